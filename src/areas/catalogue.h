@@ -1,0 +1,34 @@
+// The area catalogue QelAreas.DAT: at most 512 areas, read once at start-up.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline constexpr int kAreaSlots = 512;
+
+// One catalogue line. A record without a tag is a free slot.
+struct AreaRecord {
+    std::optional<std::string> tag;
+    std::optional<std::string> word2;
+    std::optional<std::string> word3;
+    std::optional<std::string> description;
+};
+
+// Entries occupy slots 0 .. count-1 without a gap, in file order.
+using AreaCatalogue = std::array<AreaRecord, kAreaSlots>;
+extern AreaCatalogue areaCatalogue;
+
+// Reads QelAreas.DAT (in directory, or the current directory). Returns a
+// LoadResult; with 2 or 3 the catalogue is left as it was.
+int areasRead(std::optional<std::string_view> directory = std::nullopt);
+
+int areasCount();
+const std::string* areasTag(int index);          // nullptr: free slot or out of range
+const std::string* areasDescription(int index);  // likewise
+const AreaRecord* areasEntry(int index);         // nullptr out of range
+void areasInit();
+void areasClearEntry(int index);
+void areasClear();
+int areasFreeSlot();  // -1 when all 512 are taken

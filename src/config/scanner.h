@@ -1,0 +1,72 @@
+// Line-oriented text scanner shared by VuzEduv.CFG and QelAreas.DAT, and the
+// parse log QelAreas.LOG.
+//
+// A loaded text is the whole file followed by a NUL; positions are pointers
+// into it and the NUL is the end of the text. All state is global: one file
+// is scanned at a time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct ScanState {
+    int32_t line = 1;            // grows by one at every LF stepped over
+    int32_t errorCount = 0;      // counted problems of the current file
+    int32_t firstErrorLine = 0;  // line of the first counted problem, 0: none
+};
+extern ScanState scanState;
+
+// Outcome of reading an input file.
+enum LoadResult : int {
+    LoadClean = 0,       // read, no problem counted
+    LoadProblems = 1,    // read, problems counted
+    LoadCannotOpen = 2,  // cannot be opened
+    LoadNothingRead = 3  // opened, but no bytes
+};
+
+// Position of the token reader, or nullptr ("none") once a token was missing.
+extern const char* tokenCursor;
+
+// The whole file with a NUL after it, or nothing when the result is 2 or 3.
+// Resets scanState only when a text is returned. A trailing Ctrl-Z (0x1A)
+// end-of-file mark is dropped.
+std::optional<std::string> scanLoadFile(std::optional<std::string_view> directory,
+                                        std::string_view name, int& result);
+std::string scanJoinPath(std::optional<std::string_view> directory, std::string_view name);
+
+bool scanIsBlank(unsigned char c);       // TAB, space, 0xFF
+bool scanIsLineEnd(unsigned char c);     // LF, FF, CR
+bool scanIsSeparator(unsigned char c);   // blank or line end
+bool scanIsValueStart(unsigned char c);  // 0x21..0xFE
+
+const char* scanStep(const char* p);
+const char* scanSkipLine(const char* p);
+const char* scanSkipFiller(const char* p);
+const char* scanSkipBlanks(const char* p);
+
+// Index of the keyword at p (followed by a separator), or -1.
+int scanFindKeyword(const char* p, const char* const* keywords, int count);
+
+const char* scanReadYesNo(const char* p, int32_t& flag);
+const char* scanReadWord(const char* p, char* buffer, std::size_t size);
+const char* scanReadLine(const char* p, char* buffer, std::size_t size);
+const char* scanReadInt(const char* p, int32_t& value);
+std::optional<std::string> scanReadToken(bool last);
+
+void scanCountError();
+void scanLog(std::string_view message);  // appends to QelAreas.LOG
+int32_t scanErrorCount();
+int32_t scanFirstErrorLine();
+
+// Parse messages of the system.
+inline constexpr const char* kMsgExpectedYesNo = "W:Expected 'Yes' or 'No'";
+inline constexpr const char* kMsgStringTooLarge = "W:String value to large - only partial data used";
+inline constexpr const char* kMsgMissingInteger = "W:Missing integer value";
+inline constexpr const char* kMsgMissingToken = "W:Missing token";
+inline constexpr const char* kMsgUnknownKeyword = "W:Unknown keyword found";
+inline constexpr const char* kMsgMissingAreaName = "W:Missing area name";
+inline constexpr const char* kMsgTooManyAreas = "W:Too many areas linked";
+inline constexpr const char* kMsgInternalKeyword = "E:Internal error - unknown 'cfgKeywords' index";

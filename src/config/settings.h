@@ -1,0 +1,80 @@
+// Settings and the configuration file VuzEduv.CFG.
+//
+// Every setting is named by its keyword in the file. Text settings are
+// fixed-size buffers (capacity + 1 bytes); three settings are integers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+struct Settings {
+    char MaximusCtl[1024];
+    char JunkTickCfg[1024];
+    char UploadPath[1024];
+    char AreasPath[1024];
+    int32_t UseAreaNames;
+    int32_t AreaNoStart;
+    int32_t AreaNoDiff;
+    char LevelVisible[256];
+    char LevelDownload[256];
+    char LevelUpload[256];
+    char DefaultLinks[4097];
+    char DummyPath[1024];
+    char TicPassword[33];
+    char TicOrigin[65];
+    char AreaParams[100];
+    char AdeptPath[1024];
+};
+extern Settings settings;
+
+// Keywords of VuzEduv.CFG; the index selects the reader's handling.
+inline constexpr int kCfgKeywordCount = 17;
+extern const char* const cfgKeywords[kCfgKeywordCount];
+
+// Puts every setting back to its built-in default.
+void cfgResetDefaults();
+
+// Reads VuzEduv.CFG (in directory, or the current directory) into the
+// settings and the LinkList. Returns a LoadResult.
+int cfgRead(std::optional<std::string_view> directory = std::nullopt);
+
+// Writes VuzEduv.CFG whole, replacing the old file atomically and readable
+// by its owner only. 0 when written; 1 when it could not be written, in
+// which case the old file is left as it was.
+int cfgWrite(std::optional<std::string_view> directory = std::nullopt);
+
+// Text setters ignore a text longer than the setting's capacity.
+const char* cfgGetMaximusCtl();
+const char* cfgGetJunkTickCfg();
+const char* cfgGetUploadPath();
+const char* cfgGetAreasPath();
+int32_t cfgGetUseAreaNames();
+int32_t cfgGetAreaNoStart();
+int32_t cfgGetAreaNoDiff();
+const char* cfgGetLevelVisible();
+const char* cfgGetLevelDownload();
+const char* cfgGetLevelUpload();
+const char* cfgGetDefaultLinks();
+const char* cfgGetDummyPath();
+const char* cfgGetTicPassword();
+const char* cfgGetTicOrigin();
+const char* cfgGetAreaParams();
+const char* cfgGetAdeptPath();
+
+void cfgSetMaximusCtl(std::string_view text);
+void cfgSetJunkTickCfg(std::string_view text);
+void cfgSetUploadPath(std::string_view text);
+void cfgSetAreasPath(std::string_view text);
+void cfgSetUseAreaNames(int32_t value);
+void cfgSetAreaNoStart(int32_t value);
+void cfgSetAreaNoDiff(int32_t value);
+void cfgSetLevelVisible(std::string_view text);
+void cfgSetLevelDownload(std::string_view text);
+void cfgSetLevelUpload(std::string_view text);
+void cfgSetDefaultLinks(std::string_view text);
+void cfgSetDummyPath(std::string_view text);
+void cfgSetTicPassword(std::string_view text);
+void cfgSetTicOrigin(std::string_view text);
+void cfgSetAreaParams(std::string_view text);
+void cfgSetAdeptPath(std::string_view text);
