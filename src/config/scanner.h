@@ -63,7 +63,8 @@ int32_t scanFirstErrorLine();
 
 // Parse messages of the system.
 inline constexpr const char* kMsgExpectedYesNo = "W:Expected 'Yes' or 'No'";
-inline constexpr const char* kMsgStringTooLarge = "W:String value to large - only partial data used";
+inline constexpr const char* kMsgStringTooLarge =
+    "W:String value to large - only partial data used";
 inline constexpr const char* kMsgMissingInteger = "W:Missing integer value";
 inline constexpr const char* kMsgMissingToken = "W:Missing token";
 inline constexpr const char* kMsgUnknownKeyword = "W:Unknown keyword found";

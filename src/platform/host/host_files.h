@@ -57,7 +57,7 @@ void hostSetClock(std::function<std::time_t()> clock);  // empty: real clock
 // temporary file and leaves the old file whole. Appended files are written in
 // place.
 class TextFile {
-public:
+  public:
     enum class Mode { Replace, Append };
 
     TextFile() = default;
@@ -80,7 +80,7 @@ public:
     // failed (the old file then stays as it was).
     bool commit();
 
-private:
+  private:
     void discard();
 
     std::FILE* file_ = nullptr;
