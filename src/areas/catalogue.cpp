@@ -52,6 +52,7 @@ int areasRead(std::optional<std::string_view> directory) {
     if (result != LoadClean) return result;
     areasInit();
     areasClear();
+    ScanLogBatch logBatch;
     try {
         parseCatalogue(text->c_str());
     } catch (const std::bad_alloc&) {

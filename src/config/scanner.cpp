@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <new>
+#include <utility>
 
 #include "platform/host/host_files.h"
 
@@ -11,6 +12,10 @@ const char* tokenCursor = nullptr;
 namespace {
 constexpr char kLogName[] = "QelAreas.LOG";
 constexpr unsigned char kCtrlZ = 0x1A;
+
+std::function<void(std::string_view)> logSink;
+int logBatchDepth = 0;
+TextFile logBatchFile;
 
 unsigned char at(const char* p) {
     return static_cast<unsigned char>(*p);
@@ -230,12 +235,36 @@ void scanLog(std::string_view message) {
         }
         message.remove_prefix(2);
     }
+    std::string line(prefix);
+    line += message;
+    line += strPrintf(" {line %i}\n", scanState.line);
+    if (logSink) {
+        logSink(line);
+        return;
+    }
+    if (logBatchDepth > 0) {
+        // Kept open while one file is read; flushed so every line is on disk.
+        if (!logBatchFile.isOpen() && !logBatchFile.open(kLogName, TextFile::Mode::Append)) return;
+        logBatchFile.write(line);
+        logBatchFile.flush();
+        return;
+    }
     TextFile log;
     if (!log.open(kLogName, TextFile::Mode::Append)) return;
-    log.write(prefix);
-    log.write(message);
-    log.printf(" {line %i}\n", scanState.line);
+    log.write(line);
     log.commit();
+}
+
+void scanSetLogSink(std::function<void(std::string_view line)> sink) {
+    logSink = std::move(sink);
+}
+
+ScanLogBatch::ScanLogBatch() {
+    ++logBatchDepth;
+}
+
+ScanLogBatch::~ScanLogBatch() {
+    if (--logBatchDepth == 0 && logBatchFile.isOpen()) logBatchFile.commit();
 }
 
 int32_t scanErrorCount() {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,20 @@ std::optional<std::string> scanReadToken(bool last);
 
 void scanCountError();
 void scanLog(std::string_view message);  // appends to QelAreas.LOG
+
+// Diverts the log's lines (each ends in "\n") away from QelAreas.LOG; an
+// empty sink restores the file.
+void scanSetLogSink(std::function<void(std::string_view line)> sink);
+
+// While one exists, QelAreas.LOG stays open between messages, so a file with
+// many problems does not reopen the log for each of them.
+class ScanLogBatch {
+  public:
+    ScanLogBatch();
+    ~ScanLogBatch();
+    ScanLogBatch(const ScanLogBatch&) = delete;
+    ScanLogBatch& operator=(const ScanLogBatch&) = delete;
+};
 int32_t scanErrorCount();
 int32_t scanFirstErrorLine();
 

@@ -187,6 +187,7 @@ int cfgRead(std::optional<std::string_view> directory) {
     if (result != LoadClean) return result;
     linksInit();
     linksClear();
+    ScanLogBatch logBatch;
     try {
         parseConfig(text->c_str());
     } catch (const std::bad_alloc&) {

@@ -277,6 +277,10 @@ void TextFile::printf(const char* format, ...) {
     va_end(copy);
 }
 
+void TextFile::flush() {
+    if (file_ && std::fflush(file_) != 0) failed_ = true;
+}
+
 bool TextFile::commit() {
     if (!file_) return false;
     bool ok = !failed_ && std::fflush(file_) == 0;

@@ -75,6 +75,7 @@ class TextFile {
     void write(std::string_view text);
     void line(std::string_view text);  // text and a line end
     void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void flush();  // pushes what was written to the operating system
 
     // Finishes the file; false when any write, the sync or the rename
     // failed (the old file then stays as it was).
