@@ -54,7 +54,7 @@ ist, erkl„rt der Abschnitt
 :i1 id=tic.TIC-Dateien
 :i1 id=katalog.Area-Katalog
 :i2 refid=qelnet.Realisierung
-:p.Technisch arbeitet das QEL Net wie ein FidoNet-Dateiecho. Alle
+:p.Technisch arbeitet das QEL Net wie die File-Echos im FidoNet. Alle
 Teilnehmer sind Systeme mit einer gltigen FidoNet-Adresse. Dateien werden
 zusammen mit einer :hp2.TIC-Datei:ehp2. bertragen, die Dateiname, Area,
 Beschreibung, Herkunft und ein Passwort enth„lt. Auf jedem System liest
@@ -225,7 +225,7 @@ Mehr zu den Teilnehmern unter
 Mail-Echos QEL_INFO und QEL_SYSOP bezieht,
 :li.seinen Uplink regelm„áig pollt.
 :eul.
-:p.Die Teilnehmer haben einen von drei Stati&colon.
+:p.Es gibt drei Arten von Teilnehmern&colon.
 :dl tsize=12 break=all.
 :dt.:hp2.Node:ehp2.
 :dd.Der normale Teilnehmer. Er bezieht die Areas seiner Wahl von seinem
@@ -247,8 +247,8 @@ werden vom QEL-Verwalter bestimmt; ein Antrag ist dafr nicht vorgesehen.
 Adresse das Stadt/Land-Kennzeichen aus dem Antrag, zum Beispiel HH fr
 Hamburg oder KA fr Karlsruhe, und das Flag QEL; Server tragen
 zus„tzlich QELS, Hubs QELH. Ein Teilnehmer, der drei Wochen nicht gepollt
-hat, wird aus dem Segment gestrichen und muss sich beim Verwalter zurck
-melden.
+hat, wird aus dem Segment gestrichen und muss sich beim Verwalter
+zurckmelden.
 :p.Wie Sie Teilnehmer werden, steht unter
 :link reftype=hd res=5017.Der QEL-Antrag:elink..
 .* ------------------------------------------------------------------
