@@ -1,7 +1,11 @@
-// Program entry of QEL Info.
+// Program entry of QEL Info: with arguments the batch mode, which needs no
+// display; without, the program's windows.
 #include <cstdio>
 
-int main(int, char**) {
-    std::puts("QEL Info " QEL_VERSION);
-    return 0;
+#include "app/batch.h"
+#include "app/startup.h"
+
+int main(int argc, char** argv) {
+    if (argc > 1) return runBatch(argc, argv, stdout, stderr);
+    return runQelInfo();
 }
