@@ -2,17 +2,8 @@
 // something needing no answer.
 #pragma once
 
-#include <cstdint>
-
+#include "app/notice_text.h"
 #include "platform/pm/pm.h"
-
-// Which notice the dialog shows.
-enum NoticeKind : int16_t {
-    NoticeConfigFile = 1,     // VuzEduv.CFG not read cleanly
-    NoticeAreaCatalogue = 2,  // QelAreas.DAT not read cleanly
-    NoticeFormCreated = 3,    // the application form file was written
-    NoticeFormIncomplete = 4  // the application form lacks entries
-};
 
 inline constexpr ULONG kNoticeDialogId = 3041;
 

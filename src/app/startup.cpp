@@ -1,12 +1,9 @@
 #include "app/startup.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/help_integration.h"
 #include "app/main_dialog.h"
-#include "areas/catalogue.h"
-#include "config/scanner.h"
 #include "config/settings.h"
 #include "platform/pm/help_manager.h"
 
@@ -14,12 +11,6 @@ StartupStatus startupStatus;
 HAB anchorBlock = nullptr;
 
 namespace {
-
-// The figures are kept in 16 bits; huge counts stay at the largest value
-// instead of turning negative.
-int16_t figure(int32_t value) {
-    return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
 
 void addWindowListEntry(HWND mainDialog) {
     SWCNTRL entry;
@@ -50,14 +41,7 @@ void reportMissingHelp(ULONG code) {
 
 }  // namespace
 
-void LoadStartupData() {
-    startupStatus.configResult = figure(cfgRead());
-    startupStatus.configFirstErrorLine = figure(scanFirstErrorLine());
-    startupStatus.configErrorCount = figure(scanErrorCount());
-    startupStatus.areasResult = figure(areasRead());
-    startupStatus.areasFirstErrorLine = figure(scanFirstErrorLine());
-    startupStatus.areasErrorCount = figure(scanErrorCount());
-}
+void LoadStartupData() { startupStatus = loadStartupData(); }
 
 int runQelInfo() {
     anchorBlock = WinInitialize(0);

@@ -1,19 +1,9 @@
 // Start-up and shutdown of the program.
 #pragma once
 
-#include <cstdint>
-
+#include "app/startup_status.h"
 #include "platform/pm/pm.h"
 
-// How the two input files were read, kept for the start-up notices.
-struct StartupStatus {
-    int16_t configResult = 0;
-    int16_t configFirstErrorLine = 0;
-    int16_t configErrorCount = 0;
-    int16_t areasResult = 0;
-    int16_t areasFirstErrorLine = 0;
-    int16_t areasErrorCount = 0;
-};
 extern StartupStatus startupStatus;
 
 extern HAB anchorBlock;
