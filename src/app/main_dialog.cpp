@@ -7,6 +7,10 @@
 #include "app/notice_dialog.h"
 #include "areas/area_mark_dialog.h"
 #include "areas/links.h"
+#include "generators/adept_dialog.h"
+#include "generators/dummy_tics_dialog.h"
+#include "generators/maximus_dialog.h"
+#include "generators/ticker_dialog.h"
 
 namespace {
 
@@ -36,10 +40,10 @@ const Command kCommands[] = {
     {2005, 3005, Action::Panel, "magics"},
     {2006, 0, Action::Panel, "antrag"},
     {2009, 3006, Action::Dialog, nullptr, kAreaMarkDialogId, AreaMarkDlgProc},
-    {2010, 0, Action::Dialog, nullptr, 3053},
-    {2022, 0, Action::Dialog, nullptr, 3600},
-    {2011, 0, Action::Dialog, nullptr, 3065},
-    {2012, 0, Action::Dialog, nullptr, 3068},
+    {2010, 0, Action::Dialog, nullptr, kMaximusDialogId, MaximusDlgProc},
+    {2022, 0, Action::Dialog, nullptr, kAdeptDialogId, AdeptDlgProc},
+    {2011, 0, Action::Dialog, nullptr, kTickerDialogId, TickerDlgProc},
+    {2012, 0, Action::Dialog, nullptr, kDummyTicsDialogId, DummyTicDlgProc},
     {2014, 3007, Action::Dialog, nullptr, 3500},
     {2017, 0, Action::HelpIndex},
     {2018, 3009, Action::GeneralHelp},
