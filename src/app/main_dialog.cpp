@@ -7,6 +7,7 @@
 #include "app/notice_dialog.h"
 #include "areas/area_mark_dialog.h"
 #include "areas/links.h"
+#include "form/form_dialog.h"
 #include "generators/adept_dialog.h"
 #include "generators/dummy_tics_dialog.h"
 #include "generators/maximus_dialog.h"
@@ -44,7 +45,7 @@ const Command kCommands[] = {
     {2022, 0, Action::Dialog, nullptr, kAdeptDialogId, AdeptDlgProc},
     {2011, 0, Action::Dialog, nullptr, kTickerDialogId, TickerDlgProc},
     {2012, 0, Action::Dialog, nullptr, kDummyTicsDialogId, DummyTicDlgProc},
-    {2014, 3007, Action::Dialog, nullptr, 3500},
+    {2014, 3007, Action::Dialog, nullptr, kFormDialogId, FormDlgProc},
     {2017, 0, Action::HelpIndex},
     {2018, 3009, Action::GeneralHelp},
     {2019, 0, Action::HelpForHelp},
