@@ -9,6 +9,7 @@
 
 #include "platform/pm/pm.h"
 #include "platform/pm/pm_qt.h"
+#include "pm_test_support.h"
 #include "resources/resources.h"
 
 namespace {
@@ -26,7 +27,8 @@ MRESULT formProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
                    MPFROMLONG(BKA_BACKGROUNDPAGECOLOR));
         WinSendMsg(book, BKM_SETNOTEBOOKCOLORS, MPFROMLONG(0xCCCCCC),
                    MPFROMLONG(BKA_BACKGROUNDMAJORCOLOR));
-        const std::pair<ULONG, ULONG> pages[] = {{3510, 4050}, {3530, 4051}, {3550, 4052}, {3570, 4053}};
+        const std::pair<ULONG, ULONG> pages[] = {
+            {3510, 4050}, {3530, 4051}, {3550, 4052}, {3570, 4053}};
         for (auto [page, tab] : pages) {
             const auto id = static_cast<ULONG>(WinSendMsg(
                 book, BKM_INSERTPAGE, 0, MPFROM2SHORT(BKA_MAJOR | BKA_AUTOPAGESIZE, BKA_LAST)));
@@ -40,7 +42,18 @@ MRESULT formProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
+// Every "#<icon>" push button gets its icon, as the dialogs do at start.
+void setIcons(HWND dialog) {
+    for (const DialogTemplate* t : resAllDialogs()) {
+        if (t->id != WinQueryWindowUShort(dialog, QWS_ID)) continue;
+        for (const ControlTemplate& c : t->controls) {
+            if (c.windowClass == WC_BUTTON && c.text[0] == '#') SetButtonIcon(dialog, c.id);
+        }
+    }
+}
+
 void shoot(HWND dialog, const QString& name) {
+    setIcons(dialog);
     QWidget* w = pmWidgetOf(dialog);
     ASSERT_NE(w, nullptr);
     w->show();
@@ -64,8 +77,8 @@ TEST(TemplateShots, GrabEveryTemplate) {
                 ULONG id = static_cast<ULONG>(
                     WinSendMsg(book, BKM_QUERYPAGEID, 0, MPFROM2SHORT(BKA_FIRST, 0)));
                 for (int i = 0; i < page; ++i)
-                    id = static_cast<ULONG>(
-                        WinSendMsg(book, BKM_QUERYPAGEID, MPFROMLONG(id), MPFROM2SHORT(BKA_NEXT, 0)));
+                    id = static_cast<ULONG>(WinSendMsg(book, BKM_QUERYPAGEID, MPFROMLONG(id),
+                                                       MPFROM2SHORT(BKA_NEXT, 0)));
                 WinSendMsg(book, BKM_TURNTOPAGE, MPFROMLONG(id), 0);
                 shoot(form, QString("3500-page%1").arg(page + 1));
             }
