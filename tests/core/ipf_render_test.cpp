@@ -103,6 +103,7 @@ TEST(DdfList, TwoColumnsWithTermColumnWidth) {
     DdfData data;
     data.lists.push_back(
         {8,
+         false,
          {{"QEL_A", "Erste <Area>"}, {"QEL_BBBB", "Zweite"}, {"QEL_LANG_1", "Dritte & letzte"}}});
     EXPECT_EQ(ddfRenderHtml(data),
               "<pre>QEL_A   Erste &lt;Area&gt;\n"
@@ -113,13 +114,21 @@ TEST(DdfList, TwoColumnsWithTermColumnWidth) {
 TEST(DdfList, EmptyListsGiveNothing) {
     DdfData data;
     EXPECT_EQ(ddfRenderHtml(data), "");
-    data.lists.push_back({30, {}});
+    data.lists.push_back({30, false, {}});
     EXPECT_EQ(ddfRenderHtml(data), "");
+}
+
+TEST(DdfList, DoubleSpacingAndSeveralLists) {
+    DdfData data;
+    data.lists.push_back({2, true, {{"a", "1"}, {"b", "2"}}});
+    data.lists.push_back({1, false, {{"c", "3"}}});
+    EXPECT_EQ(ddfRenderHtml(data), "<pre>a 1\n\nb 2</pre>\n<pre>c 3</pre>\n");
 }
 
 TEST(DdfList, TextsAreCodePage437AndStayOnTheirLine) {
     DdfData data;
     data.lists.push_back({4,
+                          false,
                           {{"\x8E",
                             "Gr\x81\xE1"
                             "e\r\nzwei"}}});

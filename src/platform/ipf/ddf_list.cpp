@@ -20,6 +20,7 @@ std::string ddfRenderHtml(const DdfData& data) {
             for (char& c : line) {
                 if (c == '\n' || c == '\r') c = ' ';
             }
+            if (!block.empty() && list.doubleSpaced) block += '\n';
             block += line;
             block += '\n';
         }

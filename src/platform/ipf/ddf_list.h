@@ -12,7 +12,8 @@ struct DdfListItemData {
 };
 
 struct DdfListData {
-    int termWidth = 0;  // characters
+    int termWidth = 0;          // characters
+    bool doubleSpaced = false;  // a blank line between items
     std::vector<DdfListItemData> items;
 };
 
