@@ -31,7 +31,9 @@ TEST(IpfRender, PanelsAsHtml) {
         {"Umlauts", "Gr&ue.&szlig.e \x84",
          "Gr\xC3\xBC\xC3\x9F"
          "e \xC3\xA4"},
-        {"FlowedLinesJoin", "a\nb\n.br\nc", "a b <br>c"},
+        {"FlowedLinesJoin", "a\nb\n.br\nc", "a b<br>c"},
+        {"BlanksCollapseAndLeaveBlockEdges", ":p.\n  a \t b\n:p. c :hp2. d :ehp2.\n",
+         "<p>a b</p><p>c <b>d</b></p>"},
         {"ExamplesKeepLines", ":xmp.\na  <b>\n c\n:exmp.", "<pre>a  &lt;b&gt;\n c</pre>\n"},
         {"Lines", ":lines.\na\nb\n:elines.", "<p style=\"white-space:pre-wrap\">a\nb</p>\n"},
         {"Links",

@@ -107,7 +107,10 @@ class Renderer {
     bool inlineOpen_ = true;
     int preDepth_ = 0;
     bool skipNewline_ = false;
-    bool headCell_ = false;  // a :dthd./:ddhd. cell, set in bold
+    bool lineStart_ = true;   // nothing written yet in the current block or line
+    bool spaceOwed_ = false;  // a blank to write before the next text
+    bool spaceDone_ = false;  // the last thing written was that blank
+    bool headCell_ = false;   // a :dthd./:ddhd. cell, set in bold
     std::vector<Inline> inline_;
     std::vector<Block> blocks_;
 
@@ -130,8 +133,13 @@ class Renderer {
     void beforeBlock() {
         closeInline();
         closePara();
+        lineStart_ = true;
+        spaceOwed_ = false;
+        spaceDone_ = false;
     }
 
+    // Flowed text: runs of blanks and line ends become one blank, none at
+    // the start or end of a block.
     void text(std::string_view t) {
         if (preDepth_ > 0) {
             if (skipNewline_ && !t.empty() && t.front() == '\n') t.remove_prefix(1);
@@ -139,17 +147,36 @@ class Renderer {
             if (t.empty()) return;
             openInline();
             out_ += ipfHtmlText(t);
+            lineStart_ = false;
             return;
         }
-        std::string flowed(t);
-        for (char& c : flowed) {
-            if (c == '\n') c = ' ';
+        std::string piece;
+        for (char c : t) {
+            if (c == ' ' || c == '\n' || c == '\t') {
+                if (!lineStart_ && !spaceDone_) spaceOwed_ = true;
+                continue;
+            }
+            if (spaceOwed_) piece += ' ';
+            piece += c;
+            spaceOwed_ = false;
+            spaceDone_ = false;
+            lineStart_ = false;
         }
+        if (piece.empty()) return;
         openInline();
-        out_ += ipfHtmlText(flowed);
+        out_ += ipfHtmlText(piece);
+    }
+
+    // A blank owed before a highlight or link goes outside it.
+    void flushSpace() {
+        if (!spaceOwed_) return;
+        out_ += ' ';
+        spaceOwed_ = false;
+        spaceDone_ = true;
     }
 
     void pushInline(std::string open, std::string close) {
+        flushSpace();
         if (inlineOpen_) out_ += open;
         inline_.push_back({std::move(open), std::move(close)});
     }
@@ -258,6 +285,9 @@ class Renderer {
                 break;
             case IpfKind::LineBreak:
                 if (preDepth_ == 0) out_ += "<br>";
+                lineStart_ = true;
+                spaceOwed_ = false;
+                spaceDone_ = false;
                 break;
             case IpfKind::Paragraph:
                 if (innermost(IpfKind::DlEnd) != nullptr) endHeadCell();

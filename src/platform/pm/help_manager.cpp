@@ -96,7 +96,7 @@ HelpWindow& helpWindow(HelpInstance& instance) {
             }
         };
         instance.window = std::make_unique<HelpWindow>(instance.title, instance.library, callbacks);
-        if (instance.coverPage) instance.window->setGeometry(*instance.coverPage);
+        if (instance.coverPage) instance.window->setCoverPage(*instance.coverPage);
     }
     return *instance.window;
 }
@@ -149,7 +149,7 @@ MRESULT setCoverPage(HelpInstance& instance, const RECTL* rect) {
     const LONG screenHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
     instance.coverPage = QRect(rect->xLeft, screenHeight - rect->yTop, rect->xRight - rect->xLeft,
                                rect->yTop - rect->yBottom);
-    if (instance.window) instance.window->setGeometry(*instance.coverPage);
+    if (instance.window) instance.window->setCoverPage(*instance.coverPage);
     return TRUE;
 }
 

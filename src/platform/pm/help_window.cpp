@@ -162,8 +162,26 @@ int HelpWindow::currentPanel() const {
 
 void HelpWindow::bringUp() {
     show();
+    if (coverPagePending_) {
+        coverPagePending_ = false;
+        applyCoverPage();
+    }
     raise();
     activateWindow();
+}
+
+void HelpWindow::setCoverPage(const QRect& frame) {
+    coverPage_ = frame;
+    coverPagePending_ = !isVisible();
+    applyCoverPage();
+}
+
+void HelpWindow::applyCoverPage() {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    setGeometry(coverPage_.adjusted(inner.left() - outer.left(), inner.top() - outer.top(),
+                                    inner.right() - outer.right(),
+                                    inner.bottom() - outer.bottom()));
 }
 
 void HelpWindow::showPanel(int panel) {

@@ -2,6 +2,7 @@
 // a contents tree and the index beside it, history and panel order.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -36,11 +37,18 @@ class HelpWindow : public QWidget {
     // The panel shown (index into the library), kHelpForHelp, or -1.
     int currentPanel() const;
 
+    // Places the window, frame included, on this screen rectangle. Before
+    // the window is first shown its frame is unknown; the rectangle is then
+    // applied again once it is.
+    void setCoverPage(const QRect& frame);
+
   private:
     const IpfLibrary& library_;
     Callbacks callbacks_;
     std::vector<int> history_;
     std::size_t position_ = 0;  // current entry; valid when history_ is not empty
+    QRect coverPage_;
+    bool coverPagePending_ = false;
 
     QTabWidget* tabs_ = nullptr;
     QTreeWidget* contents_ = nullptr;
@@ -61,4 +69,5 @@ class HelpWindow : public QWidget {
     void itemChosen(QTreeWidgetItem* item);
     void updateButtons();
     void bringUp();
+    void applyCoverPage();
 };
