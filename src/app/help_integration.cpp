@@ -62,9 +62,15 @@ void helpShowPanel(USHORT resourceId) {
     WinSendMsg(helpInstance, HM_DISPLAY_HELP, MPFROMSHORT(resourceId), MPFROMSHORT(HM_RESOURCEID));
 }
 
-void helpGeneral() { WinSendMsg(helpInstance, HM_EXT_HELP, 0, 0); }
-void helpIndex() { WinSendMsg(helpInstance, HM_HELP_INDEX, 0, 0); }
-void helpForHelp() { WinSendMsg(helpInstance, HM_DISPLAY_HELP, 0, 0); }
+void helpGeneral() {
+    WinSendMsg(helpInstance, HM_EXT_HELP, 0, 0);
+}
+void helpIndex() {
+    WinSendMsg(helpInstance, HM_HELP_INDEX, 0, 0);
+}
+void helpForHelp() {
+    WinSendMsg(helpInstance, HM_DISPLAY_HELP, 0, 0);
+}
 
 HDDF BuildAreaDdfList(USHORT resourceNumber) {
     if (resourceNumber != 1) return nullptr;

@@ -82,13 +82,22 @@ void runMainCommand(HWND mainDialog, USHORT id) {
     const Command* command = findCommand(id);
     if (!command) return;
     switch (command->action) {
-        case Action::Panel: helpShowPanel(command->panel); break;
-        case Action::GeneralHelp: helpGeneral(); break;
-        case Action::HelpIndex: helpIndex(); break;
-        case Action::HelpForHelp: helpForHelp(); break;
+        case Action::Panel:
+            helpShowPanel(command->panel);
+            break;
+        case Action::GeneralHelp:
+            helpGeneral();
+            break;
+        case Action::HelpIndex:
+            helpIndex();
+            break;
+        case Action::HelpForHelp:
+            helpForHelp();
+            break;
         case Action::Dialog:
             if (command->procedure)
-                WinDlgBox(HWND_DESKTOP, mainDialog, command->procedure, 0, command->dialog, nullptr);
+                WinDlgBox(HWND_DESKTOP, mainDialog, command->procedure, 0, command->dialog,
+                          nullptr);
             break;
     }
 }

@@ -34,14 +34,17 @@ void reportMissingHelp(ULONG code) {
     text += " konnte nicht geladen werden (Fehler " + std::to_string(code) +
             "). QEL Info zeigt seine Informationstexte mit ihr an und wird beendet.\n\n"
             "Gesucht wurde in:\n";
-    for (const std::string& place : hmLibrarySearchPaths(kHelpLibraryName)) text += "  " + place + "\n";
+    for (const std::string& place : hmLibrarySearchPaths(kHelpLibraryName))
+        text += "  " + place + "\n";
     WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, text.c_str(), "QEL Info - Fehler", 0,
                   MB_OK | MB_ERROR);
 }
 
 }  // namespace
 
-void LoadStartupData() { startupStatus = loadStartupData(); }
+void LoadStartupData() {
+    startupStatus = loadStartupData();
+}
 
 int runQelInfo() {
     anchorBlock = WinInitialize(0);

@@ -20,7 +20,8 @@ constexpr SHORT kReadLimit = 50;
 // taken back.
 std::string listLine(const std::string& tag, const std::string* description) {
     char line[kLineSize];
-    std::snprintf(line, sizeof line, "%-20s  %s", tag.c_str(), description ? description->c_str() : "");
+    std::snprintf(line, sizeof line, "%-20s  %s", tag.c_str(),
+                  description ? description->c_str() : "");
     return line;
 }
 
@@ -33,9 +34,9 @@ void FillAreaList(HWND dialog) {
         const std::string* tag = areasTag(i);
         if (!tag) continue;
         const std::string line = listLine(*tag, areasDescription(i));
-        const MRESULT index = WinSendDlgItemMsg(dialog, kList, LM_INSERTITEM,
-                                                MPFROMSHORT(static_cast<USHORT>(LIT_END)),
-                                                MPFROMP(line.c_str()));
+        const MRESULT index =
+            WinSendDlgItemMsg(dialog, kList, LM_INSERTITEM,
+                              MPFROMSHORT(static_cast<USHORT>(LIT_END)), MPFROMP(line.c_str()));
         if (linksContains(*tag))
             WinSendDlgItemMsg(dialog, kList, LM_SELECTITEM, MPFROMSHORT(SHORT1FROMMR(index)),
                               MPFROMSHORT(TRUE));
@@ -62,7 +63,8 @@ MRESULT AreaMarkDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_INITDLG:
             FillAreaList(hwnd);
-            for (ULONG id : {kOk, kCancel, kSelectAll, kDeselectAll, kHelp}) SetButtonIcon(hwnd, id);
+            for (ULONG id : {kOk, kCancel, kSelectAll, kDeselectAll, kHelp})
+                SetButtonIcon(hwnd, id);
             return 0;
         case WM_COMMAND:
             switch (SHORT1FROMMP(mp1)) {
@@ -79,7 +81,8 @@ MRESULT AreaMarkDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
                 }
                 case kDeselectAll:
                     WinSendDlgItemMsg(hwnd, kList, LM_SELECTITEM,
-                                      MPFROMSHORT(static_cast<USHORT>(LIT_NONE)), MPFROMSHORT(FALSE));
+                                      MPFROMSHORT(static_cast<USHORT>(LIT_NONE)),
+                                      MPFROMSHORT(FALSE));
                     return 0;
                 default:
                     break;

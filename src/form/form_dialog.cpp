@@ -38,19 +38,21 @@ Binding bind(ULONG control, char (&field)[N]) {
 
 FormData& f = formData;
 const Binding kGeneral[] = {
-    bind(3018, f.Surname),     bind(3019, f.FirstName), bind(3020, f.City),
+    bind(3018, f.Surname),     bind(3019, f.FirstName),   bind(3020, f.City),
     bind(3515, f.PostCode),    bind(3021, f.VoicePrefix), bind(3022, f.VoiceArea),
     bind(3023, f.VoiceNumber),
 };
 const Binding kLines[] = {
-    bind(3024, f.DataPrefix), bind(3025, f.DataArea),   bind(3026, f.DataNumber),
-    bind(3532, f.IsdnPrefix), bind(3533, f.IsdnArea),   bind(3534, f.IsdnNumber),
-    bind(3027, f.FidoZone),   bind(3028, f.FidoNet),    bind(3029, f.FidoNode),
-    bind(3030, f.FidoPoint),  bind(3074, f.IsdnZone),   bind(3075, f.IsdnNet),
+    bind(3024, f.DataPrefix), bind(3025, f.DataArea),  bind(3026, f.DataNumber),
+    bind(3532, f.IsdnPrefix), bind(3533, f.IsdnArea),  bind(3534, f.IsdnNumber),
+    bind(3027, f.FidoZone),   bind(3028, f.FidoNet),   bind(3029, f.FidoNode),
+    bind(3030, f.FidoPoint),  bind(3074, f.IsdnZone),  bind(3075, f.IsdnNet),
     bind(3076, f.IsdnNode),   bind(3077, f.IsdnPoint),
 };
 const Binding kNetwork[] = {
-    bind(3031, f.SessionPassword), bind(3032, f.ActionPassword), bind(3035, f.CityCode),
+    bind(3031, f.SessionPassword),
+    bind(3032, f.ActionPassword),
+    bind(3035, f.CityCode),
     bind(3551, f.Uplink),
 };
 const Binding kServer[] = {bind(kHatchSources, f.HatchSources)};
@@ -173,8 +175,8 @@ void UpdateServerFields(HWND page) {
 }
 
 ULONG AddFormPage(HWND notebook, ULONG pageTemplate, ULONG tabString, PFNWP procedure) {
-    const ULONG pageId = LONGFROMMR(WinSendMsg(notebook, BKM_INSERTPAGE, 0,
-                                               MPFROM2SHORT(BKA_MAJOR | BKA_AUTOPAGESIZE, BKA_LAST)));
+    const ULONG pageId = LONGFROMMR(WinSendMsg(
+        notebook, BKM_INSERTPAGE, 0, MPFROM2SHORT(BKA_MAJOR | BKA_AUTOPAGESIZE, BKA_LAST)));
     const HWND page =
         WinLoadPageDlg(WinQueryWindow(notebook, QW_PARENT), notebook, procedure, pageTemplate);
     WinSendMsg(notebook, BKM_SETPAGEWINDOWHWND, MPFROMLONG(pageId), MPFROMHWND(page));

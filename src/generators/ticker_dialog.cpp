@@ -34,8 +34,8 @@ void initDialog(HWND hwnd) {
     WinSendDlgItemMsg(hwnd, kCfgFile, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
     WinSetDlgItemText(hwnd, kCfgFile, cfgGetJunkTickCfg());
     // A longer list of links read from VuzEduv.CFG must survive an OK whole.
-    const auto linksLimit = static_cast<USHORT>(
-        std::max<std::size_t>(kPathLimit, std::strlen(cfgGetDefaultLinks())));
+    const auto linksLimit =
+        static_cast<USHORT>(std::max<std::size_t>(kPathLimit, std::strlen(cfgGetDefaultLinks())));
     WinSendDlgItemMsg(hwnd, kDefaultLinks, EM_SETTEXTLIMIT, MPFROMSHORT(linksLimit), 0);
     WinSetDlgItemText(hwnd, kDefaultLinks, cfgGetDefaultLinks());
     WinSendDlgItemMsg(hwnd, kAreaParams, EM_SETTEXTLIMIT, MPFROMSHORT(kParamsLimit), 0);

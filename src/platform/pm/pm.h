@@ -428,6 +428,22 @@ LONG WinQuerySysValue(HWND desktop, LONG index);
 HSWITCH WinAddSwitchEntry(const SWCNTRL* entry);
 BOOL WinAlarm(HWND desktop, ULONG style);
 
+// --- Message boxes ---------------------------------------------------------
+enum : ULONG {
+    MB_OK = 0x0000,
+    MB_OKCANCEL = 0x0001,
+    MB_INFORMATION = 0x0030,
+    MB_WARNING = 0x0020,
+    MB_ERROR = 0x0040,
+};
+enum : ULONG { MBID_OK = 1, MBID_CANCEL = 2, MBID_ERROR = 0xFFFF };
+
+// A modal message box owned by `owner`; answers the button pressed.
+ULONG WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption, USHORT id, ULONG style);
+// Tests answer message boxes without showing them: while a hook is set it
+// receives text and caption and its answer is returned.
+void pmSetMessageBoxHook(std::function<ULONG(PCSZ text, PCSZ caption)> hook);
+
 // --- Help manager -------------------------------------------------------------
 enum : ULONG {
     HM_MSG_BASE = 0x0220,
