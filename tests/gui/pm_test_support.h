@@ -1,6 +1,6 @@
 // Shared helpers of the windowing layer tests: a recording dialog procedure,
-// real key presses and clicks inside modal loops, and the program's way of
-// turning "#<icon>" push buttons into icon buttons.
+// real key presses and clicks inside modal loops; dialogs use
+// the program's SetButtonIcon for "#<icon>" push buttons.
 #pragma once
 
 #include <QAbstractButton>
@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/button_icon.h"
 #include "platform/pm/pm.h"
 #include "platform/pm/pm_qt.h"
 
@@ -54,27 +55,6 @@ inline MRESULT RecordingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (auto react = Recorder::instance().react; react && react(hwnd, msg, mp1, mp2, result))
         return result;
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
-}
-
-// The program's SetButtonIcon, step by step as the dialogs use it.
-inline void SetButtonIcon(HWND dialog, ULONG id) {
-    char text[50] = {};
-    WinQueryDlgItemText(dialog, id, sizeof text, text);
-    if (text[0] == '\0') return;
-    const long number = std::strtol(text + 1, nullptr, 10);
-    if (number == 0) return;
-    HPOINTER icon = WinLoadPointer(HWND_DESKTOP, 0, static_cast<ULONG>(number));
-    if (icon == nullptr) return;
-    HWND control = WinWindowFromID(dialog, id);
-    BTNCDATA data;
-    WNDPARAMS params;
-    params.fsStatus = WPM_CTLDATA;
-    params.cbCtlData = 10;
-    params.pCtlData = &data;
-    WinSendMsg(control, WM_QUERYWINDOWPARAMS, MPFROMP(&params), 0);
-    data.hImage = icon;
-    WinSendMsg(control, WM_SETWINDOWPARAMS, MPFROMP(&params), 0);
-    WinSetWindowULong(control, QWL_STYLE, WinQueryWindowULong(control, QWL_STYLE) | BS_ICON);
 }
 
 // Runs `steps` inside the next modal loop, once its dialog is active.

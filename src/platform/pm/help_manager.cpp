@@ -56,7 +56,14 @@ QString sourceFileName(const char* libraryName) {
     return QString::fromStdString(cp437ToUtf8(name)) + ".IPF";
 }
 
+std::vector<std::string> directoriesOverride;
+
 QStringList searchDirectories() {
+    if (!directoriesOverride.empty()) {
+        QStringList dirs;
+        for (const std::string& dir : directoriesOverride) dirs << QString::fromStdString(dir);
+        return dirs;
+    }
     QStringList dirs{QDir::currentPath()};
     if (QCoreApplication::instance() != nullptr) dirs << QCoreApplication::applicationDirPath();
     dirs << QStringLiteral(QEL_DATADIR);
@@ -218,6 +225,10 @@ PmDdf* helpDdfFromHandle(HDDF ddf) {
 }
 
 // --- help_manager.h ------------------------------------------------------------
+
+void hmSetSearchDirectories(std::vector<std::string> directories) {
+    directoriesOverride = std::move(directories);
+}
 
 std::vector<std::string> hmLibrarySearchPaths(const char* libraryName) {
     std::vector<std::string> paths;
