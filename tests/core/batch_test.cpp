@@ -63,7 +63,7 @@ std::string configFile(const std::string& extra = {}) {
 const std::string kUsageStart = "Aufruf: qelinfo [Befehl]\n";
 
 class BatchTest : public TempWorld {
-  protected:
+  public:
     void writeInputs(const std::string& config, const std::string& areas) {
         writeBytes(cwd_ / "VuzEduv.CFG", config);
         writeBytes(cwd_ / "QelAreas.DAT", areas);
@@ -287,7 +287,9 @@ TEST_F(BatchTest, CheckPrintsTheStartupNotices) {
         EXPECT_EQ(run.code, c.code);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, "");
-        if (c.config) EXPECT_EQ(readBytes(cwd_ / "VuzEduv.CFG"), c.config);
+        if (c.config) {
+            EXPECT_EQ(readBytes(cwd_ / "VuzEduv.CFG"), c.config);
+        }
     }
 }
 

@@ -149,8 +149,9 @@ inline void setLinks(const std::vector<std::string>& tags) {
 // A fresh temporary current directory and an empty drive tree for each test.
 // The drive root stays the same for the whole process, so it does not matter
 // whether the host services read QELINFO_DRIVES once or every time.
+// Members are public so that the case tables' lambdas can prepare files.
 class TempWorld : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         static const fs::path drives = [] {
             std::string pattern = (fs::temp_directory_path() / "qel-drives-XXXXXX").string();
