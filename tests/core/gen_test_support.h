@@ -147,8 +147,9 @@ inline void setLinks(const std::vector<std::string>& tags) {
 }
 
 // A fresh temporary current directory and an empty drive tree for each test.
-// The drive root stays the same for the whole process, so it does not matter
-// whether the host services read QELINFO_DRIVES once or every time.
+// The drive root stays the same for the whole process (and is set again for
+// every test), so it does not matter whether the host services read
+// QELINFO_DRIVES once or every time.
 // Members are public so that the case tables' lambdas can prepare files.
 class TempWorld : public ::testing::Test {
   public:
@@ -160,6 +161,7 @@ class TempWorld : public ::testing::Test {
             return made;
         }();
         drives_ = drives;
+        ::setenv("QELINFO_DRIVES", drives_.c_str(), 1);
         for (const auto& entry : fs::directory_iterator(drives_)) fs::remove_all(entry.path());
 
         std::string pattern = (fs::temp_directory_path() / "qel-cwd-XXXXXX").string();
