@@ -14,7 +14,7 @@ extern LinkList linkList;
 
 void linksInit();
 void linksClear();
-int linksFreeSlot();                  // -1 when full
-int linksAdd(std::string_view tag);   // 1 stored, 0 full
+int linksFreeSlot();                 // -1 when full
+int linksAdd(std::string_view tag);  // 1 stored, 0 full
 int linksContains(std::string_view tag);
 int linksAny();

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,12 +59,27 @@ std::optional<std::string> scanReadToken(bool last);
 
 void scanCountError();
 void scanLog(std::string_view message);  // appends to QelAreas.LOG
+
+// Diverts the log's lines (each ends in "\n") away from QelAreas.LOG; an
+// empty sink restores the file.
+void scanSetLogSink(std::function<void(std::string_view line)> sink);
+
+// While one exists, QelAreas.LOG stays open between messages, so a file with
+// many problems does not reopen the log for each of them.
+class ScanLogBatch {
+  public:
+    ScanLogBatch();
+    ~ScanLogBatch();
+    ScanLogBatch(const ScanLogBatch&) = delete;
+    ScanLogBatch& operator=(const ScanLogBatch&) = delete;
+};
 int32_t scanErrorCount();
 int32_t scanFirstErrorLine();
 
 // Parse messages of the system.
 inline constexpr const char* kMsgExpectedYesNo = "W:Expected 'Yes' or 'No'";
-inline constexpr const char* kMsgStringTooLarge = "W:String value to large - only partial data used";
+inline constexpr const char* kMsgStringTooLarge =
+    "W:String value to large - only partial data used";
 inline constexpr const char* kMsgMissingInteger = "W:Missing integer value";
 inline constexpr const char* kMsgMissingToken = "W:Missing token";
 inline constexpr const char* kMsgUnknownKeyword = "W:Unknown keyword found";

@@ -57,7 +57,7 @@ void hostSetClock(std::function<std::time_t()> clock);  // empty: real clock
 // temporary file and leaves the old file whole. Appended files are written in
 // place.
 class TextFile {
-public:
+  public:
     enum class Mode { Replace, Append };
 
     TextFile() = default;
@@ -75,12 +75,13 @@ public:
     void write(std::string_view text);
     void line(std::string_view text);  // text and a line end
     void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void flush();  // pushes what was written to the operating system
 
     // Finishes the file; false when any write, the sync or the rename
     // failed (the old file then stays as it was).
     bool commit();
 
-private:
+  private:
     void discard();
 
     std::FILE* file_ = nullptr;

@@ -1,0 +1,102 @@
+#include "areas/catalogue.h"
+
+#include <new>
+
+#include "config/scanner.h"
+
+AreaCatalogue areaCatalogue;
+
+namespace {
+constexpr char kCatalogueName[] = "QelAreas.DAT";
+bool areasInitialised = false;
+
+bool inRange(int index) {
+    return index >= 0 && index < kAreaSlots;
+}
+
+const std::string* text(const std::optional<std::string>& field) {
+    return field ? &*field : nullptr;
+}
+
+// Reads the lines of a loaded catalogue into the table.
+void parseCatalogue(const char* p) {
+    for (;;) {
+        p = scanSkipFiller(p);
+        if (*p == '\0') return;
+        const int slot = areasFreeSlot();
+        if (slot < 0) {
+            scanLog(kMsgTooManyAreas);
+            scanCountError();
+            p = scanSkipLine(p);
+            continue;
+        }
+        AreaRecord& entry = areaCatalogue[slot];
+        tokenCursor = p;
+        entry.tag = scanReadToken(false);
+        entry.word2 = scanReadToken(false);
+        entry.word3 = scanReadToken(false);
+        entry.description = scanReadToken(true);
+        if (!tokenCursor) {
+            areasClearEntry(slot);
+            p = scanSkipLine(p);
+            continue;
+        }
+        p = tokenCursor;
+    }
+}
+}  // namespace
+
+int areasRead(std::optional<std::string_view> directory) {
+    int result = LoadClean;
+    std::optional<std::string> text = scanLoadFile(directory, kCatalogueName, result);
+    if (result != LoadClean) return result;
+    areasInit();
+    areasClear();
+    ScanLogBatch logBatch;
+    try {
+        parseCatalogue(text->c_str());
+    } catch (const std::bad_alloc&) {
+        // Keep what was read so far; the sysop learns of it through the count.
+        scanLog("E:Out of memory - rest of the file not read");
+        scanCountError();
+    }
+    tokenCursor = nullptr;
+    return scanErrorCount() > 0 ? LoadProblems : LoadClean;
+}
+
+int areasCount() {
+    const int free = areasFreeSlot();
+    return free < 0 ? kAreaSlots : free;
+}
+
+const std::string* areasTag(int index) {
+    return inRange(index) ? text(areaCatalogue[index].tag) : nullptr;
+}
+
+const std::string* areasDescription(int index) {
+    return inRange(index) ? text(areaCatalogue[index].description) : nullptr;
+}
+
+const AreaRecord* areasEntry(int index) {
+    return inRange(index) ? &areaCatalogue[index] : nullptr;
+}
+
+void areasInit() {
+    if (areasInitialised) return;
+    areasInitialised = true;
+    areasClear();
+}
+
+void areasClearEntry(int index) {
+    if (inRange(index)) areaCatalogue[index] = AreaRecord{};
+}
+
+void areasClear() {
+    for (int i = 0; i < kAreaSlots; ++i) areasClearEntry(i);
+}
+
+int areasFreeSlot() {
+    for (int i = 0; i < kAreaSlots; ++i)
+        if (!areaCatalogue[i].tag) return i;
+    return -1;
+}
