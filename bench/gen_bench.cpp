@@ -46,7 +46,9 @@ void clearTree(const fs::path& root) {
     for (const auto& entry : fs::directory_iterator(root)) fs::remove_all(entry.path());
 }
 
-std::string areaTag(int i) { return strPrintf("QEL.GROUP%02d.AREA%03d", i % 16, i); }
+std::string areaTag(int i) {
+    return strPrintf("QEL.GROUP%02d.AREA%03d", i % 16, i);
+}
 
 void setUpSystem() {
     cfgResetDefaults();
@@ -110,9 +112,15 @@ void writeDurable(const Step& step) {
 void runBaseline(const std::vector<Step>& steps, bool durable) {
     for (const Step& step : steps) {
         switch (step.kind) {
-            case Step::MakeDir: ::mkdir(step.path.c_str(), 0755); break;
-            case Step::Probe: ::access(step.path.c_str(), R_OK); break;
-            case Step::Write: durable ? writeDurable(step) : writePlain(step); break;
+            case Step::MakeDir:
+                ::mkdir(step.path.c_str(), 0755);
+                break;
+            case Step::Probe:
+                ::access(step.path.c_str(), R_OK);
+                break;
+            case Step::Write:
+                durable ? writeDurable(step) : writePlain(step);
+                break;
         }
     }
 }
@@ -131,7 +139,8 @@ std::vector<Step> baselineSteps(const fs::path& drives) {
         for (const fs::path& level : {d / "Files", d / "Files" / "QEL", group, area})
             steps.push_back({Step::MakeDir, level.string(), {}});
         steps.push_back({Step::Probe, (area / "FILES.BBS").string(), {}});
-        steps.push_back({Step::Write, (area / "FILES.BBS").string(), readBytes(area / "FILES.BBS")});
+        steps.push_back(
+            {Step::Write, (area / "FILES.BBS").string(), readBytes(area / "FILES.BBS")});
         banners.push_back((area / "FILES.BBS").string());
     }
     auto probes = [&] {
@@ -177,7 +186,7 @@ double timeOnce(const fs::path& drives, const std::function<void()>& work) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
 
     std::string pattern = (fs::temp_directory_path() / "qel-bench-XXXXXX").string();
     const fs::path work = ::mkdtemp(pattern.data());

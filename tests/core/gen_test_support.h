@@ -22,6 +22,7 @@
 
 #include "areas/catalogue.h"
 #include "areas/links.h"
+#include "config/scanner.h"
 #include "config/settings.h"
 #include "platform/host/host_files.h"
 
@@ -128,6 +129,8 @@ inline void resetSystem() {
     areasClear();
     linksInit();
     linksClear();
+    scanState = ScanState{};
+    tokenCursor = nullptr;
 }
 
 inline AreaRecord area(const char* tag, const char* word2, const char* word3,
