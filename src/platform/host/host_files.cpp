@@ -74,11 +74,11 @@ std::string hostMapPath(std::string_view path) {
                ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'))) {
         const char letter = static_cast<char>(path[0] & ~0x20);
         base = hostDriveRoot() + "/" + letter;
-        makeDirs(base);
+        if (!isDirectory(base)) makeDirs(base);
         rest = path.substr(2);
     } else if (!path.empty() && isSeparator(path[0])) {
         base = hostDriveRoot() + "/C";
-        makeDirs(base);
+        if (!isDirectory(base)) makeDirs(base);
     } else {
         base = ".";
     }
