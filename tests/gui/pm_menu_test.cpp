@@ -72,8 +72,7 @@ TEST_F(ActionBar, InitMenuLetsTheOwnerDisableItems) {
         }
         return false;
     };
-    pmWidgetOf(dialog)->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pmWidgetOf(dialog)));
+    ASSERT_TRUE(showActive(dialog));
     QMenu* areas = pullDown(1);
     bar->setActiveAction(bar->actions().at(1));
     QTRY_VERIFY(areas->isVisible());
@@ -108,8 +107,7 @@ TEST_F(ActionBar, F10AndAltOpenTheActionBar) {
         r = 0;
         return msg == WM_COMMAND;  // the main dialog consumes its commands
     };
-    pmWidgetOf(dialog)->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pmWidgetOf(dialog)));
+    ASSERT_TRUE(showActive(dialog));
     focusControl(dialog, 3002);
     pressKey(Qt::Key_F10);
     QTRY_VERIFY(pullDown(0)->isVisible());

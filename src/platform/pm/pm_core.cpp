@@ -108,7 +108,12 @@ void pmDestroyWindow(HWND hwnd) {
     registry().erase(hwnd);
     if (owned->widget) {
         owned->widget->hide();
-        delete owned->widget.data();
+        // A window destroyed from inside its own procedure may still have
+        // Qt code of its widgets on the stack: those go when it has unwound.
+        if (owned->busy > 0)
+            owned->widget->deleteLater();
+        else
+            delete owned->widget.data();
     }
 }
 
@@ -344,7 +349,12 @@ HWND WinCreateObjectWindow(PFNWP proc) {
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     PmWindow* w = pmCheck(hwnd);
     if (w == nullptr) return 0;
-    if (w->proc != nullptr) return w->proc(hwnd, msg, mp1, mp2);
+    if (w->proc != nullptr) {
+        ++w->busy;
+        const MRESULT result = w->proc(hwnd, msg, mp1, mp2);
+        if (PmWindow* still = pmCheck(hwnd)) --still->busy;
+        return result;
+    }
     switch (w->kind) {
         case PmKind::Dialog:
             return WinDefDlgProc(hwnd, msg, mp1, mp2);
