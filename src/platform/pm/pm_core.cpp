@@ -95,9 +95,10 @@ void pmDestroyWindow(HWND hwnd) {
     w = pmCheck(hwnd);
     if (w == nullptr) return;  // the procedure destroyed it itself
     if (w->loop != nullptr) w->loop->exit(0);
-    for (HWND child : std::vector<HWND>(w->children)) pmDestroyWindow(child);
-    // Notebook pages are children of the dialog in handle terms but their
-    // widgets live in the notebook; they went with the children above.
+    // Children go last-made first: notebook pages (children of the dialog in
+    // handle terms) still have their widgets when they hear WM_DESTROY.
+    const std::vector<HWND> children(w->children.rbegin(), w->children.rend());
+    for (HWND child : children) pmDestroyWindow(child);
     if (PmWindow* parent = pmCheck(w->parent)) std::erase(parent->children, hwnd);
     if (PmWindow* frameDialog = pmCheck(w->frame); frameDialog && frameDialog->menu == hwnd)
         frameDialog->menu = nullptr;
