@@ -4,7 +4,8 @@
 // path mapping or catalogue walking.
 //
 // Two baselines: plain writes (fopen, fwrite, fclose), and the same writes
-// done the way the writers replace files (temporary file, fsync, rename).
+// done the way the writers replace files (temporary file, fsync for the
+// six area files, rename).
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -104,7 +105,10 @@ void writeDurable(const Step& step) {
     if (fd < 0) return;
     ssize_t ignored = ::write(fd, step.bytes.data(), step.bytes.size());
     (void)ignored;
-    ::fsync(fd);
+    // Like the writers: banners, dummy and TIC files are not synced.
+    const bool regenerable = step.path.ends_with("FILES.BBS") || step.path.ends_with(".TIC") ||
+                             step.path.find("/DUMMY.") != std::string::npos;
+    if (!regenerable) ::fsync(fd);
     ::close(fd);
     ::rename(temp.c_str(), step.path.c_str());
 }

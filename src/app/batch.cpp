@@ -130,6 +130,7 @@ int generate(Output output, std::FILE* out, std::FILE* err) {
             break;
         case Output::DummyTics:
             target = cfgGetDummyPath();
+            if (target.empty()) target = "\\";  // the root of the current drive
             result = genDummyTics(&report);
             break;
     }

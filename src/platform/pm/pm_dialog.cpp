@@ -184,7 +184,7 @@ HWND pmCreateDialog(HWND parent, HWND owner, PFNWP proc, ULONG id, void* createP
         }
         const MRESULT focusSet =
             proc(hwnd, WM_INITDLG, MPFROMHWND(firstStop), MPFROMP(createParams));
-        if (PmWindow* d = pmCheck(hwnd)) d->initialised = focusSet != 0;
+        if (PmWindow* d = pmCheck(hwnd)) d->focusSetByProc = focusSet != 0;
     }
     if (PmWindow* d = pmCheck(hwnd); d && (d->style & WS_VISIBLE) && !page) {
         placeDialog(d);
@@ -230,12 +230,14 @@ ULONG WinProcessDlg(HWND dialog) {
     if (w->dismissed) return w->result;
     QWidget* widget = w->widget;
     placeDialog(w);
-    widget->setWindowModality(Qt::ApplicationModal);
+    // Like PM, a modal dialog disables its owner (and the owner's owners),
+    // not every window: the help window stays usable beside it.
+    widget->setWindowModality(widget->parentWidget() != nullptr ? Qt::WindowModal : Qt::NonModal);
     widget->show();
     widget->activateWindow();
     const bool focusInside =
         QApplication::focusWidget() != nullptr && widget->isAncestorOf(QApplication::focusWidget());
-    if (!w->initialised && !focusInside) {
+    if (!w->focusSetByProc && !focusInside) {
         const auto chain = pmFocusChain(dialog);
         if (!chain.empty()) pmCheck(chain.front())->widget->setFocus(Qt::TabFocusReason);
     }
