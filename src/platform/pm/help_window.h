@@ -69,5 +69,6 @@ class HelpWindow : public QWidget {
     void itemChosen(QTreeWidgetItem* item);
     void updateButtons();
     void bringUp();
+    void followModalWindow();
     void applyCoverPage();
 };
