@@ -26,8 +26,7 @@ MRESULT formProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
                    MPFROMLONG(BKA_BACKGROUNDPAGECOLOR));
         WinSendMsg(book, BKM_SETNOTEBOOKCOLORS, MPFROMLONG(0xCCCCCC),
                    MPFROMLONG(BKA_BACKGROUNDMAJORCOLOR));
-        const std::pair<ULONG, ULONG> pages[] = {
-            {3510, 4050}, {3530, 4051}, {3550, 4052}, {3570, 4053}};
+        const std::pair<ULONG, ULONG> pages[] = {{3510, 4050}, {3530, 4051}, {3550, 4052}, {3570, 4053}};
         for (auto [page, tab] : pages) {
             const auto id = static_cast<ULONG>(WinSendMsg(
                 book, BKM_INSERTPAGE, 0, MPFROM2SHORT(BKA_MAJOR | BKA_AUTOPAGESIZE, BKA_LAST)));
@@ -65,8 +64,8 @@ TEST(TemplateShots, GrabEveryTemplate) {
                 ULONG id = static_cast<ULONG>(
                     WinSendMsg(book, BKM_QUERYPAGEID, 0, MPFROM2SHORT(BKA_FIRST, 0)));
                 for (int i = 0; i < page; ++i)
-                    id = static_cast<ULONG>(WinSendMsg(book, BKM_QUERYPAGEID, MPFROMLONG(id),
-                                                       MPFROM2SHORT(BKA_NEXT, 0)));
+                    id = static_cast<ULONG>(
+                        WinSendMsg(book, BKM_QUERYPAGEID, MPFROMLONG(id), MPFROM2SHORT(BKA_NEXT, 0)));
                 WinSendMsg(book, BKM_TURNTOPAGE, MPFROMLONG(id), 0);
                 shoot(form, QString("3500-page%1").arg(page + 1));
             }
