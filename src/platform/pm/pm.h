@@ -44,23 +44,51 @@ extern const HWND HWND_DESKTOP;
 extern const HWND HWND_OBJECT;
 
 // --- Message parameter packing ---------------------------------------------
-inline MPARAM MPFROMLONG(ULONG l) { return static_cast<MPARAM>(l); }
-inline MPARAM MPFROMSHORT(USHORT s) { return static_cast<MPARAM>(s); }
+inline MPARAM MPFROMLONG(ULONG l) {
+    return static_cast<MPARAM>(l);
+}
+inline MPARAM MPFROMSHORT(USHORT s) {
+    return static_cast<MPARAM>(s);
+}
 inline MPARAM MPFROM2SHORT(USHORT lo, USHORT hi) {
     return static_cast<MPARAM>(static_cast<ULONG>(lo) | (static_cast<ULONG>(hi) << 16));
 }
-inline MPARAM MPFROMP(const void* p) { return reinterpret_cast<MPARAM>(p); }
-inline MPARAM MPFROMHWND(HWND h) { return reinterpret_cast<MPARAM>(h); }
-inline USHORT SHORT1FROMMP(MPARAM mp) { return static_cast<USHORT>(mp & 0xFFFF); }
-inline USHORT SHORT2FROMMP(MPARAM mp) { return static_cast<USHORT>((mp >> 16) & 0xFFFF); }
-inline ULONG LONGFROMMP(MPARAM mp) { return static_cast<ULONG>(mp); }
-inline void* PVOIDFROMMP(MPARAM mp) { return reinterpret_cast<void*>(mp); }
-inline HWND HWNDFROMMP(MPARAM mp) { return reinterpret_cast<HWND>(mp); }
-inline MRESULT MRFROMLONG(ULONG l) { return static_cast<MRESULT>(l); }
-inline MRESULT MRFROMSHORT(SHORT s) { return static_cast<MRESULT>(s); }
-inline MRESULT MRFROMP(const void* p) { return reinterpret_cast<MRESULT>(p); }
-inline ULONG LONGFROMMR(MRESULT mr) { return static_cast<ULONG>(mr); }
-inline SHORT SHORT1FROMMR(MRESULT mr) { return static_cast<SHORT>(mr & 0xFFFF); }
+inline MPARAM MPFROMP(const void* p) {
+    return reinterpret_cast<MPARAM>(p);
+}
+inline MPARAM MPFROMHWND(HWND h) {
+    return reinterpret_cast<MPARAM>(h);
+}
+inline USHORT SHORT1FROMMP(MPARAM mp) {
+    return static_cast<USHORT>(mp & 0xFFFF);
+}
+inline USHORT SHORT2FROMMP(MPARAM mp) {
+    return static_cast<USHORT>((mp >> 16) & 0xFFFF);
+}
+inline ULONG LONGFROMMP(MPARAM mp) {
+    return static_cast<ULONG>(mp);
+}
+inline void* PVOIDFROMMP(MPARAM mp) {
+    return reinterpret_cast<void*>(mp);
+}
+inline HWND HWNDFROMMP(MPARAM mp) {
+    return reinterpret_cast<HWND>(mp);
+}
+inline MRESULT MRFROMLONG(ULONG l) {
+    return static_cast<MRESULT>(l);
+}
+inline MRESULT MRFROMSHORT(SHORT s) {
+    return static_cast<MRESULT>(s);
+}
+inline MRESULT MRFROMP(const void* p) {
+    return reinterpret_cast<MRESULT>(p);
+}
+inline ULONG LONGFROMMR(MRESULT mr) {
+    return static_cast<ULONG>(mr);
+}
+inline SHORT SHORT1FROMMR(MRESULT mr) {
+    return static_cast<SHORT>(mr & 0xFFFF);
+}
 
 // --- Window messages ---------------------------------------------------------
 enum : ULONG {
@@ -135,7 +163,14 @@ enum : ULONG {
 };
 
 // WM_CONTROL notification codes (high word of mp1).
-enum : USHORT { BN_CLICKED = 1, BN_DBLCLICKED = 2, BN_PAINT = 3, EN_CHANGE = 4, LN_SELECT = 1, LN_ENTER = 4 };
+enum : USHORT {
+    BN_CLICKED = 1,
+    BN_DBLCLICKED = 2,
+    BN_PAINT = 3,
+    EN_CHANGE = 4,
+    LN_SELECT = 1,
+    LN_ENTER = 4
+};
 
 // List box item positions and answers.
 inline constexpr SHORT LIT_END = -1;
@@ -310,7 +345,13 @@ struct WNDPARAMS {
 };
 
 // Window List.
-enum : ULONG { SWL_INVISIBLE = 1, SWL_GRAYED = 2, SWL_VISIBLE = 4, SWL_NOTJUMPABLE = 1, SWL_JUMPABLE = 2 };
+enum : ULONG {
+    SWL_INVISIBLE = 1,
+    SWL_GRAYED = 2,
+    SWL_VISIBLE = 4,
+    SWL_NOTJUMPABLE = 1,
+    SWL_JUMPABLE = 2
+};
 struct SWCNTRL {
     HWND hwnd = nullptr;
     HWND hwndIcon = nullptr;

@@ -65,7 +65,9 @@ HWND pmFromWidget(const QWidget* w) {
     return nullptr;
 }
 
-void pmIndexWidget(HWND hwnd, QWidget* w) { widgetIndex().insert(w, hwnd); }
+void pmIndexWidget(HWND hwnd, QWidget* w) {
+    widgetIndex().insert(w, hwnd);
+}
 
 HWND pmOwningDialog(HWND hwnd) {
     for (PmWindow* w = pmCheck(hwnd); w != nullptr; w = pmCheck(w->parent)) {
@@ -118,14 +120,18 @@ HAB WinInitialize(ULONG) {
     return &anchor;
 }
 
-BOOL WinTerminate(HAB hab) { return hab != nullptr ? TRUE : FALSE; }
+BOOL WinTerminate(HAB hab) {
+    return hab != nullptr ? TRUE : FALSE;
+}
 
 HMQ WinCreateMsgQueue(HAB hab, LONG) {
     static PmQueue queue;
     return hab != nullptr ? &queue : nullptr;
 }
 
-BOOL WinDestroyMsgQueue(HMQ hmq) { return hmq != nullptr ? TRUE : FALSE; }
+BOOL WinDestroyMsgQueue(HMQ hmq) {
+    return hmq != nullptr ? TRUE : FALSE;
+}
 
 void pmEnsureApplication() {
     if (QApplication::instance() == nullptr)
@@ -141,9 +147,13 @@ void pmEnsureApplication() {
 
 // --- Texts ----------------------------------------------------------------------
 
-QString pmToQt(const std::string& cp437) { return QString::fromStdString(cp437ToUtf8(cp437)); }
+QString pmToQt(const std::string& cp437) {
+    return QString::fromStdString(cp437ToUtf8(cp437));
+}
 
-std::string pmFromQt(const QString& text) { return utf8ToCp437(text.toStdString()); }
+std::string pmFromQt(const QString& text) {
+    return utf8ToCp437(text.toStdString());
+}
 
 QString pmMnemonicText(const std::string& cp437) {
     QString text = pmToQt(cp437);
@@ -207,8 +217,8 @@ BOOL WinQueryDlgItemShort(HWND dialog, ULONG id, SHORT* result, BOOL isSigned) {
 }
 
 BOOL WinSetDlgItemShort(HWND dialog, ULONG id, USHORT value, BOOL isSigned) {
-    const std::string text = isSigned ? std::to_string(static_cast<SHORT>(value))
-                                      : std::to_string(value);
+    const std::string text =
+        isSigned ? std::to_string(static_cast<SHORT>(value)) : std::to_string(value);
     return WinSetDlgItemText(dialog, id, text.c_str());
 }
 
@@ -315,7 +325,9 @@ BOOL WinSetFocus(HWND, HWND hwnd) {
     return TRUE;
 }
 
-HWND WinQueryFocus(HWND) { return pmFromWidget(QApplication::focusWidget()); }
+HWND WinQueryFocus(HWND) {
+    return pmFromWidget(QApplication::focusWidget());
+}
 
 HWND WinCreateObjectWindow(PFNWP proc) {
     auto w = std::make_unique<PmWindow>();
@@ -399,6 +411,10 @@ QWidget* pmWidgetOf(HWND hwnd) {
     return w != nullptr ? w->widget.data() : nullptr;
 }
 
-HWND pmWindowOf(const QWidget* widget) { return pmFromWidget(widget); }
+HWND pmWindowOf(const QWidget* widget) {
+    return pmFromWidget(widget);
+}
 
-QSizeF pmDialogUnitSize() { return pmDialogUnit(); }
+QSizeF pmDialogUnitSize() {
+    return pmDialogUnit();
+}

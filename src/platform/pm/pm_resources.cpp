@@ -82,8 +82,21 @@ QColor pmColour(ULONG rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
+// The icon resource lives in the layer's static library; naming its
+// initialisation keeps the linker from dropping it.
+static void initIconResources() {
+#ifdef QEL_ICON_RESOURCES
+    static const bool done = [] {
+        Q_INIT_RESOURCE(icons);
+        return true;
+    }();
+    (void)done;
+#endif
+}
+
 HPOINTER WinLoadPointer(HWND, HMODULE, ULONG id) {
     pmEnsureApplication();
+    initIconResources();
     // Icons stay loaded until the process ends, as the program expects.
     static std::map<ULONG, std::unique_ptr<PmPointer>> loaded;
     if (auto it = loaded.find(id); it != loaded.end()) return it->second.get();
