@@ -249,6 +249,17 @@ TEST_F(HelpManager, AnswersThatAreNoDynamicDataAreIgnored) {
     EXPECT_TRUE(shownText().contains("Die Areas:\nEnde der Liste."));
 }
 
+TEST_F(HelpManager, InstanceCannotBeEndedFromInsideItsOwnRequest) {
+    WinSendMsg(help, HM_SET_OBJCOM_WINDOW, MPFROMHWND(objectWindow), 0);
+    answer = [&](ULONG, MPARAM, MPARAM) -> MRESULT {
+        EXPECT_FALSE(WinDestroyHelpInstance(help));
+        return 0;
+    };
+    EXPECT_EQ(displayRes(5201), 0);
+    EXPECT_EQ(shownTitle(), "Areas markieren");
+    EXPECT_NE(hmLibrary(help), nullptr);
+}
+
 TEST_F(HelpManager, DynamicDataCallsRejectMisuse) {
     EXPECT_EQ(DdfInitialize(nullptr, 10, 0), nullptr);
     EXPECT_EQ(DdfInitialize(objectWindow, 10, 0), nullptr);  // no help instance
