@@ -24,10 +24,7 @@ class LoadedDialog : public ::testing::Test {
         dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, id, nullptr);
         ASSERT_NE(dialog, nullptr);
     }
-    void show() {
-        pmWidgetOf(dialog)->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(pmWidgetOf(dialog)));
-    }
+    void show() { ASSERT_TRUE(showActive(dialog)); }
     void TearDown() override {
         if (dialog != nullptr) WinDestroyWindow(dialog);
     }

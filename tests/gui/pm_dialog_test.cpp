@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "pm_test_support.h"
@@ -251,6 +252,44 @@ TEST_F(PmDialog, MinimiseAndRestoreReachTheProcedure) {
     EXPECT_TRUE(flags[0] & SWP_MINIMIZE);
     EXPECT_TRUE(flags[1] & SWP_RESTORE);
     WinDestroyWindow(d);
+}
+
+TEST_F(PmDialog, DialogDestroyedFromItsOwnButtonHandler) {
+    // A dialog shown without a modal loop that ends itself on a command.
+    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3041, nullptr);
+    rec.react = [](HWND hwnd, ULONG msg, MPARAM, MPARAM, MRESULT& r) {
+        if (msg != WM_COMMAND) return false;
+        WinDestroyWindow(hwnd);
+        r = 0;
+        return true;
+    };
+    ASSERT_TRUE(showActive(d));
+    QPointer<QWidget> widget = pmWidgetOf(d);
+    clickControl(d, 3043);
+    EXPECT_EQ(WinQueryWindowUShort(d, QWS_ID), 0);  // the handle is gone at once
+    ASSERT_EQ(rec.only(WM_DESTROY).size(), 1u);
+    QTRY_VERIFY(widget.isNull());  // the widgets once the click is over
+}
+
+TEST_F(PmDialog, WindowListEntryNamesTheWindow) {
+    HAB hab = WinInitialize(0);
+    ASSERT_NE(hab, nullptr);
+    HMQ hmq = WinCreateMsgQueue(hab, 0);
+    ASSERT_NE(hmq, nullptr);
+    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3000, nullptr);
+    SWCNTRL entry;
+    entry.hwnd = d;
+    entry.uchVisibility = SWL_VISIBLE;
+    entry.fbJump = SWL_JUMPABLE;
+    WinQueryWindowText(d, sizeof entry.szSwtitle, entry.szSwtitle);
+    EXPECT_NE(WinAddSwitchEntry(&entry), 0u);
+    EXPECT_EQ(pmWidgetOf(d)->windowTitle(),
+              QStringLiteral("QEL Info - Informations and Support Utility"));
+    SWCNTRL nobody;
+    EXPECT_EQ(WinAddSwitchEntry(&nobody), 0u);
+    WinDestroyWindow(d);
+    EXPECT_TRUE(WinDestroyMsgQueue(hmq));
+    EXPECT_TRUE(WinTerminate(hab));
 }
 
 }  // namespace

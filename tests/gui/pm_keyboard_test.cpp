@@ -27,8 +27,7 @@ class Keyboard : public ::testing::Test {
         Recorder::instance().reset();
         dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, proc, 0, id, nullptr);
         ASSERT_NE(dialog, nullptr);
-        pmWidgetOf(dialog)->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(pmWidgetOf(dialog)));
+        ASSERT_TRUE(showActive(dialog));
     }
     void TearDown() override {
         if (dialog != nullptr) WinDestroyWindow(dialog);

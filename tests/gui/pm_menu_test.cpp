@@ -72,8 +72,7 @@ TEST_F(ActionBar, InitMenuLetsTheOwnerDisableItems) {
         }
         return false;
     };
-    pmWidgetOf(dialog)->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pmWidgetOf(dialog)));
+    ASSERT_TRUE(showActive(dialog));
     QMenu* areas = pullDown(1);
     bar->setActiveAction(bar->actions().at(1));
     QTRY_VERIFY(areas->isVisible());
@@ -108,8 +107,7 @@ TEST_F(ActionBar, F10AndAltOpenTheActionBar) {
         r = 0;
         return msg == WM_COMMAND;  // the main dialog consumes its commands
     };
-    pmWidgetOf(dialog)->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pmWidgetOf(dialog)));
+    ASSERT_TRUE(showActive(dialog));
     focusControl(dialog, 3002);
     pressKey(Qt::Key_F10);
     QTRY_VERIFY(pullDown(0)->isVisible());
@@ -124,10 +122,15 @@ TEST_F(ActionBar, F10AndAltOpenTheActionBar) {
     const auto commands = Recorder::instance().only(WM_COMMAND);
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(SHORT1FROMMP(commands[0].mp1), 2015);
+    // Alt pressed and released alone goes to the action bar too.
+    pressKey(Qt::Key_Alt);
+    QTRY_VERIFY(pullDown(0)->isVisible());
+    pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!pullDown(0)->isVisible());
     std::vector<USHORT> opened;
     for (const Recorded& r : Recorder::instance().only(WM_INITMENU))
         opened.push_back(SHORT1FROMMP(r.mp1));
-    EXPECT_EQ(opened, (std::vector<USHORT>{2000, 2013}));
+    EXPECT_EQ(opened, (std::vector<USHORT>{2000, 2013, 2000}));
 }
 
 TEST(Menu, UnknownMenuOrFrameGivesNoMenu) {

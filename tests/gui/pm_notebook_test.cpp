@@ -73,8 +73,7 @@ TEST_F(Notebook, TurningPagesAndPageMessages) {
     EXPECT_EQ(pageId(0, BKA_TOP), second);
     EXPECT_EQ(WinSendMsg(book, BKM_TURNTOPAGE, MPFROMLONG(999), 0), FALSE);
 
-    pmWidgetOf(form)->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pmWidgetOf(form)));
+    ASSERT_TRUE(showActive(form));
     HWND lines = pageWindow(second);
     Recorder::instance().messages.clear();
     // The ISDN check box of page 2 notifies its page, not the form.

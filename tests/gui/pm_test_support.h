@@ -3,6 +3,7 @@
 // turning "#<icon>" push buttons into icon buttons.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
@@ -95,6 +96,10 @@ inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
     QWidget* target = QApplication::activePopupWidget();
     if (target == nullptr) target = QApplication::focusWidget();
     if (target == nullptr) target = QApplication::activeWindow();
+    if (target == nullptr) {
+        ADD_FAILURE() << "no window has the keyboard";
+        return;
+    }
     QTest::keyClick(target, key, modifiers);
 }
 
@@ -122,6 +127,14 @@ inline MRESULT FormNotebookProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         }
     }
     return RecordingDlgProc(hwnd, msg, mp1, mp2);
+}
+
+// Shows a dialog outside a modal loop and waits until it has the keyboard.
+inline bool showActive(HWND dialog) {
+    QWidget* w = pmWidgetOf(dialog);
+    w->show();
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
 }
 
 inline QWidget* widgetOf(HWND dialog, ULONG id) {

@@ -63,6 +63,16 @@ TEST(TemplateShots, GrabEveryTemplate) {
             WinLoadMenu(d, 0, 3000);
             WinSendMsg(d, WM_UPDATEFRAME, MPFROMLONG(FCF_MENU), 0);
         }
+        if (t->id == 3010) {
+            for (const char* line : {"QEL_OS2               Programme f\x81r OS/2",
+                                     "QEL_DOS               DOS-Programme",
+                                     "QEL_NODELIST_WEEKLY   Die Nodeliste, w\x94"
+                                     "chentlich"}) {
+                const auto i =
+                    WinSendDlgItemMsg(d, 3011, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(line));
+                if (i != 1) WinSendDlgItemMsg(d, 3011, LM_SELECTITEM, MPFROMSHORT(i), TRUE);
+            }
+        }
         if (t->id == 3041)
             WinSetDlgItemText(d, 3042,
                               "Das Area-Definitionsfile 'QelAreas.DAT' konnte nicht gefunden "

@@ -95,9 +95,10 @@ void pmDestroyWindow(HWND hwnd) {
     w = pmCheck(hwnd);
     if (w == nullptr) return;  // the procedure destroyed it itself
     if (w->loop != nullptr) w->loop->exit(0);
-    for (HWND child : std::vector<HWND>(w->children)) pmDestroyWindow(child);
-    // Notebook pages are children of the dialog in handle terms but their
-    // widgets live in the notebook; they went with the children above.
+    // Children go last-made first: notebook pages (children of the dialog in
+    // handle terms) still have their widgets when they hear WM_DESTROY.
+    const std::vector<HWND> children(w->children.rbegin(), w->children.rend());
+    for (HWND child : children) pmDestroyWindow(child);
     if (PmWindow* parent = pmCheck(w->parent)) std::erase(parent->children, hwnd);
     if (PmWindow* frameDialog = pmCheck(w->frame); frameDialog && frameDialog->menu == hwnd)
         frameDialog->menu = nullptr;
@@ -108,7 +109,12 @@ void pmDestroyWindow(HWND hwnd) {
     registry().erase(hwnd);
     if (owned->widget) {
         owned->widget->hide();
-        delete owned->widget.data();
+        // A window destroyed from inside its own procedure may still have
+        // Qt code of its widgets on the stack: those go when it has unwound.
+        if (owned->busy > 0)
+            owned->widget->deleteLater();
+        else
+            delete owned->widget.data();
     }
 }
 
@@ -344,7 +350,12 @@ HWND WinCreateObjectWindow(PFNWP proc) {
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     PmWindow* w = pmCheck(hwnd);
     if (w == nullptr) return 0;
-    if (w->proc != nullptr) return w->proc(hwnd, msg, mp1, mp2);
+    if (w->proc != nullptr) {
+        ++w->busy;
+        const MRESULT result = w->proc(hwnd, msg, mp1, mp2);
+        if (PmWindow* still = pmCheck(hwnd)) --still->busy;
+        return result;
+    }
     switch (w->kind) {
         case PmKind::Dialog:
             return WinDefDlgProc(hwnd, msg, mp1, mp2);

@@ -230,7 +230,9 @@ ULONG WinProcessDlg(HWND dialog) {
     if (w->dismissed) return w->result;
     QWidget* widget = w->widget;
     placeDialog(w);
-    widget->setWindowModality(Qt::ApplicationModal);
+    // Like PM, a modal dialog disables its owner (and the owner's owners),
+    // not every window: the help window stays usable beside it.
+    widget->setWindowModality(widget->parentWidget() != nullptr ? Qt::WindowModal : Qt::NonModal);
     widget->show();
     widget->activateWindow();
     const bool focusInside =

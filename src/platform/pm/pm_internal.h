@@ -60,6 +60,7 @@ struct PmWindow {
     std::string text;  // code page 437 text of windows whose text the user cannot edit
     std::uintptr_t user = 0;
     std::vector<HWND> children;  // in creation order, which is template order
+    int busy = 0;                // messages to the procedure under way
 
     // Dialogs.
     const DialogTemplate* dialogTemplate = nullptr;
