@@ -1,6 +1,5 @@
 #include "platform/pm/help_window.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -13,7 +12,6 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "platform/host/cp437.h"
 #include "platform/ipf/ipf_index.h"
@@ -119,8 +117,6 @@ HelpWindow::HelpWindow(const QString& title, const IpfLibrary& library, Callback
     shortcut(QKeySequence(Qt::Key_Escape), [this] { close(); });
     shortcut(QKeySequence(Qt::Key_F1), [this] { showHelpForHelp(); });
     updateButtons();
-    // A modal dialog that opens or closes moves the focus.
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { followModalWindow(); });
 }
 
 void HelpWindow::buildContents() {
@@ -164,21 +160,8 @@ int HelpWindow::currentPanel() const {
     return history_.empty() ? -1 : history_[position_];
 }
 
-// Every dialog of the program runs application-modal, the main dialog
-// included, and would block the help window. As on OS/2 the help window
-// must stay usable beside them: made transient for the topmost modal
-// window, Qt no longer counts it as blocked by that window.
-void HelpWindow::followModalWindow() {
-    QWindow* self = windowHandle();
-    if (self == nullptr || !isVisible()) return;
-    QWindow* modal = QGuiApplication::modalWindow();
-    if (modal == self) return;
-    if (self->transientParent() != modal) self->setTransientParent(modal);
-}
-
 void HelpWindow::bringUp() {
     show();
-    followModalWindow();
     if (coverPagePending_) {
         coverPagePending_ = false;
         applyCoverPage();

@@ -69,6 +69,5 @@ class HelpWindow : public QWidget {
     void itemChosen(QTreeWidgetItem* item);
     void updateButtons();
     void bringUp();
-    void followModalWindow();
     void applyCoverPage();
 };
