@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <cmath>
 #include <string>
 
@@ -97,6 +98,16 @@ TEST_F(ListBox, UserSelectsWithPointerAndSpace) {
     ASSERT_FALSE(notes.empty());
     EXPECT_EQ(SHORT1FROMMP(notes[0].mp1), 3011);
     EXPECT_EQ(SHORT2FROMMP(notes[0].mp1), LN_SELECT);
+}
+
+TEST_F(ListBox, LongLinesScrollSideways) {
+    load(3010);
+    send(3011, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("QEL_A"));
+    const std::string wide = "QEL_B                 " + std::string(200, 'x');
+    send(3011, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(wide.c_str()));
+    show();
+    auto* list = qobject_cast<QListWidget*>(widgetOf(dialog, 3011));
+    QTRY_VERIFY(list->horizontalScrollBar()->maximum() > 0);
 }
 
 using EntryField = LoadedDialog;

@@ -254,6 +254,31 @@ TEST_F(PmDialog, MinimiseAndRestoreReachTheProcedure) {
     WinDestroyWindow(d);
 }
 
+TEST_F(PmDialog, FirstTabStopHasTheFocusUnlessInitialisationChoseOne) {
+    struct Case {
+        bool chooses;
+        USHORT expected;
+    };
+    for (const Case& c : {Case{false, 3011}, Case{true, 3013}}) {
+        SCOPED_TRACE(c.expected);
+        rec.reset();
+        rec.react = [&](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM, MRESULT& r) {
+            if (msg != WM_INITDLG || !c.chooses) return false;
+            EXPECT_EQ(WinQueryWindowUShort(HWNDFROMMP(mp1), QWS_ID), 3011);  // first tab stop
+            WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, 3013));
+            r = TRUE;
+            return true;
+        };
+        USHORT focused = 0;
+        whenModal([&](HWND) {
+            focused = WinQueryWindowUShort(WinQueryFocus(HWND_DESKTOP), QWS_ID);
+            pressKey(Qt::Key_Escape);
+        });
+        WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3010, nullptr);
+        EXPECT_EQ(focused, c.expected);
+    }
+}
+
 TEST_F(PmDialog, DialogDestroyedFromItsOwnButtonHandler) {
     // A dialog shown without a modal loop that ends itself on a command.
     HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3041, nullptr);

@@ -105,4 +105,23 @@ TEST_F(Keyboard, NotebookPagesJoinTheTabOrderAndTheirKeysReachTheForm) {
     EXPECT_EQ(helpFor, std::vector<HWND>{dialog});
 }
 
+TEST_F(Keyboard, EnterInAMultiLineFieldStartsANewLine) {
+    open(3500, FormNotebookProc);
+    HWND book = WinWindowFromID(dialog, 3501);
+    const auto last = LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, 0, MPFROM2SHORT(BKA_LAST, 0)));
+    WinSendMsg(book, BKM_TURNTOPAGE, MPFROMLONG(last), 0);
+    HWND server = HWNDFROMMP(WinSendMsg(book, BKM_QUERYPAGEWINDOWHWND, MPFROMLONG(last), 0));
+    focusControl(server, 3037);
+    QTest::keyClicks(QApplication::focusWidget(), "Fido");
+    pressKey(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "Inet");
+    char text[50];
+    WinQueryDlgItemText(server, 3037, sizeof text, text);
+    EXPECT_STREQ(text, "Fido\r\nInet");
+    EXPECT_TRUE(Recorder::instance().only(WM_COMMAND).empty());
+    // Tab still leaves the field.
+    pressKey(Qt::Key_Tab);
+    EXPECT_NE(focusId(), 3037);
+}
+
 }  // namespace

@@ -91,6 +91,20 @@ inline SHORT SHORT1FROMMR(MRESULT mr) {
 }
 
 // --- Window messages ---------------------------------------------------------
+// What the layer sends to dialog procedures:
+//   WM_INITDLG          mp1 first tab stop control, mp2 createParams; answer TRUE
+//                       when the procedure has set the focus itself
+//   WM_COMMAND          mp1 command id, mp2 MPFROM2SHORT(CMDSRC_*, pointer caused it)
+//                       (push button, menu item, Esc as DID_CANCEL)
+//   WM_HELP             mp1 id of the help button or of the focus control,
+//                       mp2 MPFROM2SHORT(CMDSRC_*, pointer); from BS_HELP buttons and F1
+//   WM_CONTROL          mp1 MPFROM2SHORT(control id, BN_*/LN_*/EN_*), mp2 the control
+//   WM_CLOSE            the close request of the title bar or Alt+F4
+//   WM_ACTIVATE         mp1 TRUE when the dialog becomes active, FALSE when not
+//   WM_INITMENU         mp1 pull-down id, mp2 the pull-down's window, before it opens
+//   WM_WINDOWPOSCHANGED mp1 points to SWP[2] (new, old); fl holds SWP_MINIMIZE,
+//                       SWP_MAXIMIZE or SWP_RESTORE
+//   WM_DESTROY          before the window goes
 enum : ULONG {
     WM_NULL = 0x0000,
     WM_CREATE = 0x0001,
@@ -376,12 +390,20 @@ BOOL WinDestroyMsgQueue(HMQ hmq);
 // --- Dialogs ----------------------------------------------------------------
 // Builds dialog `id` from the program's resources; WM_INITDLG has run before
 // it returns. Hidden unless the template says visible. nullptr on failure.
+// Sizes and positions of the template are dialog units; the dialog opens
+// centred over its owner (or the screen).
 HWND WinLoadDlg(HWND parent, HWND owner, PFNWP proc, HMODULE module, ULONG id, void* createParams);
-// Shows the dialog and runs its modal loop until WinDismissDlg.
+// Shows the dialog and runs its modal loop until WinDismissDlg. The dialog
+// disables its owner while it runs; a dialog dismissed during WM_INITDLG is
+// never shown.
 ULONG WinProcessDlg(HWND dialog);
 // WinLoadDlg + WinProcessDlg + WinDestroyWindow.
 ULONG WinDlgBox(HWND parent, HWND owner, PFNWP proc, HMODULE module, ULONG id, void* createParams);
 BOOL WinDismissDlg(HWND dialog, ULONG result);
+// Default processing: WM_COMMAND dismisses with the command id, WM_CLOSE with
+// DID_CANCEL, WM_HELP goes to the help request handler (see below), WM_SETICON
+// and WM_UPDATEFRAME(FCF_MENU) finish the frame. A notebook page passes
+// WM_COMMAND and WM_CLOSE on to the dialog that holds it.
 MRESULT WinDefDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // Creates a page window of a notebook (or any child dialog) from a template.
 HWND WinLoadPageDlg(HWND parent, HWND owner, PFNWP proc, ULONG id);

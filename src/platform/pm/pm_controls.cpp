@@ -256,7 +256,6 @@ QWidget* createWidget(HWND hwnd, PmWindow* w, const ControlTemplate& item, QWidg
                                                             : QAbstractItemView::SingleSelection);
             list->setHorizontalScrollBarPolicy((style & LS_HORZSCROLL) ? Qt::ScrollBarAsNeeded
                                                                        : Qt::ScrollBarAlwaysOff);
-            list->setUniformItemSizes(true);
             QObject::connect(list, &QListWidget::itemSelectionChanged, list,
                              [hwnd] { notifyOwner(hwnd, LN_SELECT); });
             QObject::connect(list, &QListWidget::itemActivated, list,

@@ -127,7 +127,20 @@ HAB WinInitialize(ULONG) {
 }
 
 BOOL WinTerminate(HAB hab) {
-    return hab != nullptr ? TRUE : FALSE;
+    if (hab == nullptr) return FALSE;
+    // The application the layer made ends here, while Qt is still whole;
+    // windows the program left behind go first.
+    if (ownApplication) {
+        std::vector<HWND> left;
+        for (const auto& [h, w] : registry()) {
+            if (w->kind == PmKind::Dialog && w->widget && w->widget->isWindow())
+                left.push_back(const_cast<HWND>(h));
+        }
+        for (HWND h : left) pmDestroyWindow(h);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ownApplication.reset();
+    }
+    return TRUE;
 }
 
 HMQ WinCreateMsgQueue(HAB hab, LONG) {

@@ -184,7 +184,7 @@ HWND pmCreateDialog(HWND parent, HWND owner, PFNWP proc, ULONG id, void* createP
         }
         const MRESULT focusSet =
             proc(hwnd, WM_INITDLG, MPFROMHWND(firstStop), MPFROMP(createParams));
-        if (PmWindow* d = pmCheck(hwnd)) d->initialised = focusSet != 0;
+        if (PmWindow* d = pmCheck(hwnd)) d->focusSetByProc = focusSet != 0;
     }
     if (PmWindow* d = pmCheck(hwnd); d && (d->style & WS_VISIBLE) && !page) {
         placeDialog(d);
@@ -237,7 +237,7 @@ ULONG WinProcessDlg(HWND dialog) {
     widget->activateWindow();
     const bool focusInside =
         QApplication::focusWidget() != nullptr && widget->isAncestorOf(QApplication::focusWidget());
-    if (!w->initialised && !focusInside) {
+    if (!w->focusSetByProc && !focusInside) {
         const auto chain = pmFocusChain(dialog);
         if (!chain.empty()) pmCheck(chain.front())->widget->setFocus(Qt::TabFocusReason);
     }

@@ -68,8 +68,8 @@ struct PmWindow {
     bool dismissed = false;
     ULONG result = 0;
     QEventLoop* loop = nullptr;
-    HWND menu = nullptr;  // the action bar after WM_UPDATEFRAME(FCF_MENU)
-    bool initialised = false;
+    HWND menu = nullptr;          // the action bar after WM_UPDATEFRAME(FCF_MENU)
+    bool focusSetByProc = false;  // WM_INITDLG answered TRUE
 
     // Buttons and icon statics.
     HPOINTER image = nullptr;
@@ -78,7 +78,6 @@ struct PmWindow {
     // Notebooks.
     std::vector<NotebookPage> pages;
     ULONG nextPageId = 1;
-    QSize majorTabSize{100, 35};
 
     // Menus: the action bar or one pull-down.
     QMenuBar* menuBar = nullptr;
@@ -118,7 +117,6 @@ QColor pmColour(ULONG rgb);
 
 // Controls: creation from a template item and the control messages.
 HWND pmCreateControl(HWND dialog, const ControlTemplate& item, int dialogCyDu);
-void pmFinishControls(HWND dialog);
 MRESULT pmControlMessage(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM mp2);
 void pmApplyStyle(PmWindow* w, ULONG oldStyle);
 void pmRefreshButtonFace(PmWindow* w);

@@ -44,11 +44,11 @@ QRect pmDialogUnitsToPixels(int x, int y, int cx, int cy, int parentCyDu) {
 QFont pmFontFromPresParam(PCSZ font) {
     QFont result = pmDialogFont();
     if (font == nullptr || *font == '\0') return result;
-    QString spec = QString::fromLatin1(font);
-    const auto dot = spec.indexOf(u'.');
+    QString param = QString::fromLatin1(font);
+    const auto dot = param.indexOf(u'.');
     if (dot < 0) return result;
-    const int points = spec.left(dot).toInt();
-    QString face = spec.mid(dot + 1);
+    const int points = param.left(dot).toInt();
+    QString face = param.mid(dot + 1);
     // Attributes after a further dot: ".Outline" draws the glyphs' outlines.
     bool outline = false;
     if (const auto attr = face.indexOf(u'.'); attr >= 0) {
