@@ -505,11 +505,6 @@ BOOL WinDestroyHelpInstance(HWND helpInstance);
 BOOL WinAssociateHelpInstance(HWND helpInstance, HWND window);
 HWND WinQueryHelpInstance(HWND window);
 
-// Default dialog processing hands WM_HELP (F1, a help button) to this
-// handler: the dialog and the id of the control with the focus. It answers
-// whether the help request was served. The help manager registers itself.
-void pmSetHelpRequestHandler(std::function<bool(HWND dialog, USHORT focusId)> handler);
-
 HDDF DdfInitialize(HWND helpInstance, ULONG bufferSize, ULONG increment);
 BOOL DdfBeginList(HDDF ddf, ULONG termWidth, ULONG borderType, ULONG spacing);
 BOOL DdfListItem(HDDF ddf, PCSZ term, PCSZ description);
