@@ -121,7 +121,9 @@ TEST_F(PmDialog, UserActionsArriveAsMessagesAndDefaultProcessingEndsTheDialog) {
             EXPECT_EQ(commandSource(got[0]), c.source);
         }
         // The close request ends the dialog without a command.
-        if (c.msg == WM_CLOSE) EXPECT_TRUE(rec.only(WM_COMMAND).empty());
+        if (c.msg == WM_CLOSE) {
+            EXPECT_TRUE(rec.only(WM_COMMAND).empty());
+        }
     }
 }
 

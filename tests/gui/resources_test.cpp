@@ -139,7 +139,7 @@ TEST(DialogTemplates, ControlsInTemplateOrderWithUniqueIds) {
     EXPECT_EQ(resAllDialogs().size(), 13u);
 }
 
-TEST(DialogTemplates, StylesThePartsRelyOn) {
+TEST(DialogTemplates, StylesTheDialogsRelyOn) {
     const auto style = [](ULONG dialog, USHORT id) {
         for (const ControlTemplate& item : resFindDialog(dialog)->controls) {
             if (item.id == id) return item.style;
