@@ -22,17 +22,11 @@
 #include "platform/pm/help_manager.h"
 #include "platform/pm/help_window.h"
 #include "pm_test_support.h"
+#include "work_dir_test.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::string itemText(HWND dialog, ULONG id) {
     char text[500] = {};
@@ -80,45 +74,14 @@ void openAndCloseAreasMenu(HWND mainDialog) {
     if (menu->isVisible()) menu->close();
 }
 
-class AppShellTest : public ::testing::Test {
+class AppShellTest : public WorkDirTest {
   protected:
-    void SetUp() override {
-        previous_ = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "qelinfo-app-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        fs::current_path(root_);
-        ::setenv("QELINFO_DRIVES", (root_ / "drives").c_str(), 1);
-        cfgResetDefaults();
-        linksInit();
-        linksClear();
-        areasInit();
-        areasClear();
-        startupStatus = {};
-        pmSetModalHook(nullptr);
-        pmSetMessageBoxHook([this](PCSZ text, PCSZ) {
-            messageBoxes_.emplace_back(text);
-            return MBID_OK;
-        });
-    }
-    void TearDown() override {
-        pmSetModalHook(nullptr);
-        pmSetMessageBoxHook(nullptr);
-        fs::current_path(previous_);
-        fs::remove_all(root_);
-    }
-    void write(const char* name, std::string_view bytes) {
-        std::ofstream(root_ / name, std::ios::binary).write(bytes.data(), bytes.size());
-    }
     // Runs the program; `inMain` acts inside the main dialog's loop and must
     // end it.
     int runWithMain(std::function<void(HWND)> inMain) {
         whenModal(std::move(inMain));
         return runQelInfo();
     }
-
-    fs::path root_, previous_;
-    std::vector<std::string> messageBoxes_;
 };
 
 TEST_F(AppShellTest, FirstStartShowsBothNoticesThenMainWindowAndWritesDefaults) {
@@ -153,8 +116,7 @@ TEST_F(AppShellTest, FirstStartShowsBothNoticesThenMainWindowAndWritesDefaults) 
     EXPECT_EQ(notices[1], std::string(kString4003) + kString4005);
     EXPECT_EQ(ownerHidden, (std::vector<bool>{true, true}));
     EXPECT_TRUE(stillOpenAfterEsc);
-    EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"),
-              readBytes(fs::path(QEL_TEST_DATA) / "config" / "defaults.CFG"));
+    EXPECT_EQ(read("VuzEduv.CFG"), read(fs::path(QEL_TEST_DATA) / "config" / "defaults.CFG"));
     EXPECT_TRUE(messageBoxes_.empty());
 }
 
@@ -207,7 +169,7 @@ TEST_F(AppShellTest, GeneratorItemsFollowTheLinkList) {
     EXPECT_EQ(disabledBefore, (std::vector<bool>{true, true, true, true}));
     EXPECT_TRUE(markingAlwaysEnabled);
     EXPECT_EQ(disabledAfter, (std::vector<bool>{false, false, false, false}));
-    const std::string cfg = readBytes(root_ / "VuzEduv.CFG");
+    const std::string cfg = read("VuzEduv.CFG");
     EXPECT_NE(cfg.find("\r\nAreaLink      QEL.TWO\r\n\r\n;****"), std::string::npos);
     EXPECT_EQ(cfg.find("QEL.ONE"), std::string::npos);
 }
