@@ -66,6 +66,11 @@ constexpr StringResource kStrings[] = {
     {4009,
      "Es wurden nicht alle notwendigen Eingabefelder ausgef\x81llt, bitte vervollst\x84ndigen Sie "
      "die Angaben."},
+    // Notices of an input file that was opened but gave no bytes.
+    {4010,
+     "Das Konfigurationsfile 'VuzEduv.CFG' ist leer. Wenn Sie das Tool zum ersten Mal benutzen, "
+     "k\x94nnen Sie die Meldung ignorieren."},
+    {4011, "Das Area-Definitionsfile 'QelAreas.DAT' ist leer."},
     {4050, "Allgemein"},
     {4051, "Lines"},
     {4052, "QEL"},

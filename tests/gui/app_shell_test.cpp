@@ -2,6 +2,8 @@
 // notices, the main dialog's commands and menu, help, and the settings
 // written at exit.
 #include <gtest/gtest.h>
+
+#include "resources/resources.h"
 #include <unistd.h>
 
 #include <QMenu>
@@ -112,8 +114,8 @@ TEST_F(AppShellTest, FirstStartShowsBothNoticesThenMainWindowAndWritesDefaults) 
     EXPECT_EQ(runQelInfo(), 0);
 
     ASSERT_EQ(notices.size(), 2u);
-    EXPECT_EQ(notices[0], kString4001);
-    EXPECT_EQ(notices[1], std::string(kString4003) + kString4005);
+    EXPECT_EQ(notices[0], std::string(resFindString(4001)));
+    EXPECT_EQ(notices[1], std::string(resFindString(4003)) + resFindString(4005));
     EXPECT_EQ(ownerHidden, (std::vector<bool>{true, true}));
     EXPECT_TRUE(stillOpenAfterEsc);
     EXPECT_EQ(read("VuzEduv.CFG"), read(fs::path(QEL_TEST_DATA) / "config" / "defaults.CFG"));
@@ -139,7 +141,7 @@ TEST_F(AppShellTest, CountedProblemsFillTheNoticeTexts) {
     EXPECT_EQ(notices[0],
               "Beim Parsen des Konfigurationfiles 'VuzEduv.CFG' wurde(n) 3 Fehler entdeckt, der "
               "erste in der Zeile 7.");
-    EXPECT_EQ(notices[1], std::string(kString4003) + kString4005);
+    EXPECT_EQ(notices[1], std::string(resFindString(4003)) + resFindString(4005));
 }
 
 TEST_F(AppShellTest, GeneratorItemsFollowTheLinkList) {

@@ -2,6 +2,8 @@
 // four generator dialogs and the application form.
 #include <gtest/gtest.h>
 
+#include "resources/resources.h"
+
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -223,7 +225,7 @@ TEST_F(DialogsTest, FormReportsFirstIncompletePageAndTurnsToIt) {
         pageShown = pmWidgetOf(form)->findChild<QTabWidget*>()->currentIndex();
         clickControl(form, 3503);
     });
-    EXPECT_EQ(noticeText, kString4009);
+    EXPECT_EQ(noticeText, std::string(resFindString(4009)));
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(pageShown, 0);
     EXPECT_FALSE(fs::exists(root_ / "24480012.QEL"));

@@ -42,6 +42,10 @@ TEST(StringTable, EveryStringByteForByte) {
         {4009,
          "Es wurden nicht alle notwendigen Eingabefelder ausgefüllt, bitte vervollständigen Sie "
          "die Angaben."},
+        {4010,
+         "Das Konfigurationsfile 'VuzEduv.CFG' ist leer. Wenn Sie das Tool zum ersten Mal "
+         "benutzen, können Sie die Meldung ignorieren."},
+        {4011, "Das Area-Definitionsfile 'QelAreas.DAT' ist leer."},
         {4050, "Allgemein"},
         {4051, "Lines"},
         {4052, "QEL"},
@@ -57,7 +61,7 @@ TEST(StringTable, EveryStringByteForByte) {
 TEST(StringTable, CutToTheBufferAndMissingStringsEmpty) {
     EXPECT_EQ(loadString(4006, 9), "QEL Info");
     EXPECT_EQ(loadString(4006, 1), "");
-    EXPECT_EQ(loadString(4010), "");
+    EXPECT_EQ(loadString(4012), "");
     char untouched[1] = {'x'};
     EXPECT_EQ(WinLoadString(nullptr, 0, 4006, 0, untouched), 0);
     EXPECT_EQ(untouched[0], 'x');
