@@ -1,6 +1,6 @@
 #include "areas/area_mark_dialog.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -13,15 +13,15 @@ namespace {
 constexpr ULONG kList = 3011;
 constexpr USHORT kOk = 3012, kCancel = 3013, kSelectAll = 3014, kDeselectAll = 3015, kHelp = 3016;
 constexpr std::size_t kLineSize = 512;
-constexpr SHORT kReadLimit = 50;
 
-// "%-20s  %s" in a 512-byte line. A description that does not fit is cut at
-// the end of the line; the tag at its start always stays whole, so it can be
-// taken back.
+// "%-20s  %s", at most 511 bytes. A description that does not fit is cut;
+// the tag at the start always stays whole, so it can be taken back.
 std::string listLine(const std::string& tag, const std::string* description) {
-    char line[kLineSize];
-    std::snprintf(line, sizeof line, "%-20s  %s", tag.c_str(),
-                  description ? description->c_str() : "");
+    std::string line = tag;
+    if (line.size() < 20) line.resize(20, ' ');
+    line += "  ";
+    if (description) line += *description;
+    if (line.size() > kLineSize - 1) line.resize(std::max(kLineSize - 1, tag.size()));
     return line;
 }
 
@@ -48,9 +48,16 @@ void TakeMarkedAreas(HWND dialog) {
     SHORT index = SHORT1FROMMR(WinSendDlgItemMsg(dialog, kList, LM_QUERYSELECTION,
                                                  MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), 0));
     while (index != LIT_NONE) {
-        char text[kReadLimit] = {};
-        WinSendDlgItemMsg(dialog, kList, LM_QUERYITEMTEXT,
-                          MPFROM2SHORT(static_cast<USHORT>(index), kReadLimit), MPFROMP(text));
+        // Read back whole: a tag longer than the 49 characters of a fixed
+        // 50-byte read would otherwise be linked cut short.
+        const SHORT textLength = SHORT1FROMMR(WinSendDlgItemMsg(
+            dialog, kList, LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(static_cast<USHORT>(index)), 0));
+        std::string line(static_cast<std::size_t>(std::max<SHORT>(textLength, 0)) + 1, '\0');
+        WinSendDlgItemMsg(
+            dialog, kList, LM_QUERYITEMTEXT,
+            MPFROM2SHORT(static_cast<USHORT>(index), static_cast<USHORT>(line.size())),
+            MPFROMP(line.data()));
+        const char* text = line.c_str();
         const std::size_t start = std::strspn(text, " \t");
         const std::size_t length = std::strcspn(text + start, " \t");
         if (length > 0) linksAdd(std::string_view(text + start, length));

@@ -3,8 +3,8 @@
 // written at exit.
 #include <gtest/gtest.h>
 
-#include "resources/resources.h"
 #include <unistd.h>
+#include "resources/resources.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -198,6 +198,26 @@ TEST_F(AppShellTest, ButtonAndMenuItemOfOneCommandActAlike) {
     EXPECT_EQ(byMenu, 5101);
     EXPECT_NE(idea, 0);
     EXPECT_EQ(idea, ideaPanelByName);
+}
+
+TEST_F(AppShellTest, HelpInDialogsShowsEachDialogsPanel) {
+    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    write("QelAreas.DAT", "QEL.ONE A One First area\r\n");
+    std::vector<int> panels;
+    runWithMain([&](HWND mainDialog) {
+        for (ULONG button : {3007, 3006}) {  // application form, area marking
+            whenModal([&](HWND dialog) {
+                pressKey(Qt::Key_F1);
+                panels.push_back(shownPanelRes());
+                helpWindow()->hide();
+                pressKey(Qt::Key_Escape);
+                if (WinIsWindowVisible(dialog)) WinDismissDlg(dialog, DID_CANCEL);
+            });
+            clickControl(mainDialog, button);
+        }
+        WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(2015), 0);
+    });
+    EXPECT_EQ(panels, (std::vector<int>{5301, 5201}));
 }
 
 TEST_F(AppShellTest, AreaListPanelShowsTheCatalogue) {

@@ -88,6 +88,23 @@ TEST_F(DialogsTest, AreaMarkingCancelKeepsLinksAndButtonsSelectAll) {
     EXPECT_FALSE(linkList[0]);
 }
 
+TEST_F(DialogsTest, AreaMarkingKeepsLongTagsWhole) {
+    const std::string tag = "QEL." + std::string(60, 'L');
+    write("QelAreas.DAT", tag + " A Long " + std::string(600, 'd') + "\r\n");
+    ASSERT_EQ(areasRead(), 0);
+    linksAdd(tag);
+    std::string line;
+    run(kAreaMarkDialogId, AreaMarkDlgProc, [&](HWND d) {
+        char text[1024] = {};
+        WinSendDlgItemMsg(d, 3011, LM_QUERYITEMTEXT, MPFROM2SHORT(0, sizeof text), MPFROMP(text));
+        line = text;
+        clickControl(d, 3012);
+    });
+    EXPECT_EQ(line.size(), 511u);  // the description is cut, the tag is not
+    EXPECT_EQ(line.substr(0, tag.size() + 3), tag + "  d");
+    EXPECT_EQ(linkList[0], tag);
+}
+
 TEST_F(DialogsTest, MaximusCorrectsZeroNumbersOnceThenWrites) {
     linksAdd("QEL.ONE");
     linksAdd("QEL.TWO");
