@@ -207,6 +207,7 @@ TEST_F(AppShellTest, HelpInDialogsShowsEachDialogsPanel) {
     runWithMain([&](HWND mainDialog) {
         for (ULONG button : {3007, 3006}) {  // application form, area marking
             whenModal([&](HWND dialog) {
+                focusControl(dialog, button == 3007 ? 3503 : 3013);  // its cancel button
                 pressKey(Qt::Key_F1);
                 panels.push_back(shownPanelRes());
                 helpWindow()->hide();
