@@ -48,13 +48,17 @@ void parseCatalogue(const char* p) {
 
 int areasRead(std::optional<std::string_view> directory) {
     int result = LoadClean;
-    std::optional<std::string> text = scanLoadFile(directory, kCatalogueName, result);
+    const std::optional<std::string> text = scanLoadFile(directory, kCatalogueName, result);
     if (result != LoadClean) return result;
+    return areasParseText(*text);
+}
+
+int areasParseText(const std::string& text) {
     areasInit();
     areasClear();
     ScanLogBatch logBatch;
     try {
-        parseCatalogue(text->c_str());
+        parseCatalogue(text.c_str());
     } catch (const std::bad_alloc&) {
         // Keep what was read so far; the sysop learns of it through the count.
         scanLog("E:Out of memory - rest of the file not read");

@@ -24,6 +24,10 @@ extern AreaCatalogue areaCatalogue;
 // LoadResult; with 2 or 3 the catalogue is left as it was.
 int areasRead(std::optional<std::string_view> directory = std::nullopt);
 
+// The parsing half of areasRead, for a text from scanLoadFile or
+// scanTakeText: empties the catalogue, reads the lines and returns 0 or 1.
+int areasParseText(const std::string& text);
+
 int areasCount();
 const std::string* areasTag(int index);          // nullptr: free slot or out of range
 const std::string* areasDescription(int index);  // likewise
