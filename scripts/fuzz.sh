@@ -46,12 +46,12 @@ fi
 artifacts=$build/artifacts/$target
 mkdir -p "$artifacts"
 
-# Longer inputs than libFuzzer's default, so that full tables (512 areas or
-# links) and the 4096-byte DefaultLinks value can be reached.
-options=(-max_total_time="$seconds" -print_final_stats=1 -max_len=65536 -timeout=10
+# Inputs up to 8 KB, so that full tables (512 areas or links) and the
+# 4096-byte DefaultLinks value can be reached.
+options=(-max_total_time="$seconds" -print_final_stats=1 -max_len=8192 -timeout=10
          -rss_limit_mb=2048 -artifact_prefix="$artifacts/")
 [ -f "$root/fuzz/$target.dict" ] && options+=(-dict="$root/fuzz/$target.dict")
 echo "== fuzz $target for ${seconds}s"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:quarantine_size_mb=64}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
-"$build/fuzz_$target" "${options[@]}" "$@" "$corpus" "$seeds"
+"$build/fuzz/fuzz_$target" "${options[@]}" "$@" "$corpus" "$seeds"
