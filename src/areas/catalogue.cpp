@@ -20,10 +20,14 @@ const std::string* text(const std::optional<std::string>& field) {
 
 // Reads the lines of a loaded catalogue into the table.
 void parseCatalogue(const char* p) {
+    // No line frees a slot of an earlier one, so once the table is full it
+    // stays full: the search for a free slot need not run for every line.
+    bool full = false;
     for (;;) {
         p = scanSkipFiller(p);
         if (*p == '\0') return;
-        const int slot = areasFreeSlot();
+        const int slot = full ? -1 : areasFreeSlot();
+        full = slot < 0;
         if (slot < 0) {
             scanLog(kMsgTooManyAreas);
             scanCountError();

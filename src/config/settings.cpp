@@ -108,6 +108,10 @@ const char* readDefaultLinks(const char* p) {
     return p;
 }
 
+// Set while the LinkList is known to be full during one read: nothing frees
+// a slot while the file is read, so the search need not run for every line.
+bool linksFull = false;
+
 const char* readAreaLink(const char* p) {
     char tag[1024];
     p = scanReadWord(p, tag, sizeof tag);
@@ -116,7 +120,8 @@ const char* readAreaLink(const char* p) {
         scanCountError();
         return scanSkipLine(p);
     }
-    const int slot = linksFreeSlot();
+    const int slot = linksFull ? -1 : linksFreeSlot();
+    linksFull = slot < 0;
     if (slot < 0) {
         scanLog(kMsgTooManyAreas);
         scanCountError();
@@ -152,6 +157,7 @@ const char* readEntry(int index, const char* p) {
 }
 
 void parseConfig(const char* p) {
+    linksFull = false;
     for (;;) {
         p = scanSkipFiller(p);
         if (*p == '\0') return;
