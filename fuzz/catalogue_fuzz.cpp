@@ -4,7 +4,7 @@
 //   - at most 512 entries, in slots 0 .. count-1 without a gap, every slot
 //     behind them wholly free;
 //   - every entry has its four fields: three words and a description that
-//     holds no line end and ends in no blank;
+//     holds no line end and ends in no blank; its tag is a safe one;
 //   - every problem was logged and counted, and the result tells whether
 //     any was.
 #include <cstdint>
@@ -57,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             FUZZ_CHECK(isWord(e.tag) && isWord(e.word2) && isWord(e.word3));
             FUZZ_CHECK(isDescription(e.description));
             FUZZ_CHECK(areasTag(i) == &*e.tag);
+            FUZZ_CHECK(areasTagIsSafe(*e.tag));
         } else {
             FUZZ_CHECK(!e.tag && !e.word2 && !e.word3 && !e.description);
             FUZZ_CHECK(areasTag(i) == nullptr);
@@ -66,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     for (const std::string& line : lines) {
         FUZZ_CHECK(line.rfind("WRN: Missing token {line ", 0) == 0 ||
-                   line.rfind("WRN: Too many areas linked {line ", 0) == 0);
+                   line.rfind("WRN: Too many areas linked {line ", 0) == 0 ||
+                   line.rfind("WRN: Unsafe area tag skipped: ", 0) == 0);
         FUZZ_CHECK(line.compare(line.size() - 2, 2, "}\n") == 0);
     }
     FUZZ_CHECK(static_cast<int>(lines.size()) == scanErrorCount());

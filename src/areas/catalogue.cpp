@@ -1,6 +1,7 @@
 #include "areas/catalogue.h"
 
 #include <new>
+#include <string>
 
 #include "config/scanner.h"
 
@@ -16,6 +17,16 @@ bool inRange(int index) {
 
 const std::string* text(const std::optional<std::string>& field) {
     return field ? &*field : nullptr;
+}
+
+// The tag as the log shows it: at most 64 bytes, control bytes as '?'.
+std::string shownTag(std::string_view tag) {
+    constexpr std::size_t kShown = 64;
+    std::string shown(tag.substr(0, kShown));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    if (tag.size() > kShown) shown += "...";
+    return shown;
 }
 
 // Reads the lines of a loaded catalogue into the table.
@@ -45,6 +56,11 @@ void parseCatalogue(const char* p) {
             p = scanSkipLine(p);
             continue;
         }
+        if (!areasTagIsSafe(*entry.tag)) {
+            scanLog(kMsgUnsafeTag + shownTag(*entry.tag));
+            scanCountError();
+            areasClearEntry(slot);
+        }
         p = tokenCursor;
     }
 }
@@ -70,6 +86,18 @@ int areasParseText(const std::string& text) {
     }
     tokenCursor = nullptr;
     return scanErrorCount() > 0 ? LoadProblems : LoadClean;
+}
+
+bool areasTagIsSafe(std::string_view tag) {
+    if (tag.empty() || tag.front() == '.' || tag.back() == '.') return false;
+    char previous = '\0';
+    for (const char c : tag) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '/' || c == ':' || byte < 0x20 || byte == 0x7F) return false;
+        if (c == '.' && previous == '.') return false;
+        previous = c;
+    }
+    return true;
 }
 
 int areasCount() {
