@@ -1,0 +1,17 @@
+// Batch mode: "qelinfo generate ...", "qelinfo check", --help, --version.
+// Runs without a window or display, for headless systems and scheduled runs.
+#pragma once
+
+#include <cstdio>
+
+// Exit codes of the batch mode.
+enum BatchExit : int {
+    BatchOk = 0,
+    BatchNotWritten = 1,   // something could not be written; "check": a file was not clean
+    BatchUsage = 2,        // unknown command or argument
+    BatchInputMissing = 3  // an input file is missing or empty, or no area is linked
+};
+
+// Handles the command line (argc > 1). Messages are German, like the
+// program; paths and notice texts are converted from code page 437 to UTF-8.
+int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err);

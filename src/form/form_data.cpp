@@ -1,0 +1,3 @@
+#include "form/form_data.h"
+
+FormData formData;

@@ -1,0 +1,24 @@
+// What a writer did and what it could not create.
+//
+// The writers keep the files they write exactly as before; the report is
+// their one addition, so that a dialog or the batch mode can tell the sysop
+// about a directory, banner, dummy or TIC file that is missing, instead of
+// a failure passing as success.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct GenReport {
+    int areas = 0;    // area blocks or lines written; areas handled by the dummy TICs
+    int banners = 0;  // FILES.BBS banners written into new area directories
+    int files = 0;    // dummy and TIC files written
+    std::vector<std::string> failed;  // paths that could not be created, in the system's form
+};
+
+// The text of an optional catalogue field; an absent field reads as empty.
+inline std::string_view genText(const std::optional<std::string>& field) {
+    return field ? std::string_view(*field) : std::string_view();
+}

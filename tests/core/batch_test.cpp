@@ -1,0 +1,297 @@
+// The batch mode: exit codes, messages, and the same bytes as the writers.
+#include <functional>
+
+#include "app/batch.h"
+#include "gen_catalogues.h"
+
+namespace gentest {
+namespace {
+
+struct BatchRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+std::string drain(std::FILE* file) {
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, n);
+    std::fclose(file);
+    return text;
+}
+
+BatchRun runArgs(std::vector<std::string> args) {
+    args.insert(args.begin(), "qelinfo");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int code = runBatch(static_cast<int>(args.size()), argv.data(), out, err);
+    return {code, drain(out), drain(err)};
+}
+
+// The settings of useFullSettings() and the links of mixedLinks() as
+// VuzEduv.CFG; extra lines come after the settings and override them.
+std::string configFile(const std::string& extra = {}) {
+    return "MaximusCtl    D:\\QelAreas.CTL\r\n"
+           "AdeptPath     D:\\File_Areas\r\n"
+           "JunkTickCfg   D:\\JunkTick.QEL\r\n"
+           "UploadPath    D:\\Uploads\r\n"
+           "AreasPath     D:\\Files\r\n"
+           "UseAreaNames  Yes\r\n"
+           "LevelVisible  Disgrace\r\n"
+           "LevelDownload Normal\r\n"
+           "LevelUpload   AsstSysOp\r\n"
+           "DefaultLinks  2:2448/1000 2:2448/12\r\n"
+           "AreaParams    -p -d30\r\n"
+           "DummyPath     D:\\Dummy\\Import\r\n"
+           "TicOrigin     2:2448/12\r\n"
+           "TicPassword   GEHEIM\r\n"
+           "AreaLink      NET.OS2.UTIL\r\n"
+           "AreaLink      QEL.INTERN.ANNOUNCEMENTS\r\n"
+           "AreaLink      news\r\n"
+           "AreaLink      OS2.DRIVERS.VIDEO\r\n"
+           "AreaLink      QEL.NETWORK.NEWS.ARCHIVE\r\n"
+           "AreaLink      NOT.IN.CATALOGUE\r\n" +
+           extra;
+}
+
+const std::string kUsageStart = "Aufruf: qelinfo [Befehl]\n";
+
+class BatchTest : public TempWorld {
+  public:
+    void writeInputs(const std::string& config, const std::string& areas) {
+        writeBytes(cwd_ / "VuzEduv.CFG", config);
+        writeBytes(cwd_ / "QelAreas.DAT", areas);
+    }
+};
+
+TEST_F(BatchTest, GenerateWritesTheWritersBytes) {
+    struct Case {
+        const char* output;
+        std::string extra;
+        const char* golden;
+        const char* message;
+        std::function<void(BatchTest&)> prepare;
+    };
+    const Case cases[] = {
+        {"maximus", "", "maximus/names_upload",
+         "D:\\QelAreas.CTL: 4 Areas geschrieben, 4 neue FILES.BBS\n", nullptr},
+        {"maximus",
+         "UseAreaNames  No\r\nAreaNoStart 10\r\nAreaNoDiff 5\r\nAreasPath D:\\Files\\\r\n"
+         "UploadPath d:\\files\\\r\n",
+         "maximus/numbers_existing_banner",
+         "D:\\QelAreas.CTL: 4 Areas geschrieben, 3 neue FILES.BBS\n",
+         [](BatchTest& t) {
+             writeBytes(t.drive('D') / "Files/NET/OS2/UTIL/files.bbs", "Own banner\r\n");
+         }},
+        {"adept", "AreaNoStart 200\r\nAreaNoDiff 10\r\n", "adept/upload",
+         "D:\\File_Areas: 4 Areas geschrieben, 4 neue FILES.BBS\n", nullptr},
+        {"junktick", "", "junktick/full",
+         "D:\\JunkTick.QEL: 5 Areas geschrieben, 5 neue FILES.BBS\n", nullptr},
+        {"nef", "", "nef/full", "D:\\JunkTick.QEL: 5 Areas geschrieben, 5 neue FILES.BBS\n",
+         nullptr},
+        {"ttick", "", "ttick/full", "D:\\JunkTick.QEL: 5 Areas geschrieben, 5 neue FILES.BBS\n",
+         nullptr},
+        {"dummytics", "", "dummytics/full", "D:\\Dummy\\Import: 5 Areas, 10 Files geschrieben\n",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        freshWorld();
+        writeInputs(configFile(c.extra), mixedCatalogueFile());
+        if (c.prepare) c.prepare(*this);
+        const BatchRun run = runArgs({"generate", c.output});
+        EXPECT_EQ(run.code, BatchOk);
+        EXPECT_EQ(run.out, c.message);
+        EXPECT_EQ(run.err, "");
+        expectTreeMatchesGolden(drives_, c.golden);
+        // The configuration is read, never written.
+        EXPECT_EQ(readBytes(cwd_ / "VuzEduv.CFG"), configFile(c.extra));
+    }
+}
+
+TEST_F(BatchTest, ZeroStartAndSpacingCountAsHundredAndOne) {
+    const std::string config = configFile("UseAreaNames No\r\nAreaNoStart 0\r\nAreaNoDiff 0\r\n");
+    writeInputs(config, mixedCatalogueFile());
+    const BatchRun run = runArgs({"generate", "maximus"});
+    ASSERT_EQ(run.code, BatchOk) << run.err;
+    const std::string file = readBytes(drive('D') / "QelAreas.CTL");
+    for (const char* line :
+         {"\r\nAREA 100\r\n", "\r\nAREA 101\r\n", "\r\nAREA 102\r\n", "\r\nAREA 103\r\n"})
+        EXPECT_NE(file.find(line), std::string::npos) << line;
+    EXPECT_EQ(file.find("\r\nAREA 104\r\n"), std::string::npos);
+    EXPECT_EQ(readBytes(cwd_ / "VuzEduv.CFG"), config);
+}
+
+TEST_F(BatchTest, CommandLineErrorsGiveUsageAndExitTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"frobnicate"}, "qelinfo: Unbekannter Befehl: 'frobnicate'\n\n"},
+        {{"--helpme"}, "qelinfo: Unbekannter Befehl: '--helpme'\n\n"},
+        {{"generate"}, "qelinfo: Format fehlt.\n\n"},
+        {{"generate", "word"}, "qelinfo: Unbekanntes Format: 'word'\n\n"},
+        {{"generate", "maximus", "adept"}, "qelinfo: Unbekanntes Argument: 'adept'\n\n"},
+        {{"check", "now"}, "qelinfo: Unbekanntes Argument: 'now'\n\n"},
+        {{"--version", "x"}, "qelinfo: Unbekanntes Argument: 'x'\n\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const BatchRun run = runArgs(c.args);
+        EXPECT_EQ(run.code, BatchUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.substr(0, std::string(c.message).size()), c.message);
+        EXPECT_NE(run.err.find(kUsageStart), std::string::npos);
+    }
+    // Nothing was read or written.
+    EXPECT_TRUE(readTree(cwd_).empty());
+    EXPECT_TRUE(readTree(drives_).empty());
+}
+
+TEST_F(BatchTest, HelpAndVersion) {
+    const BatchRun help = runArgs({"--help"});
+    EXPECT_EQ(help.code, BatchOk);
+    EXPECT_EQ(help.out.substr(0, kUsageStart.size()), kUsageStart);
+    EXPECT_NE(help.out.find("  generate FORMAT"), std::string::npos);
+    EXPECT_NE(help.out.find("R\xC3\xBC"
+                            "ckgabewerte"),
+              std::string::npos);
+    EXPECT_EQ(help.err, "");
+
+    const BatchRun version = runArgs({"--version"});
+    EXPECT_EQ(version.code, BatchOk);
+    EXPECT_EQ(version.out, "qelinfo (QEL Info) " QEL_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+}
+
+TEST_F(BatchTest, GenerateStopsWhenAnInputCannotServe) {
+    struct Case {
+        const char* trace;
+        std::function<void(BatchTest&)> prepare;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no configuration",
+         [](BatchTest& t) { writeBytes(t.cwd_ / "QelAreas.DAT", mixedCatalogueFile()); },
+         "qelinfo: 'VuzEduv.CFG' kann nicht ge\xC3\xB6"
+         "ffnet werden.\n"},
+        {"no catalogue", [](BatchTest& t) { writeBytes(t.cwd_ / "VuzEduv.CFG", configFile()); },
+         "qelinfo: 'QelAreas.DAT' kann nicht ge\xC3\xB6"
+         "ffnet werden.\n"},
+        {"empty catalogue", [](BatchTest& t) { t.writeInputs(configFile(), ""); },
+         "qelinfo: 'QelAreas.DAT' ist leer.\n"},
+        {"neither", [](BatchTest&) {},
+         "qelinfo: 'VuzEduv.CFG' kann nicht ge\xC3\xB6"
+         "ffnet werden.\n"
+         "qelinfo: 'QelAreas.DAT' kann nicht ge\xC3\xB6"
+         "ffnet werden.\n"},
+        {"no area linked",
+         [](BatchTest& t) { t.writeInputs("AreasPath D:\\Files\r\n", mixedCatalogueFile()); },
+         "qelinfo: Keine Area markiert (VuzEduv.CFG hat keine AreaLink-Zeile).\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trace);
+        freshWorld();
+        c.prepare(*this);
+        const BatchRun run = runArgs({"generate", "adept"});
+        EXPECT_EQ(run.code, BatchInputMissing);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_TRUE(readTree(drives_).empty());
+    }
+}
+
+TEST_F(BatchTest, GenerateReportsWhatItCouldNotWrite) {
+    writeInputs(configFile("MaximusCtl D:\\Missing\\QelAreas.CTL\r\n"), mixedCatalogueFile());
+    const BatchRun output = runArgs({"generate", "maximus"});
+    EXPECT_EQ(output.code, BatchNotWritten);
+    EXPECT_EQ(output.out, "");
+    EXPECT_EQ(output.err, "qelinfo: Konnte nicht angelegt werden: D:\\Missing\\QelAreas.CTL\n");
+
+    freshWorld();
+    writeInputs(configFile(), mixedCatalogueFile());
+    writeBytes(drive('D') / "Files/OS2", "a file in the way");
+    const BatchRun banner = runArgs({"generate", "nef"});
+    EXPECT_EQ(banner.code, BatchNotWritten);
+    EXPECT_EQ(banner.out, "D:\\JunkTick.QEL: 5 Areas geschrieben, 4 neue FILES.BBS\n");
+    EXPECT_EQ(banner.err,
+              "qelinfo: Konnte nicht angelegt werden: D:\\Files\\OS2\\DRIVERS\\VIDEO\n");
+}
+
+TEST_F(BatchTest, GenerateWarnsAboutProblemsAndGoesOn) {
+    writeInputs(configFile(), std::string("NEWS QELNEWS News Nachrichten\r\n"
+                                          "; comment\r\n"
+                                          "BROKEN.LINE ONE TWO\r\n"));
+    const BatchRun run = runArgs({"generate", "nef"});
+    EXPECT_EQ(run.code, BatchOk);
+    EXPECT_EQ(run.err,
+              "qelinfo: Warnung: 1 Fehler in 'QelAreas.DAT', der erste in Zeile 3 (siehe "
+              "QelAreas.LOG).\n");
+    EXPECT_EQ(run.out, "D:\\JunkTick.QEL: 1 Areas geschrieben, 1 neue FILES.BBS\n");
+}
+
+TEST_F(BatchTest, PathsReachTheTerminalAsUtf8) {
+    writeInputs(configFile("MaximusCtl D:\\Gr\x81\xE1"
+                           "e.CTL\r\n"),
+                mixedCatalogueFile());
+    const BatchRun run = runArgs({"generate", "maximus"});
+    EXPECT_EQ(run.code, BatchOk) << run.err;
+    EXPECT_EQ(run.out,
+              "D:\\Gr\xC3\xBC\xC3\x9F"
+              "e.CTL: 4 Areas geschrieben, 4 neue FILES.BBS\n");
+}
+
+TEST_F(BatchTest, CheckPrintsTheStartupNotices) {
+    struct Case {
+        const char* trace;
+        const char* config;  // nullptr: no file
+        const char* areas;
+        int code;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"both clean", "AreasPath D:\\Files\r\n", "NEWS QELNEWS News Nachrichten\r\n", BatchOk, ""},
+        {"both missing", nullptr, nullptr, BatchNotWritten,
+         "Das Konfigurationsfile 'VuzEduv.CFG' konnte nicht gefunden werden. Wenn Sie das Tool "
+         "zum ersten Mal benutzen, k\xC3\xB6nnen Sie die Meldung ignorieren.\n"
+         "Das Area-Definitionsfile 'QelAreas.DAT' konnte nicht gefunden werden. Die "
+         "Area-Verwaltung steht daher nicht zur Verf\xC3\xBCgung.\n"},
+        {"problems in both", "AreasPath D:\\Files\r\nBogus 1\r\n\r\nWrong\r\n",
+         "NEWS QELNEWS News Nachrichten\r\nONLY.TAG\r\n", BatchNotWritten,
+         "Beim Parsen des Konfigurationfiles 'VuzEduv.CFG' wurde(n) 2 Fehler entdeckt, der erste "
+         "in der Zeile 2.\n"
+         "Beim Parsen des Area-Definitionsfiles 'QelAreas.DAT' wurde(n) 1 Fehler entdeckt, der "
+         "erste in der Zeile 2. Die Area-Verwaltung steht daher nicht zur Verf\xC3\xBCgung.\n"},
+        {"empty files", "", "", BatchNotWritten,
+         "Das Konfigurationsfile 'VuzEduv.CFG' ist leer. Wenn Sie das Tool zum ersten Mal "
+         "benutzen, k\xC3\xB6nnen Sie die Meldung ignorieren.\n"
+         "Das Area-Definitionsfile 'QelAreas.DAT' ist leer. Die Area-Verwaltung steht daher "
+         "nicht zur Verf\xC3\xBCgung.\n"},
+        {"catalogue only clean", nullptr, "NEWS QELNEWS News Nachrichten\r\n", BatchNotWritten,
+         "Das Konfigurationsfile 'VuzEduv.CFG' konnte nicht gefunden werden. Wenn Sie das Tool "
+         "zum ersten Mal benutzen, k\xC3\xB6nnen Sie die Meldung ignorieren.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trace);
+        freshWorld();
+        if (c.config) writeBytes(cwd_ / "VuzEduv.CFG", c.config);
+        if (c.areas) writeBytes(cwd_ / "QelAreas.DAT", c.areas);
+        const BatchRun run = runArgs({"check"});
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, "");
+        if (c.config) {
+            EXPECT_EQ(readBytes(cwd_ / "VuzEduv.CFG"), c.config);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gentest

@@ -1,0 +1,112 @@
+// Area directory paths, directory creation and the FILES.BBS banner.
+#include "gen_catalogues.h"
+#include "generators/area_dirs.h"
+
+namespace gentest {
+namespace {
+
+class AreaDirsTest : public TempWorld {};
+
+TEST(AreaDirPath, OneBackslashBetweenBaseAndTagLevels) {
+    struct Case {
+        const char* base;
+        const char* tag;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"D:\\", "NET.OS2.UTIL", "D:\\NET\\OS2\\UTIL"},
+        {"D:\\Files", "NET.OS2.UTIL", "D:\\Files\\NET\\OS2\\UTIL"},
+        {"D:\\Files\\", "NET.OS2.UTIL", "D:\\Files\\NET\\OS2\\UTIL"},
+        {"", "NET.OS2", "\\NET\\OS2"},
+        {"D:\\Files", "SINGLE", "D:\\Files\\SINGLE"},
+        {"D:\\Files", "A..B.", "D:\\Files\\A\\\\B\\"},
+        {"files", "Net.Os2", "files\\Net\\Os2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.base) + " + " + c.tag);
+        cfgSetAreasPath(c.base);
+        EXPECT_EQ(genAreaDirPath(c.tag), c.path);
+    }
+    cfgResetDefaults();
+}
+
+TEST(MakePathLevels, ShallowestFirstAndRelativePathsFromTheirFirstLevel) {
+    using Levels = std::vector<std::string>;
+    struct Case {
+        const char* path;
+        Levels levels;
+    };
+    const Case cases[] = {
+        {"D:\\X\\Y\\Z", {"D:\\X", "D:\\X\\Y", "D:\\X\\Y\\Z"}},
+        {"\\X\\Y", {"\\X", "\\X\\Y"}},
+        {"X\\Y\\Z", {"X", "X\\Y", "X\\Y\\Z"}},
+        {"X", {"X"}},
+        {"D:Files\\X", {"D:Files", "D:Files\\X"}},
+        {"/srv/qel/files\\NET", {"/srv", "/srv/qel", "/srv/qel/files", "/srv/qel/files\\NET"}},
+        {"D:\\X\\\\Y", {"D:\\X", "D:\\X\\", "D:\\X\\\\Y"}},
+        {"D:", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(genMakePathLevels(c.path), c.levels);
+    }
+}
+
+TEST_F(AreaDirsTest, MakePathCreatesEveryLevelAndDropsOneTrailingBackslash) {
+    std::string absolute = "D:\\A\\B\\C\\";
+    EXPECT_EQ(genMakePath(absolute), 0);
+    EXPECT_EQ(absolute, "D:\\A\\B\\C");
+    EXPECT_TRUE(fs::is_directory(drive('D') / "A/B/C"));
+
+    std::string twice = "D:\\A\\B\\\\";
+    genMakePath(twice);
+    EXPECT_EQ(twice, "D:\\A\\B\\");
+
+    // A relative path whose first level is missing as well.
+    std::string relative = "files\\NET\\OS2";
+    EXPECT_EQ(genMakePath(relative), 0);
+    EXPECT_TRUE(fs::is_directory(cwd_ / "files/NET/OS2"));
+
+    // A level that is a file: the last creation reports the failure.
+    writeBytes(drive('D') / "Plain", "x");
+    std::string blocked = "D:\\Plain\\Sub";
+    EXPECT_NE(genMakePath(blocked), 0);
+}
+
+TEST_F(AreaDirsTest, BannerIsWrittenOnceAndNeverOverAnExistingFile) {
+    std::string directory = "D:\\Files\\NET\\OS2";
+    GenReport report;
+    EXPECT_EQ(genFilesBbs(directory, "NET.OS2", "OS/2 files", &report), 0);
+    const std::string first = readBytes(drive('D') / "Files/NET/OS2/FILES.BBS");
+    EXPECT_EQ(report.banners, 1);
+
+    EXPECT_EQ(genFilesBbs(directory, "NET.OS2", "changed", &report), 0);
+    EXPECT_EQ(readBytes(drive('D') / "Files/NET/OS2/FILES.BBS"), first);
+    EXPECT_EQ(report.banners, 1);
+
+    // Another program's banner, in either spelling, stays whole and alone.
+    for (const char* name : {"FILES.BBS", "files.bbs"}) {
+        SCOPED_TRACE(name);
+        freshWorld();
+        writeBytes(drive('E') / "Areas/NEWS" / name, "Sysop's own\r\n");
+        std::string existing = "E:\\Areas\\NEWS\\";
+        EXPECT_EQ(genFilesBbs(existing, "NEWS", "News", &report), 0);
+        EXPECT_EQ(existing, "E:\\Areas\\NEWS\\");
+        EXPECT_EQ(readTree(drive('E')),
+                  (std::map<std::string, std::string>{
+                      {std::string("Areas/NEWS/") + name, "Sysop's own\r\n"}}));
+    }
+}
+
+TEST_F(AreaDirsTest, BannerReportsWhatItCouldNotCreate) {
+    writeBytes(drive('D') / "Files/NET", "a file in the way");
+    std::string directory = "D:\\Files\\NET\\OS2";
+    GenReport report;
+    EXPECT_EQ(genFilesBbs(directory, "NET.OS2", "OS/2 files", &report), 1);
+    EXPECT_EQ(report.failed, std::vector<std::string>{"D:\\Files\\NET\\OS2"});
+    EXPECT_EQ(report.banners, 0);
+}
+
+}  // namespace
+}  // namespace gentest

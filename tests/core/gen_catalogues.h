@@ -1,0 +1,108 @@
+// Catalogues and settings shared by the writer tests and the batch tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gen_test_support.h"
+
+namespace gentest {
+
+// Linked and unlinked areas; a word3 beginning with '*'; tags longer than 13
+// and 20 characters; descriptions with blanks, ';', a code page 437 byte and
+// more than 55 characters. One link names a tag outside the catalogue, one
+// differs from its tag in letter case.
+inline std::vector<AreaRecord> mixedCatalogue() {
+    return {
+        area("NET.OS2.UTIL", "OS2UTIL", "OS2_Util", "Tools for OS/2"),
+        area("NET.DOS.GAMES", "DOSGAMES", "Dos_Games", "Games for DOS"),
+        area("QEL.INTERN.ANNOUNCEMENTS", "QELINTERN", "*Intern",
+             "Internal announcements of the QEL Net"),
+        area("NEWS", "QELNEWS", "News",
+             "News from the QEL Net: new areas, new nodes, new programs and more"),
+        area("OS2.DRIVERS.VIDEO", "VIDEO", "Video_Drivers",
+             "Video-Treiber f\x81r OS/2;  2.x & Warp"),
+        area("QEL.NETWORK.NEWS.ARCHIVE", "ARCHIVE", "Archive", "Old news"),
+        area("UNLINKED.LAST", "LAST", "Last", "Never linked"),
+    };
+}
+inline std::vector<std::string> mixedLinks() {
+    return {"NET.OS2.UTIL",      "QEL.INTERN.ANNOUNCEMENTS", "news",
+            "OS2.DRIVERS.VIDEO", "QEL.NETWORK.NEWS.ARCHIVE", "NOT.IN.CATALOGUE"};
+}
+
+// The same catalogue as QelAreas.DAT (code page 437, CR LF).
+inline const char* mixedCatalogueFile() {
+    return "; QEL Net file areas\r\n"
+           "NET.OS2.UTIL OS2UTIL OS2_Util Tools for OS/2\r\n"
+           "NET.DOS.GAMES DOSGAMES Dos_Games Games for DOS\r\n"
+           "QEL.INTERN.ANNOUNCEMENTS QELINTERN *Intern Internal announcements of the QEL Net\r\n"
+           "NEWS QELNEWS News News from the QEL Net: new areas, new nodes, new programs and "
+           "more\r\n"
+           "OS2.DRIVERS.VIDEO VIDEO Video_Drivers Video-Treiber f\x81r OS/2;  2.x & Warp\r\n"
+           "QEL.NETWORK.NEWS.ARCHIVE ARCHIVE Archive Old news\r\n"
+           "UNLINKED.LAST LAST Last Never linked\r\n";
+}
+
+// One linked area with an empty description.
+inline std::vector<AreaRecord> minimalCatalogue() {
+    return {area("SINGLE", "ONE", "One", "")};
+}
+
+// Every output goes to drive D:.
+inline void useFullSettings() {
+    cfgSetMaximusCtl("D:\\QelAreas.CTL");
+    cfgSetAdeptPath("D:\\File_Areas");
+    cfgSetJunkTickCfg("D:\\JunkTick.QEL");
+    cfgSetAreasPath("D:\\Files");
+    cfgSetUploadPath("D:\\Uploads");
+    cfgSetUseAreaNames(1);
+    cfgSetAreaNoStart(100);
+    cfgSetAreaNoDiff(1);
+    cfgSetLevelVisible("Disgrace");
+    cfgSetLevelDownload("Normal");
+    cfgSetLevelUpload("AsstSysOp");
+    cfgSetDefaultLinks("2:2448/1000 2:2448/12");
+    cfgSetAreaParams("-p -d30");
+    cfgSetDummyPath("D:\\Dummy\\Import");
+    cfgSetTicOrigin("2:2448/12");
+    cfgSetTicPassword("GEHEIM");
+}
+
+// Every setting empty but the names of the files to write; areas and dummy
+// files then go to the root of drive C:.
+inline void useEmptySettings() {
+    useFullSettings();
+    cfgSetAreasPath("");
+    cfgSetUploadPath("");
+    cfgSetUseAreaNames(0);
+    cfgSetLevelVisible("");
+    cfgSetLevelDownload("");
+    cfgSetLevelUpload("");
+    cfgSetDefaultLinks("");
+    cfgSetAreaParams("");
+    cfgSetDummyPath("");
+    cfgSetTicOrigin("");
+    cfgSetTicPassword("");
+}
+
+enum class Catalogue { Mixed, Minimal, NoLinkedTag };
+
+inline void useCatalogue(Catalogue which) {
+    switch (which) {
+        case Catalogue::Mixed:
+            setCatalogue(mixedCatalogue());
+            setLinks(mixedLinks());
+            break;
+        case Catalogue::Minimal:
+            setCatalogue(minimalCatalogue());
+            setLinks({"SINGLE"});
+            break;
+        case Catalogue::NoLinkedTag:
+            setCatalogue(mixedCatalogue());
+            setLinks({"NOT.IN.CATALOGUE"});
+            break;
+    }
+}
+
+}  // namespace gentest

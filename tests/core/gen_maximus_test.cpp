@@ -1,0 +1,142 @@
+// The Maximus/2 CBCS area file and the banners it leaves, against golden trees.
+#include <functional>
+
+#include "gen_catalogues.h"
+#include "generators/maximus.h"
+
+namespace gentest {
+namespace {
+
+class MaximusTest : public TempWorld {};
+
+TEST(MaximusTimeStamp, EnglishNamesAndBlankPaddedDay) {
+    struct Case {
+        std::time_t time;
+        const char* stamp;
+    };
+    const Case cases[] = {
+        {kFixedTime, kFixedStamp},
+        {820454399, "Sun Dec 31 23:59:59 1995"},
+        {946684800, "Sat Jan  1 00:00:00 2000"},
+        {1215216000, "Sat Jul  5 00:00:00 2008"},
+        {1601510400, "Thu Oct  1 00:00:00 2020"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stamp);
+        std::tm time{};
+        gmtime_r(&c.time, &time);
+        EXPECT_EQ(genTimeStamp(time), c.stamp);
+    }
+}
+
+TEST_F(MaximusTest, GoldenFiles) {
+    struct Case {
+        const char* golden;
+        std::function<void()> settings;
+        Catalogue catalogue;
+        bool useUploadPath;
+        std::function<void(MaximusTest&)> prepare;
+    };
+    const Case cases[] = {
+        // Names from word3; the '*' area gets no block; upload directory used.
+        {"maximus/names_upload", useFullSettings, Catalogue::Mixed, true, nullptr},
+        // Numbers 10, 15, 20, 25 in catalogue order; a base with a trailing
+        // backslash; an existing files.bbs stays as it is, its directory untouched.
+        {"maximus/numbers_existing_banner",
+         [] {
+             useFullSettings();
+             cfgSetAreasPath("D:\\Files\\");
+             cfgSetUseAreaNames(0);
+             cfgSetAreaNoStart(10);
+             cfgSetAreaNoDiff(5);
+         },
+         Catalogue::Mixed, false,
+         [](MaximusTest& t) {
+             writeBytes(t.drive('D') / "Files/NET/OS2/UTIL/files.bbs", "Own banner\r\n");
+         }},
+        // Empty levels, paths and description; areas on the root of C:.
+        {"maximus/empty_settings", useEmptySettings, Catalogue::Minimal, false, nullptr},
+        // No linked tag in the catalogue: the header alone.
+        {"maximus/no_links", useFullSettings, Catalogue::NoLinkedTag, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        freshWorld();
+        c.settings();
+        useCatalogue(c.catalogue);
+        if (c.prepare) c.prepare(*this);
+        GenReport report;
+        EXPECT_EQ(genMaximusFile(c.useUploadPath, &report), 0);
+        EXPECT_TRUE(report.failed.empty());
+        expectTreeMatchesGolden(drives_, c.golden);
+    }
+}
+
+TEST_F(MaximusTest, CountsBlocksAndNewBanners) {
+    useFullSettings();
+    useCatalogue(Catalogue::Mixed);
+    writeBytes(drive('D') / "Files/NEWS/FILES.BBS", "kept\r\n");
+    GenReport report;
+    ASSERT_EQ(genMaximusFile(false, &report), 0);
+    EXPECT_EQ(report.areas, 4);
+    EXPECT_EQ(report.banners, 3);
+    EXPECT_EQ(readBytes(drive('D') / "Files/NEWS/FILES.BBS"), "kept\r\n");
+}
+
+TEST_F(MaximusTest, NumbersBeyondSixteenBitsAreWrittenAsStored) {
+    useFullSettings();
+    cfgSetUseAreaNames(0);
+    cfgSetAreaNoStart(2147483647);
+    cfgSetAreaNoDiff(2147483647);
+    useCatalogue(Catalogue::Mixed);
+    ASSERT_EQ(genMaximusFile(false), 0);
+    const std::string file = readBytes(drive('D') / "QelAreas.CTL");
+    for (const char* name : {"AREA 2147483647\r\n", "AREA 4294967294\r\n", "AREA 6442450941\r\n",
+                             "AREA 8589934588\r\n"})
+        EXPECT_NE(file.find(name), std::string::npos) << name;
+}
+
+TEST_F(MaximusTest, FiveHundredTwelveLinkedAreas) {
+    std::vector<AreaRecord> entries;
+    std::vector<std::string> links;
+    for (int i = 0; i < kAreaSlots; ++i) {
+        const std::string tag = strPrintf("QEL.AREA%03d", i);
+        entries.push_back(AreaRecord{tag, "W2", "W3", "Area " + std::to_string(i)});
+        links.push_back(tag);
+    }
+    useFullSettings();
+    cfgSetUseAreaNames(0);
+    setCatalogue(entries);
+    setLinks(links);
+    GenReport report;
+    ASSERT_EQ(genMaximusFile(false, &report), 0);
+    EXPECT_EQ(report.areas, 512);
+    EXPECT_EQ(report.banners, 512);
+    EXPECT_EQ(readTree(drive('D') / "Files/QEL").size(), 512u);
+
+    const std::string file = readBytes(drive('D') / "QelAreas.CTL");
+    const std::string percent(79, '%');
+    auto block = [&](int number, int index) {
+        const std::string dir = strPrintf("D:\\Files\\QEL\\AREA%03d", index);
+        return strPrintf(
+            "\r\n\r\nAREA %d\r\n\r\n     FileInfo     Area %d\r\n     FileAccess   Disgrace\r\n"
+            "\r\n     FileOverride D Normal\r\n     FileOverride U AsstSysOp\r\n\r\n"
+            "     Download     %s\r\n     Upload       %s\r\n\r\nEND AREA\r\n\r\n\r\n%s\r\n",
+            number, index, dir.c_str(), dir.c_str(), percent.c_str());
+    };
+    const std::size_t header = 7 * 81;
+    ASSERT_GT(file.size(), header);
+    const std::string first = block(100, 0);
+    const std::string last = block(611, 511);
+    EXPECT_EQ(file.substr(header, first.size()), first);
+    ASSERT_GE(file.size(), last.size());
+    EXPECT_EQ(file.substr(file.size() - last.size()), last);
+    std::size_t blocks = 0;
+    for (std::size_t at = file.find("\r\nEND AREA\r\n"); at != std::string::npos;
+         at = file.find("\r\nEND AREA\r\n", at + 1))
+        ++blocks;
+    EXPECT_EQ(blocks, 512u);
+}
+
+}  // namespace
+}  // namespace gentest

@@ -1,0 +1,199 @@
+// Shared setting for the writer and batch tests: a fresh temporary current
+// directory and drive tree per test, a fixed clock, and golden trees that are
+// compared byte for byte (CR LF, code page 437).
+//
+// QEL_UPDATE_GOLDEN=1 rewrites the golden trees from the actual output; use
+// it only for an intended change and review the diff.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "areas/catalogue.h"
+#include "areas/links.h"
+#include "config/settings.h"
+#include "platform/host/host_files.h"
+
+namespace gentest {
+
+namespace fs = std::filesystem;
+
+// Thu Mar  5 07:08:09 2026 in UTC: a day below 10 shows the leading blank.
+inline constexpr std::time_t kFixedTime = 1772694489;
+inline constexpr const char* kFixedStamp = "Thu Mar  5 07:08:09 2026";
+
+inline std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void writeBytes(const fs::path& path, std::string_view bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Every file under root with its bytes, and every empty directory as
+// "name/" with no bytes; keys are relative paths with '/'.
+inline std::map<std::string, std::string> readTree(const fs::path& root) {
+    std::map<std::string, std::string> tree;
+    if (!fs::exists(root)) return tree;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(entry.path(), root).generic_string();
+        if (entry.is_regular_file())
+            tree[name] = readBytes(entry.path());
+        else if (entry.is_directory() && fs::is_empty(entry.path()))
+            tree[name + "/"] = "";
+    }
+    return tree;
+}
+
+// Bytes made readable for a failure message: CR and LF shown, others escaped.
+inline std::string visible(std::string_view bytes) {
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n\n";
+        else if (c < 0x20 || c >= 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        } else
+            out += static_cast<char>(c);
+    }
+    return out;
+}
+
+inline void expectSameBytes(const std::string& name, const std::string& expected,
+                            const std::string& actual) {
+    if (expected == actual) return;
+    std::size_t at = 0;
+    while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
+    const std::size_t from = at > 60 ? at - 60 : 0;
+    ADD_FAILURE() << name << ": first difference at byte " << at << " (sizes " << expected.size()
+                  << " expected, " << actual.size() << " actual)\nexpected: ..."
+                  << visible(expected.substr(from, 140)) << "\nactual:   ..."
+                  << visible(actual.substr(from, 140));
+}
+
+inline fs::path goldenDir(const std::string& name) {
+    return fs::path(QEL_TEST_DATA) / "gen" / name;
+}
+
+// Compares the tree under actualRoot with tests/data/gen/<name>.
+inline void expectTreeMatchesGolden(const fs::path& actualRoot, const std::string& name) {
+    const auto actual = readTree(actualRoot);
+    const char* update = std::getenv("QEL_UPDATE_GOLDEN");
+    if (update && std::string_view(update) == "1") {
+        fs::remove_all(goldenDir(name));
+        for (const auto& [file, bytes] : actual) {
+            if (!file.empty() && file.back() == '/')
+                fs::create_directories(goldenDir(name) / file);
+            else
+                writeBytes(goldenDir(name) / file, bytes);
+        }
+        return;
+    }
+    const auto expected = readTree(goldenDir(name));
+    ASSERT_FALSE(expected.empty()) << "no golden tree " << goldenDir(name);
+    std::vector<std::string> expectedNames, actualNames;
+    for (const auto& entry : expected) expectedNames.push_back(entry.first);
+    for (const auto& entry : actual) actualNames.push_back(entry.first);
+    EXPECT_EQ(expectedNames, actualNames) << "files of " << name;
+    for (const auto& [file, bytes] : expected) {
+        const auto found = actual.find(file);
+        if (found != actual.end()) expectSameBytes(name + "/" + file, bytes, found->second);
+    }
+}
+
+// Settings back to their defaults, catalogue and link list empty.
+inline void resetSystem() {
+    cfgResetDefaults();
+    areasInit();
+    areasClear();
+    linksInit();
+    linksClear();
+}
+
+inline AreaRecord area(const char* tag, const char* word2, const char* word3,
+                       const char* description) {
+    return AreaRecord{tag, word2, word3, description};
+}
+
+inline void setCatalogue(const std::vector<AreaRecord>& entries) {
+    areasClear();
+    for (std::size_t i = 0; i < entries.size() && i < kAreaSlots; ++i)
+        areaCatalogue[i] = entries[i];
+}
+
+inline void setLinks(const std::vector<std::string>& tags) {
+    linksClear();
+    for (const std::string& tag : tags) linksAdd(tag);
+}
+
+// A fresh temporary current directory and an empty drive tree for each test.
+// The drive root stays the same for the whole process (and is set again for
+// every test), so it does not matter whether the host services read
+// QELINFO_DRIVES once or every time.
+// Members are public so that the case tables' lambdas can prepare files.
+class TempWorld : public ::testing::Test {
+  public:
+    void SetUp() override {
+        static const fs::path drives = [] {
+            std::string pattern = (fs::temp_directory_path() / "qel-drives-XXXXXX").string();
+            const fs::path made = ::mkdtemp(pattern.data());
+            ::setenv("QELINFO_DRIVES", made.c_str(), 1);
+            return made;
+        }();
+        drives_ = drives;
+        ::setenv("QELINFO_DRIVES", drives_.c_str(), 1);
+        for (const auto& entry : fs::directory_iterator(drives_)) fs::remove_all(entry.path());
+
+        std::string pattern = (fs::temp_directory_path() / "qel-cwd-XXXXXX").string();
+        cwd_ = ::mkdtemp(pattern.data());
+        oldCwd_ = fs::current_path();
+        fs::current_path(cwd_);
+
+        ::setenv("TZ", "UTC0", 1);
+        ::tzset();
+        hostSetClock([] { return kFixedTime; });
+        resetSystem();
+    }
+
+    void TearDown() override {
+        hostSetClock({});
+        resetSystem();
+        fs::current_path(oldCwd_);
+        fs::remove_all(cwd_);
+        for (const auto& entry : fs::directory_iterator(drives_)) fs::remove_all(entry.path());
+    }
+
+    fs::path drive(char letter) const { return drives_ / std::string(1, letter); }
+
+    // Empties the drive tree and the current directory and resets the
+    // system, for the next case of a table.
+    void freshWorld() {
+        for (const auto& entry : fs::directory_iterator(drives_)) fs::remove_all(entry.path());
+        for (const auto& entry : fs::directory_iterator(cwd_)) fs::remove_all(entry.path());
+        resetSystem();
+    }
+
+    fs::path drives_, cwd_, oldCwd_;
+};
+
+}  // namespace gentest

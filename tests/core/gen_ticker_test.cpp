@@ -1,0 +1,65 @@
+// Ticker area definitions in the three formats, against golden trees.
+#include <functional>
+
+#include "gen_catalogues.h"
+#include "generators/ticker.h"
+
+namespace gentest {
+namespace {
+
+class TickerTest : public TempWorld {};
+
+struct Format {
+    const char* name;
+    int (*write)(GenReport*);
+};
+const Format kFormats[] = {
+    {"junktick", genJunkTickFile},
+    {"nef", genNefFile},
+    {"ttick", genTTickFile},
+};
+
+// Each format on the same three catalogues: all linked areas including the
+// '*' one, long tags pushing the line to the right; empty settings leaving
+// their places empty; no linked tag giving the fixed lines alone.
+TEST_F(TickerTest, GoldenFiles) {
+    struct Case {
+        const char* name;
+        void (*settings)();
+        Catalogue catalogue;
+    };
+    const Case cases[] = {
+        {"full", useFullSettings, Catalogue::Mixed},
+        {"empty_settings", useEmptySettings, Catalogue::Minimal},
+        {"no_links", useFullSettings, Catalogue::NoLinkedTag},
+    };
+    for (const Format& format : kFormats) {
+        for (const Case& c : cases) {
+            const std::string golden = std::string(format.name) + "/" + c.name;
+            SCOPED_TRACE(golden);
+            freshWorld();
+            c.settings();
+            useCatalogue(c.catalogue);
+            GenReport report;
+            EXPECT_EQ(format.write(&report), 0);
+            EXPECT_TRUE(report.failed.empty());
+            expectTreeMatchesGolden(drives_, golden);
+        }
+    }
+}
+
+// The underscores belong to the JunkTick line alone: the catalogue keeps the
+// blanks for every later output.
+TEST_F(TickerTest, JunkTickLeavesTheCatalogueDescriptionAlone) {
+    useFullSettings();
+    useCatalogue(Catalogue::Mixed);
+    ASSERT_EQ(genJunkTickFile(), 0);
+    ASSERT_NE(areasDescription(0), nullptr);
+    EXPECT_EQ(*areasDescription(0), "Tools for OS/2");
+    ASSERT_EQ(genTTickFile(), 0);
+    const std::string ttick = readBytes(drive('D') / "JunkTick.QEL");
+    EXPECT_NE(ttick.find(" Tools for OS/2\r\nLinks "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gentest

@@ -1,0 +1,46 @@
+// Notice titles and messages (code page 437) for every kind.
+#include <gtest/gtest.h>
+
+#include "app/notice_text.h"
+
+namespace {
+
+TEST(NoticeText, TitlesAndMessagesOfEveryKind) {
+    StartupStatus status;
+    status.configResult = 1;
+    status.configErrorCount = 3;
+    status.configFirstErrorLine = 7;
+    status.areasResult = 2;
+    struct Case {
+        int kind;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {NoticeConfig, "QEL Info - Warning",
+         "Beim Parsen des Konfigurationfiles 'VuzEduv.CFG' wurde(n) 3 Fehler entdeckt, der erste "
+         "in der Zeile 7."},
+        {NoticeAreas, "QEL Info - Warning",
+         "Das Area-Definitionsfile 'QelAreas.DAT' konnte nicht gefunden werden. Die "
+         "Area-Verwaltung steht daher nicht zur Verf\x81gung."},
+        {NoticeFormCreated, "QEL Info - Antragsformular erzeugt!",
+         "Das Antragsformular wurde unter dem Namen '24480012.QEL' in dem aktuellen Verzeichnis "
+         "erzeugt. Bitte senden Sie es per Crash an 'QEL-Verwalter', 2:2448/1000."},
+        {NoticeFormIncomplete, "QEL Info - Unvollst\x84ndige Angaben!",
+         "Es wurden nicht alle notwendigen Eingabefelder ausgef\x81llt, bitte vervollst\x84ndigen "
+         "Sie die Angaben."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(buildNoticeTitle(c.kind), c.title);
+        EXPECT_EQ(buildNoticeText(c.kind, status, "24480012.QEL", "2:2448/1000"), c.text);
+    }
+}
+
+TEST(NoticeText, CleanFilesGiveNoConfigTextAndTheAreaTailAlone) {
+    const StartupStatus clean;
+    EXPECT_EQ(buildNoticeText(NoticeConfig, clean), "");
+    EXPECT_EQ(buildNoticeText(NoticeAreas, clean), kString4005);
+}
+
+}  // namespace
