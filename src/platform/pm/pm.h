@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 using ULONG = std::uint32_t;
 using LONG = std::int32_t;
@@ -86,7 +87,8 @@ enum : ULONG {
     WM_USER = 0x1000,
 };
 
-// Command sources (high word of mp2 of WM_COMMAND).
+// Command sources (low word of mp2 of WM_COMMAND and WM_HELP; the high word is
+// TRUE when the pointer caused the command).
 enum : USHORT { CMDSRC_PUSHBUTTON = 1, CMDSRC_MENU = 2, CMDSRC_ACCELERATOR = 3, CMDSRC_OTHER = 0 };
 
 // Standard dialog item ids.
@@ -186,6 +188,71 @@ enum : ULONG {
     BS_DEFAULT = 0x0400,
 };
 
+// Button type in the low bits of a button's style.
+inline constexpr ULONG BS_PRIMARYSTYLES = 0x000F;
+
+// Window classes of dialog template items.
+inline constexpr ULONG WC_FRAME = 0xFFFF0001u;
+inline constexpr ULONG WC_BUTTON = 0xFFFF0003u;
+inline constexpr ULONG WC_STATIC = 0xFFFF0005u;
+inline constexpr ULONG WC_ENTRYFIELD = 0xFFFF0006u;
+inline constexpr ULONG WC_LISTBOX = 0xFFFF0007u;
+inline constexpr ULONG WC_MLE = 0xFFFF000Au;
+inline constexpr ULONG WC_NOTEBOOK = 0xFFFF0028u;
+
+// Static controls: the kind in the low bits, text layout above it.
+inline constexpr ULONG SS_TEXT = 0x0001;
+inline constexpr ULONG SS_ICON = 0x0003;
+inline constexpr ULONG SS_GROUPBOX = 0x0005;
+inline constexpr ULONG SS_PRIMARYSTYLES = 0x001F;
+inline constexpr ULONG DT_LEFT = 0x0000;
+inline constexpr ULONG DT_CENTER = 0x0100;
+inline constexpr ULONG DT_RIGHT = 0x0200;
+inline constexpr ULONG DT_TOP = 0x0000;
+inline constexpr ULONG DT_VCENTER = 0x0400;
+inline constexpr ULONG DT_BOTTOM = 0x0800;
+inline constexpr ULONG DT_MNEMONIC = 0x2000;
+inline constexpr ULONG DT_WORDBREAK = 0x4000;
+
+// Entry fields, multi-line entry fields, list boxes, notebooks.
+inline constexpr ULONG ES_LEFT = 0x0000;
+inline constexpr ULONG ES_AUTOSCROLL = 0x0004;
+inline constexpr ULONG ES_MARGIN = 0x0008;
+inline constexpr ULONG ES_READONLY = 0x0040;
+inline constexpr ULONG ES_UNREADABLE = 0x0080;
+
+inline constexpr ULONG MLS_WORDWRAP = 0x0001;
+inline constexpr ULONG MLS_BORDER = 0x0002;
+inline constexpr ULONG MLS_VSCROLL = 0x0004;
+inline constexpr ULONG MLS_HSCROLL = 0x0008;
+inline constexpr ULONG MLS_READONLY = 0x0010;
+
+inline constexpr ULONG LS_MULTIPLESEL = 0x0001;
+inline constexpr ULONG LS_NOADJUSTPOS = 0x0004;
+inline constexpr ULONG LS_HORZSCROLL = 0x0008;
+
+inline constexpr ULONG BKS_BACKPAGESBR = 0x0001;
+inline constexpr ULONG BKS_MAJORTABRIGHT = 0x0040;
+inline constexpr ULONG BKS_SQUARETABS = 0x0000;
+inline constexpr ULONG BKS_SOLIDBIND = 0x0000;
+
+// Default text limit of an entry field, as long as EM_SETTEXTLIMIT has not
+// changed it.
+inline constexpr ULONG kEntryFieldDefaultLimit = 32;
+
+// Menu item styles.
+enum : USHORT {
+    MIS_TEXT = 0x0001,
+    MIS_SEPARATOR = 0x0004,
+    MIS_SUBMENU = 0x0010,
+    MIS_HELP = 0x0200,
+    MIS_BUTTONSEPARATOR = 0x0400,
+};
+// Window id of a frame's action bar.
+inline constexpr USHORT FID_MENU = 0x8005;
+// Id of the separators in menu templates.
+inline constexpr USHORT MID_SEPARATOR = 0xFFFF;
+
 enum : ULONG { QWL_STYLE = 0xFFFFFFFEu, QWL_USER = 0 };
 enum : LONG { QW_PARENT = 5, QW_OWNER = 6 };
 enum : LONG { QWS_ID = -1 };
@@ -214,7 +281,15 @@ struct RECTL {
 };
 
 // Frame creation flags.
-enum : ULONG { FCF_MENU = 0x0004, FCF_ICON = 0x4000 };
+inline constexpr ULONG FCF_TITLEBAR = 0x0001;
+inline constexpr ULONG FCF_SYSMENU = 0x0002;
+inline constexpr ULONG FCF_MENU = 0x0004;
+inline constexpr ULONG FCF_MINBUTTON = 0x0010;
+inline constexpr ULONG FCF_MAXBUTTON = 0x0020;
+inline constexpr ULONG FCF_BORDER = 0x0100;
+inline constexpr ULONG FCF_DLGBORDER = 0x0200;
+inline constexpr ULONG FCF_NOBYTEALIGN = 0x1000;
+inline constexpr ULONG FCF_ICON = 0x4000;
 
 // Window parameters (SetButtonIcon's use of WM_QUERY/SETWINDOWPARAMS).
 enum : ULONG { WPM_TEXT = 0x0001, WPM_CTLDATA = 0x0002 };
@@ -294,6 +369,7 @@ BOOL WinSetFocus(HWND desktop, HWND hwnd);
 HWND WinQueryFocus(HWND desktop);
 
 // Sizes count the terminating NUL; texts are cut to fit.
+// The lines of a multi-line entry field are separated by CR LF.
 LONG WinQueryWindowText(HWND hwnd, LONG bufferSize, PSZ buffer);
 BOOL WinSetWindowText(HWND hwnd, PCSZ text);
 ULONG WinQueryDlgItemText(HWND dialog, ULONG id, LONG bufferSize, PSZ buffer);
@@ -306,6 +382,7 @@ HWND WinLoadMenu(HWND frame, HMODULE module, ULONG id);
 HPOINTER WinLoadPointer(HWND desktop, HMODULE module, ULONG id);
 LONG WinLoadString(HAB hab, HMODULE module, ULONG id, LONG bufferSize, PSZ buffer);
 
+// Screen width and height in pixels of the primary screen.
 LONG WinQuerySysValue(HWND desktop, LONG index);
 HSWITCH WinAddSwitchEntry(const SWCNTRL* entry);
 BOOL WinAlarm(HWND desktop, ULONG style);
@@ -349,7 +426,22 @@ BOOL WinDestroyHelpInstance(HWND helpInstance);
 BOOL WinAssociateHelpInstance(HWND helpInstance, HWND window);
 HWND WinQueryHelpInstance(HWND window);
 
+// Default dialog processing hands WM_HELP (F1, a help button) to this
+// handler: the dialog and the id of the control with the focus. It answers
+// whether the help request was served. The help manager registers itself.
+void pmSetHelpRequestHandler(std::function<bool(HWND dialog, USHORT focusId)> handler);
+
 HDDF DdfInitialize(HWND helpInstance, ULONG bufferSize, ULONG increment);
 BOOL DdfBeginList(HDDF ddf, ULONG termWidth, ULONG borderType, ULONG spacing);
 BOOL DdfListItem(HDDF ddf, PCSZ term, PCSZ description);
 BOOL DdfEndList(HDDF ddf);
+
+// --- Seams of the layer -------------------------------------------------------
+// Default processing of WM_HELP (from F1 or a BS_HELP button) asks this
+// handler, with the dialog that received the request and the id of the control
+// that has the focus (0 if none). The help manager registers itself here; no
+// handler, or a handler answering false, leaves the request unanswered.
+void pmSetHelpRequestHandler(std::function<bool(HWND dialog, USHORT focusId)> handler);
+// Called right after a modal dialog has been shown and before its loop runs;
+// tests use it to queue the key presses and clicks that act inside the loop.
+void pmSetModalHook(std::function<void(HWND dialog)> hook);
