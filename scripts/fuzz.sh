@@ -46,9 +46,12 @@ fi
 artifacts=$build/artifacts/$target
 mkdir -p "$artifacts"
 
-# Inputs up to 8 KB, so that full tables (512 areas or links) and the
-# 4096-byte DefaultLinks value can be reached.
-options=(-max_total_time="$seconds" -print_final_stats=1 -max_len=8192 -timeout=10
+# Longest input per target: enough for every rule of a line and a few dozen
+# entries (the full tables and the 4096-byte DefaultLinks are left to the unit
+# tests, as such inputs would slow every run); help libraries need more room.
+max_len=2048
+[ "$target" = ipf ] && max_len=8192
+options=(-max_total_time="$seconds" -print_final_stats=1 -max_len=$max_len -timeout=10
          -rss_limit_mb=2048 -artifact_prefix="$artifacts/")
 [ -f "$root/fuzz/$target.dict" ] && options+=(-dict="$root/fuzz/$target.dict")
 echo "== fuzz $target for ${seconds}s"
