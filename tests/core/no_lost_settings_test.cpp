@@ -14,9 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "areas/catalogue.h"
 #include "areas/links.h"
 #include "config/scanner.h"
 #include "config/settings.h"
+#include "generators/adept.h"
+#include "generators/maximus.h"
+#include "generators/ticker.h"
 #include "platform/host/host_files.h"
 #include "test_env.h"
 
@@ -159,6 +163,57 @@ TEST_F(NoLostSettingsTest, ReadOnlyDirectoryKeepsOldFile) {
     fs::permissions(root_, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(readFile("VuzEduv.CFG"), old);
     EXPECT_EQ(entries(), std::set<std::string>{"VuzEduv.CFG"});
+}
+
+// The generated area files replace an old file the same way: a write that
+// fails as on a full disk leaves the old file whole and nothing beside it.
+TEST_F(NoLostSettingsTest, FailingWriterKeepsOldAreaFile) {
+    struct Writer {
+        const char* name;
+        void (*setTarget)(std::string_view);
+        int (*write)();
+    };
+    const Writer writers[] = {
+        {"maximus", cfgSetMaximusCtl, [] { return genMaximusFile(false); }},
+        {"adept", cfgSetAdeptPath, [] { return genAdeptFile(false); }},
+        {"junktick", cfgSetJunkTickCfg, [] { return genJunkTickFile(); }},
+        {"nef", cfgSetJunkTickCfg, [] { return genNefFile(); }},
+        {"ttick", cfgSetJunkTickCfg, [] { return genTTickFile(); }},
+    };
+    std::string catalogue;
+    for (int i = 0; i < 128; ++i) {
+        catalogue += strPrintf("QEL.AREA%03d G Name%03d Area number %d\r\n", i, i, i);
+        linksAdd(strPrintf("QEL.AREA%03d", i));
+    }
+    writeFile("QelAreas.DAT", catalogue);
+    ASSERT_EQ(areasRead(), LoadClean);
+    cfgSetAreasPath("D:\\Files");
+    const fs::path out = drives_ / "C" / "Out";
+    const std::string old = "old area file\r\n";
+    for (const Writer& w : writers) {
+        for (const rlim_t limit : {rlim_t{0}, rlim_t{1000}, rlim_t{4000}}) {
+            SCOPED_TRACE(testing::Message() << w.name << " limit " << limit);
+            fs::remove_all(out);
+            writeFile(out / "AREAS.DEF", old);
+            w.setTarget("C:\\Out\\AREAS.DEF");
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit r{limit, limit};
+                ::setrlimit(RLIMIT_FSIZE, &r);
+                ::_exit(w.write());
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 1);
+            EXPECT_TRUE(readFile(out / "AREAS.DEF") == old);
+            EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1);
+        }
+        EXPECT_EQ(w.write(), 0);  // with room enough it is replaced, by more than any limit
+        EXPECT_GT(readFile(out / "AREAS.DEF").size(), 4000u);
+    }
 }
 
 }  // namespace
