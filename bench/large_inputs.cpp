@@ -63,6 +63,13 @@ void writeRandom(const char* name, std::size_t size) {
     });
 }
 
+double cpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double peakRssMB() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
@@ -120,17 +127,19 @@ int main(int argc, char** argv) {
     }
 
     const double before = peakRssMB();
+    const double cpuBefore = cpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     const int result = config ? cfgRead() : areasRead();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = cpuSeconds() - cpuBefore;
     const double peak = peakRssMB();
     const double mb = static_cast<double>(size) / kMB;
 
     std::printf(
-        "%-15s %5.0f MB  %7.3f s  %7.4f s/MB  peak RSS %7.1f MB (%.2f x file, %.1f MB before)"
-        "  result %d, %d problems, %d entries\n",
-        kind.c_str(), mb, seconds, seconds / mb, peak, peak / mb, before, result, scanErrorCount(),
+        "%-15s %4.0f MB  wall %7.3f s  cpu %7.3f s  %.4f s/MB  peak RSS %6.1f MB (%.2f x file,"
+        " %.1f MB before)  result %d, %d problems, %d entries\n",
+        kind.c_str(), mb, seconds, cpu, cpu / mb, peak, peak / mb, before, result, scanErrorCount(),
         config ? linksFreeSlot() < 0 ? kLinkSlots : linksFreeSlot() : areasCount());
     areasClear();
     linksClear();
