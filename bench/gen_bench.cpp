@@ -4,7 +4,8 @@
 // path mapping or catalogue walking.
 //
 // Two baselines: plain writes (fopen, fwrite, fclose), and the same writes
-// done the way the writers replace files (temporary file, fsync, rename).
+// done the way the writers replace files (temporary file, fsync for the
+// six area files, rename).
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -46,7 +47,9 @@ void clearTree(const fs::path& root) {
     for (const auto& entry : fs::directory_iterator(root)) fs::remove_all(entry.path());
 }
 
-std::string areaTag(int i) { return strPrintf("QEL.GROUP%02d.AREA%03d", i % 16, i); }
+std::string areaTag(int i) {
+    return strPrintf("QEL.GROUP%02d.AREA%03d", i % 16, i);
+}
 
 void setUpSystem() {
     cfgResetDefaults();
@@ -102,7 +105,10 @@ void writeDurable(const Step& step) {
     if (fd < 0) return;
     ssize_t ignored = ::write(fd, step.bytes.data(), step.bytes.size());
     (void)ignored;
-    ::fsync(fd);
+    // Like the writers: banners, dummy and TIC files are not synced.
+    const bool regenerable = step.path.ends_with("FILES.BBS") || step.path.ends_with(".TIC") ||
+                             step.path.find("/DUMMY.") != std::string::npos;
+    if (!regenerable) ::fsync(fd);
     ::close(fd);
     ::rename(temp.c_str(), step.path.c_str());
 }
@@ -110,9 +116,15 @@ void writeDurable(const Step& step) {
 void runBaseline(const std::vector<Step>& steps, bool durable) {
     for (const Step& step : steps) {
         switch (step.kind) {
-            case Step::MakeDir: ::mkdir(step.path.c_str(), 0755); break;
-            case Step::Probe: ::access(step.path.c_str(), R_OK); break;
-            case Step::Write: durable ? writeDurable(step) : writePlain(step); break;
+            case Step::MakeDir:
+                ::mkdir(step.path.c_str(), 0755);
+                break;
+            case Step::Probe:
+                ::access(step.path.c_str(), R_OK);
+                break;
+            case Step::Write:
+                durable ? writeDurable(step) : writePlain(step);
+                break;
         }
     }
 }
@@ -131,7 +143,8 @@ std::vector<Step> baselineSteps(const fs::path& drives) {
         for (const fs::path& level : {d / "Files", d / "Files" / "QEL", group, area})
             steps.push_back({Step::MakeDir, level.string(), {}});
         steps.push_back({Step::Probe, (area / "FILES.BBS").string(), {}});
-        steps.push_back({Step::Write, (area / "FILES.BBS").string(), readBytes(area / "FILES.BBS")});
+        steps.push_back(
+            {Step::Write, (area / "FILES.BBS").string(), readBytes(area / "FILES.BBS")});
         banners.push_back((area / "FILES.BBS").string());
     }
     auto probes = [&] {
@@ -177,7 +190,7 @@ double timeOnce(const fs::path& drives, const std::function<void()>& work) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
 
     std::string pattern = (fs::temp_directory_path() / "qel-bench-XXXXXX").string();
     const fs::path work = ::mkdtemp(pattern.data());

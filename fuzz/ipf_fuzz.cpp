@@ -6,13 +6,15 @@
 //   - heading levels are 1 to 6, resource numbers 0 to 65535, and every
 //     index entry points at an existing panel;
 //   - panels are found again by their number and name;
-//   - every panel renders, and the sorted index names existing entries.
+//   - every panel renders, with dynamic data where it asks for some, and the
+//     sorted index names existing entries.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fuzz_check.h"
+#include "platform/ipf/ddf_list.h"
 #include "platform/ipf/ipf_index.h"
 #include "platform/ipf/ipf_library.h"
 #include "platform/ipf/ipf_render.h"
@@ -94,12 +96,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             const int found = ipfFindPanelByName(library, p.name);
             FUZZ_CHECK(found >= 0 && found < panels);
         }
-        ipfRenderPanel(library, i, [](int) { return std::string("<p>data</p>"); });
+        ipfRenderPanel(library, i, [&](int res) {
+            DdfData data;
+            data.lists.push_back({res % 40, res % 2 == 0, {{library.title, p.title}}});
+            return ddfRenderHtml(data);
+        });
     }
     for (const IpfIndexEntry& e : library.index) {
         FUZZ_CHECK(e.level == 1 || e.level == 2);
         FUZZ_CHECK(e.panel >= 0 && e.panel < panels);
     }
+    ipfFindPanelByName(library, source.substr(0, 8));
     for (const IpfIndexGroup& g : ipfSortedIndex(library)) {
         FUZZ_CHECK(g.entry >= 0 && g.entry < static_cast<int>(library.index.size()));
         for (const int e : g.entries)

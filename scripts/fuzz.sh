@@ -2,8 +2,8 @@
 # Builds and runs one libFuzzer target.
 #   scripts/fuzz.sh <target> <seconds> [--ci] [libFuzzer options...]
 #   scripts/fuzz.sh --list            names of the targets
-# Targets: cfg (VuzEduv.CFG reader), catalogue (QelAreas.DAT reader), and
-# ipf (help library parser) where fuzz/ipf_fuzz.cpp exists.
+# Targets: cfg (VuzEduv.CFG reader), catalogue (QelAreas.DAT reader) and
+# ipf (help library parser); the program is build-fuzz/fuzz/<target>_fuzz.
 # The seeds in fuzz/corpus/<target>/ are read; new inputs go to
 # fuzz/corpus-<target>/ (not tracked), with --ci to a temporary directory
 # that is thrown away. A crash or broken invariant ends the run with a
@@ -11,8 +11,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-targets=(cfg catalogue)
-[ -f "$root/fuzz/ipf_fuzz.cpp" ] && targets+=(ipf)
+# One target per fuzz/<target>_fuzz.cpp.
+targets=()
+for source in "$root"/fuzz/*_fuzz.cpp; do
+  name=$(basename "$source" _fuzz.cpp)
+  targets+=("$name")
+done
 if [ "${1:-}" = --list ]; then
   printf '%s\n' "${targets[@]}"
   exit 0
@@ -33,7 +37,7 @@ fi
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQEL_FUZZ=ON -DQEL_GUI=OFF -DQEL_TESTS=OFF -DQEL_BENCH=OFF -DQEL_SANITIZE=OFF >/dev/null
-cmake --build "$build" --target "fuzz_$target"
+cmake --build "$build" --target "${target}_fuzz"
 
 seeds=$root/fuzz/corpus/$target
 if [ "$ci" = 1 ]; then
@@ -57,4 +61,4 @@ options=(-max_total_time="$seconds" -print_final_stats=1 -max_len=$max_len -time
 echo "== fuzz $target for ${seconds}s"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:quarantine_size_mb=64}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
-"$build/fuzz/fuzz_$target" "${options[@]}" "$@" "$corpus" "$seeds"
+"$build/fuzz/${target}_fuzz" "${options[@]}" "$@" "$corpus" "$seeds"

@@ -130,16 +130,18 @@ int generate(Output output, std::FILE* out, std::FILE* err) {
             break;
         case Output::DummyTics:
             target = cfgGetDummyPath();
+            if (target.empty()) target = "\\";  // the root of the current drive
             result = genDummyTics(&report);
             break;
     }
 
     if (output == Output::DummyTics) {
-        std::fprintf(out, "%s: %d Areas, %d Files geschrieben\n", terminal(target).c_str(),
-                     report.areas, report.files);
+        std::fprintf(out, "%s: %d %s, %d %s geschrieben\n", terminal(target).c_str(), report.areas,
+                     report.areas == 1 ? "Area" : "Areas", report.files,
+                     report.files == 1 ? "File" : "Files");
     } else if (result == 0) {
-        std::fprintf(out, "%s: %d Areas geschrieben, %d neue FILES.BBS\n", terminal(target).c_str(),
-                     report.areas, report.banners);
+        std::fprintf(out, "%s: %d %s geschrieben, %d neue FILES.BBS\n", terminal(target).c_str(),
+                     report.areas, report.areas == 1 ? "Area" : "Areas", report.banners);
     }
     for (const std::string& path : report.failed)
         std::fprintf(err, "qelinfo: Konnte nicht angelegt werden: %s\n", terminal(path).c_str());

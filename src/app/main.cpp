@@ -1,11 +1,11 @@
-// Program entry of QEL Info.
+// Program entry of QEL Info: with arguments the batch mode, which needs no
+// display; without, the program's windows.
 #include <cstdio>
 
 #include "app/batch.h"
+#include "app/startup.h"
 
 int main(int argc, char** argv) {
-    // Any argument selects the batch mode, which needs no display.
     if (argc > 1) return runBatch(argc, argv, stdout, stderr);
-    std::puts("QEL Info " QEL_VERSION);
-    return 0;
+    return runQelInfo();
 }

@@ -2,19 +2,25 @@
 
 #include "config/scanner.h"
 #include "platform/host/host_files.h"
+#include "resources/resources.h"
 
 namespace {
 
+const char* text(ULONG id) {
+    const char* s = resFindString(id);
+    return s ? s : "";
+}
+
 // The part of a start-up notice that names what went wrong with one file.
-std::string fileProblem(int result, int errorCount, int firstErrorLine, const char* cannotOpen,
-                        const char* problems, const char* empty) {
+std::string fileProblem(int result, int errorCount, int firstErrorLine, ULONG cannotOpen,
+                        ULONG problems, ULONG empty) {
     switch (result) {
         case LoadCannotOpen:
-            return cannotOpen;
+            return text(cannotOpen);
         case LoadProblems:
-            return strPrintf(problems, errorCount, firstErrorLine);
+            return strPrintf(text(problems), errorCount, firstErrorLine);
         case LoadNothingRead:
-            return empty;
+            return text(empty);
         default:
             return {};
     }
@@ -25,9 +31,9 @@ std::string fileProblem(int result, int errorCount, int firstErrorLine, const ch
 std::string buildNoticeTitle(int kind) {
     switch (kind) {
         case NoticeFormCreated:
-            return kString4006;
+            return text(4006);
         case NoticeFormIncomplete:
-            return kString4008;
+            return text(4008);
         default:
             return "QEL Info - Warning";
     }
@@ -38,20 +44,18 @@ std::string buildNoticeText(int kind, const StartupStatus& status, std::string_v
     switch (kind) {
         case NoticeConfig:
             return fileProblem(status.configResult, status.configErrorCount,
-                               status.configFirstErrorLine, kString4001, kString4002,
-                               kNoticeConfigEmpty);
+                               status.configFirstErrorLine, 4001, 4002, 4010);
         case NoticeAreas:
             return fileProblem(status.areasResult, status.areasErrorCount,
-                               status.areasFirstErrorLine, kString4003, kString4004,
-                               kNoticeAreasEmpty) +
-                   kString4005;
+                               status.areasFirstErrorLine, 4003, 4004, 4011) +
+                   text(4005);
         case NoticeFormCreated: {
             const std::string name(formFileName);
             const std::string address(adminAddress);
-            return strPrintf(kString4007, name.c_str(), address.c_str());
+            return strPrintf(text(4007), name.c_str(), address.c_str());
         }
         case NoticeFormIncomplete:
-            return kString4009;
+            return text(4009);
         default:
             return {};
     }

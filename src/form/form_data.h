@@ -54,7 +54,7 @@ extern FormData formData;
 
 // The network administrator's FidoNet address, named in the form file and in
 // the notice that reports it.
-inline constexpr char AdminAddress[] = "2:2448/1000";
+inline constexpr char AdminAddress[] = "2:2448/100";
 
 // Stores text into a form field, cut to the field's width - 1 bytes.
 template <std::size_t Width>

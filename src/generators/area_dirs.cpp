@@ -61,7 +61,7 @@ int genFilesBbs(std::string& directory, std::string_view tag, std::string_view d
     if (directoryFailed && report) report->failed.push_back(directory);
 
     TextFile file;
-    if (file.open(name, TextFile::Mode::Replace)) {
+    if (file.open(name, TextFile::Mode::ReplaceNoSync)) {
         const std::string tagText(tag);
         const std::string descText(description);
         file.write(kBannerHead);

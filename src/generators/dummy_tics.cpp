@@ -13,7 +13,7 @@ namespace {
 // Creates one file with its text; the name goes to the report either way.
 void writeSmallFile(const std::string& path, const std::string& text, GenReport& result) {
     TextFile file;
-    if (file.open(path, TextFile::Mode::Replace)) {
+    if (file.open(path, TextFile::Mode::ReplaceNoSync)) {
         file.write(text);
         if (file.commit()) {
             ++result.files;

@@ -10,8 +10,16 @@
 
 namespace {
 
-const std::string kPercentLine = std::string(79, '%') + "\n";
-const std::string kFrameLine = "%" + std::string(77, ' ') + "%\n";
+// A line of 79 fill characters between two percent signs, with its line end.
+std::string frameLine(char fill) {
+    std::string line(79, fill);
+    line.front() = '%';
+    line.back() = '%';
+    return line + '\n';
+}
+
+const std::string kPercentLine = frameLine('%');
+const std::string kFrameLine = frameLine(' ');
 
 }  // namespace
 

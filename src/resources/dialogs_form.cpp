@@ -21,8 +21,8 @@ constexpr ControlTemplate kFormControls[] = {
     {kButton, 3502, BS_PUSHBUTTON | BS_DEFAULT | WS_GROUP | WS_TABSTOP | kVis, "#1005", 8, 3, 24,
      18},
     {kButton, 3503, BS_PUSHBUTTON | WS_TABSTOP | kVis, "#1004", 35, 3, 24, 18},
-    {kButton, 3504, BS_PUSHBUTTON | BS_HELP | BS_NOPOINTERFOCUS | WS_TABSTOP | kVis, "#1009", 63,
-     3, 24, 18},
+    {kButton, 3504, BS_PUSHBUTTON | BS_HELP | BS_NOPOINTERFOCUS | WS_TABSTOP | kVis, "#1009", 63, 3,
+     24, 18},
     {WC_NOTEBOOK, 3501,
      BKS_BACKPAGESBR | BKS_MAJORTABRIGHT | BKS_SQUARETABS | BKS_SOLIDBIND | WS_GROUP | WS_TABSTOP |
          kVis,
@@ -95,20 +95,28 @@ constexpr ControlTemplate kServerControls[] = {
     {kText, 3571, kBox, "Server-Angaben", 5, 5, 200, 96},
     {kButton, 3033, kCheck, "Server-Status gew\x81nscht", 12, 76, 141, 10},
     {kText, 3572, kLabel, "Hatch-Quellen:", 15, 62, 69, 8},
-    {WC_MLE, 3037, MLS_WORDWRAP | MLS_BORDER | MLS_VSCROLL | MLS_HSCROLL | WS_TABSTOP | kVis, "", 14,
-     8, 181, 51},
+    {WC_MLE, 3037, MLS_WORDWRAP | MLS_BORDER | MLS_VSCROLL | MLS_HSCROLL | WS_TABSTOP | kVis, "",
+     14, 8, 181, 51},
 };
 
 }  // namespace
 
 const DialogTemplate kFormDialog = {
-    3500, FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, 0, 12, 6, 312, 166, "Antrag",
-    kPageColours, kFormControls,
+    3500,
+    FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER,
+    0,
+    12,
+    6,
+    312,
+    166,
+    "Antrag",
+    kPageColours,
+    kFormControls,
 };
 
-const DialogTemplate kGeneralPage = {3510, 0, 0, 12, 6, 210, 105, "", kPageColours,
-                                     kGeneralControls};
+const DialogTemplate kGeneralPage = {3510, 0,   0,  12,           6,
+                                     210,  105, "", kPageColours, kGeneralControls};
 const DialogTemplate kLinesPage = {3530, 0, 0, 12, 6, 210, 105, "", kPageColours, kLinesControls};
-const DialogTemplate kNetworkPage = {3550, 0, 0, 12, 6, 210, 105, "", kPageColours,
-                                     kNetworkControls};
+const DialogTemplate kNetworkPage = {3550, 0,   0,  12,           6,
+                                     210,  105, "", kPageColours, kNetworkControls};
 const DialogTemplate kServerPage = {3570, 0, 0, 12, 6, 210, 105, "", kPageColours, kServerControls};

@@ -97,24 +97,24 @@ constexpr ControlTemplate kDummyTicControls[] = {
 
 // The templates name no position for these four; they open centred anyway.
 const DialogTemplate kMaximusDialog = {
-    3053,          kFrame | FCF_ICON, 0, 20, 20, 286, 138,
-    "QEL Area Definitionsfile f\x81r Maximus/2 CBCS erzeugen",
-    {},            kMaximusControls,
+    3053, kFrame | FCF_ICON,
+    0,    20,
+    20,   286,
+    138,  "QEL Area Definitionsfile f\x81r Maximus/2 CBCS erzeugen",
+    {},   kMaximusControls,
 };
 
 const DialogTemplate kAdeptDialog = {
-    3600,          kFrame, 0, 20, 20, 286, 116, "QEL Area Definitionsfile f\x81r AdeptXBBS erzeugen",
-    {},            kAdeptControls,
+    3600, kFrame,         0, 20, 20, 286, 116, "QEL Area Definitionsfile f\x81r AdeptXBBS erzeugen",
+    {},   kAdeptControls,
 };
 
 const DialogTemplate kTickerDialog = {
-    3065,           kFrame | FCF_ICON, 0, 20, 20, 286, 134,
-    "QEL Area Definitionen f\x81r Ticker erzeugen",
-    {},             kTickerControls,
+    3065, kFrame | FCF_ICON, 0, 20, 20, 286, 134, "QEL Area Definitionen f\x81r Ticker erzeugen",
+    {},   kTickerControls,
 };
 
 const DialogTemplate kDummyTicDialog = {
-    3068,          kFrame | FCF_ICON, 0, 20, 20, 273, 88,
-    "Dummy TICs f\x81r markierte QEL Areas erzeugen",
-    {},            kDummyTicControls,
+    3068, kFrame | FCF_ICON, 0, 20, 20, 273, 88, "Dummy TICs f\x81r markierte QEL Areas erzeugen",
+    {},   kDummyTicControls,
 };

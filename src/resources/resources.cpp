@@ -37,8 +37,9 @@ constexpr MenuItemTemplate kMainMenuItems[] = {
     {0, 2016, kPullDown | MIS_HELP | MIS_BUTTONSEPARATOR, "~Hilfe"},
     {1, 2017, MIS_TEXT, "Hilfe ~Index"},
     {1, 2018, MIS_TEXT, "~Allgemeine Hilfe"},
-    {1, 2019, MIS_TEXT, "Hilfe \x81"
-                        "ber ~Hilfe"},
+    {1, 2019, MIS_TEXT,
+     "Hilfe \x81"
+     "ber ~Hilfe"},
     kSeparator,
     {1, 2020, MIS_TEXT, "~Produkt Information"},
 };
@@ -65,6 +66,11 @@ constexpr StringResource kStrings[] = {
     {4009,
      "Es wurden nicht alle notwendigen Eingabefelder ausgef\x81llt, bitte vervollst\x84ndigen Sie "
      "die Angaben."},
+    // Notices of an input file that was opened but gave no bytes.
+    {4010,
+     "Das Konfigurationsfile 'VuzEduv.CFG' ist leer. Wenn Sie das Tool zum ersten Mal benutzen, "
+     "k\x94nnen Sie die Meldung ignorieren."},
+    {4011, "Das Area-Definitionsfile 'QelAreas.DAT' ist leer."},
     {4050, "Allgemein"},
     {4051, "Lines"},
     {4052, "QEL"},
@@ -72,9 +78,9 @@ constexpr StringResource kStrings[] = {
 };
 
 constexpr std::array<const DialogTemplate*, 13> kDialogs = {
-    &kMainDialog,    &kAreaMarkDialog, &kNoticeDialog, &kProductInfoDialog, &kMaximusDialog,
-    &kTickerDialog,  &kDummyTicDialog, &kFormDialog,   &kGeneralPage,       &kLinesPage,
-    &kNetworkPage,   &kServerPage,     &kAdeptDialog,
+    &kMainDialog,   &kAreaMarkDialog, &kNoticeDialog, &kProductInfoDialog, &kMaximusDialog,
+    &kTickerDialog, &kDummyTicDialog, &kFormDialog,   &kGeneralPage,       &kLinesPage,
+    &kNetworkPage,  &kServerPage,     &kAdeptDialog,
 };
 
 }  // namespace
@@ -86,7 +92,9 @@ const DialogTemplate* resFindDialog(ULONG id) {
     return nullptr;
 }
 
-const MenuTemplate* resFindMenu(ULONG id) { return id == kMainMenu.id ? &kMainMenu : nullptr; }
+const MenuTemplate* resFindMenu(ULONG id) {
+    return id == kMainMenu.id ? &kMainMenu : nullptr;
+}
 
 PCSZ resFindString(ULONG id) {
     const auto* it = std::find_if(std::begin(kStrings), std::end(kStrings),
@@ -94,4 +102,6 @@ PCSZ resFindString(ULONG id) {
     return it == std::end(kStrings) ? nullptr : it->text;
 }
 
-std::span<const DialogTemplate* const> resAllDialogs() { return kDialogs; }
+std::span<const DialogTemplate* const> resAllDialogs() {
+    return kDialogs;
+}

@@ -234,7 +234,7 @@ TEST_F(BatchTest, GenerateWarnsAboutProblemsAndGoesOn) {
     EXPECT_EQ(run.err,
               "qelinfo: Warnung: 1 Fehler in 'QelAreas.DAT', der erste in Zeile 3 (siehe "
               "QelAreas.LOG).\n");
-    EXPECT_EQ(run.out, "D:\\JunkTick.QEL: 1 Areas geschrieben, 1 neue FILES.BBS\n");
+    EXPECT_EQ(run.out, "D:\\JunkTick.QEL: 1 Area geschrieben, 1 neue FILES.BBS\n");
 }
 
 TEST_F(BatchTest, PathsReachTheTerminalAsUtf8) {

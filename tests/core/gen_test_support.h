@@ -22,6 +22,7 @@
 
 #include "areas/catalogue.h"
 #include "areas/links.h"
+#include "config/scanner.h"
 #include "config/settings.h"
 #include "platform/host/host_files.h"
 
@@ -128,6 +129,8 @@ inline void resetSystem() {
     areasClear();
     linksInit();
     linksClear();
+    scanState = ScanState{};
+    tokenCursor = nullptr;
 }
 
 inline AreaRecord area(const char* tag, const char* word2, const char* word3,
@@ -154,12 +157,20 @@ inline void setLinks(const std::vector<std::string>& tags) {
 class TempWorld : public ::testing::Test {
   public:
     void SetUp() override {
-        static const fs::path drives = [] {
-            std::string pattern = (fs::temp_directory_path() / "qel-drives-XXXXXX").string();
-            const fs::path made = ::mkdtemp(pattern.data());
-            ::setenv("QELINFO_DRIVES", made.c_str(), 1);
-            return made;
-        }();
+        // Removed again when the test program ends.
+        struct DriveRoot {
+            fs::path path;
+            DriveRoot() {
+                std::string pattern = (fs::temp_directory_path() / "qel-drives-XXXXXX").string();
+                path = ::mkdtemp(pattern.data());
+            }
+            ~DriveRoot() {
+                std::error_code ignored;
+                fs::remove_all(path, ignored);
+            }
+        };
+        static const DriveRoot root;
+        const fs::path& drives = root.path;
         drives_ = drives;
         ::setenv("QELINFO_DRIVES", drives_.c_str(), 1);
         for (const auto& entry : fs::directory_iterator(drives_)) fs::remove_all(entry.path());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/notice_text.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(NoticeText, TitlesAndMessagesOfEveryKind) {
 TEST(NoticeText, CleanFilesGiveNoConfigTextAndTheAreaTailAlone) {
     const StartupStatus clean;
     EXPECT_EQ(buildNoticeText(NoticeConfig, clean), "");
-    EXPECT_EQ(buildNoticeText(NoticeAreas, clean), kString4005);
+    EXPECT_EQ(buildNoticeText(NoticeAreas, clean), std::string(resFindString(4005)));
 }
 
 }  // namespace

@@ -17,41 +17,11 @@ namespace {
 
 class SettingsTest : public TempDirTest {};
 
-const char kDefaultFile[] =
-    ";*********************************************************\r\n"
-    ";**                                                     **\r\n"
-    ";**  VuzEduv.CFG           QEL Info Configuration File  **\r\n"
-    ";**                                                     **\r\n"
-    ";**=====================================================**\r\n"
-    "\r\n"
-    "MaximusCtl    C:\\QelAreas.CTL\r\n"
-    "AdeptPath     C:\\File_Areas\r\n"
-    "JunkTickCfg   C:\\JunkTick.QEL\r\n"
-    "\r\n"
-    "UploadPath    C:\\Uploads\r\n"
-    "AreasPath     C:\\\r\n"
-    "\r\n"
-    "UseAreaNames  Yes\r\n"
-    "AreaNoStart   100\r\n"
-    "AreaNoDiff    1\r\n"
-    "\r\n"
-    "LevelVisible  Disgrace\r\n"
-    "LevelDownload Normal\r\n"
-    "LevelUpload   AsstSysOp\r\n"
-    "\r\n"
-    "DefaultLinks  \r\n"
-    "AreaParams    \r\n"
-    "\r\n"
-    "DummyPath     C:\\Dummy\r\n"
-    "TicOrigin     \r\n"
-    "TicPassword   \r\n"
-    "\r\n"
-    "\r\n"
-    ";********************** End of File **********************\r\n";
 
 TEST_F(SettingsTest, WritesDefaultsInFixedLayout) {
     ASSERT_EQ(cfgWrite(), 0);
-    EXPECT_EQ(readFile("VuzEduv.CFG"), kDefaultFile);
+    EXPECT_EQ(readFile("VuzEduv.CFG"),
+              readFile(std::filesystem::path(QEL_TEST_DATA) / "config" / "defaults.CFG"));
     struct stat st {};
     ASSERT_EQ(::stat("VuzEduv.CFG", &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);  // it holds the TIC password

@@ -54,8 +54,9 @@ QString shownText() {
     return w == nullptr ? QString() : w->findChild<QTextBrowser*>("helpText")->toPlainText();
 }
 
-QString shownTitle() {
-    return shownText().section('\n', 0, 0);
+// The first line of the panel shown (its title), UTF-8.
+std::string shownTitle() {
+    return shownText().section('\n', 0, 0).toStdString();
 }
 
 QStringList treeTexts(QTreeWidget* tree) {
@@ -153,7 +154,7 @@ TEST_F(HelpManager, ShowsPanelsByNameAndByNumber) {
     struct Case {
         const char* request;
         std::function<MRESULT()> send;
-        QString title;
+        std::string title;
     } const cases[] = {
         {"name", [&] { return displayName("idee"); }, "Die Idee"},
         {"name in capitals", [&] { return displayName("HAUPT"); }, "Hauptfenster"},
@@ -166,7 +167,7 @@ TEST_F(HelpManager, ShowsPanelsByNameAndByNumber) {
         EXPECT_EQ(c.send(), 0);
         ASSERT_NE(helpWindow(), nullptr);
         EXPECT_TRUE(helpWindow()->isVisible());
-        EXPECT_EQ(helpWindow()->windowTitle(), "QEL-Info");
+        EXPECT_EQ(helpWindow()->windowTitle().toStdString(), "QEL-Info");
         EXPECT_EQ(shownTitle(), c.title);
     }
     displayName("idee");
@@ -183,7 +184,7 @@ TEST_F(HelpManager, UnknownPanelsAreReportedAndChangeNothing) {
 
 TEST_F(HelpManager, HelpForHelpIsTheManagersOwnPanel) {
     EXPECT_EQ(WinSendMsg(help, HM_DISPLAY_HELP, 0, HM_RESOURCEID), 0);
-    EXPECT_EQ(shownTitle(), QString::fromUtf8("Hilfe f\u00fcr die Hilfe"));
+    EXPECT_EQ(shownTitle(), "Hilfe f\u00fcr die Hilfe");
 }
 
 TEST_F(HelpManager, DynamicDataComesFromTheObjectWindow) {
@@ -246,6 +247,17 @@ TEST_F(HelpManager, AnswersThatAreNoDynamicDataAreIgnored) {
     answer = [&](ULONG, MPARAM, MPARAM) { return MRFROMP(&notData); };
     EXPECT_EQ(displayRes(5201), 0);
     EXPECT_TRUE(shownText().contains("Die Areas:\nEnde der Liste."));
+}
+
+TEST_F(HelpManager, InstanceCannotBeEndedFromInsideItsOwnRequest) {
+    WinSendMsg(help, HM_SET_OBJCOM_WINDOW, MPFROMHWND(objectWindow), 0);
+    answer = [&](ULONG, MPARAM, MPARAM) -> MRESULT {
+        EXPECT_FALSE(WinDestroyHelpInstance(help));
+        return 0;
+    };
+    EXPECT_EQ(displayRes(5201), 0);
+    EXPECT_EQ(shownTitle(), "Areas markieren");
+    EXPECT_NE(hmLibrary(help), nullptr);
 }
 
 TEST_F(HelpManager, DynamicDataCallsRejectMisuse) {
@@ -328,8 +340,8 @@ TEST_F(HelpManager, IndexIsSortedAndOpensPanels) {
     EXPECT_TRUE(w->isVisible());
     auto* index = w->findChild<QTreeWidget*>("helpIndex");
     EXPECT_EQ(w->findChild<QTabWidget*>()->currentWidget(), index);
-    EXPECT_EQ(treeTexts(index),
-              (QStringList{"Areas", "Hauptfenster", "  Aus dem Hauptfenster", "Maximus"}));
+    EXPECT_EQ(treeTexts(index).join('|').toStdString(),
+              "Areas|Hauptfenster|  Aus dem Hauptfenster|Maximus");
     w->activateWindow();
     index->setFocus();
     QTest::keyClick(index, Qt::Key_Down);  // from "Areas" to "Hauptfenster"
@@ -343,8 +355,8 @@ TEST_F(HelpManager, ContentsFollowHeadingLevels) {
     ASSERT_NE(w, nullptr);
     auto* contents = w->findChild<QTreeWidget*>("helpContents");
     EXPECT_EQ(w->findChild<QTabWidget*>()->currentWidget(), contents);
-    EXPECT_EQ(treeTexts(contents),
-              (QStringList{"Hauptfenster", "Areas markieren", "  Maximus", "Die Idee"}));
+    EXPECT_EQ(treeTexts(contents).join('|').toStdString(),
+              "Hauptfenster|Areas markieren|  Maximus|Die Idee");
 }
 
 TEST_F(HelpManager, CoverPageSetsTheWindowGeometry) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,10 +27,6 @@ bool isDirectory(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool exists(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
-}
 
 void makeDirs(const std::string& path) {
     for (std::size_t i = 1; i <= path.size(); ++i) {
@@ -37,22 +34,85 @@ void makeDirs(const std::string& path) {
     }
 }
 
+enum class EntryKind { Missing, Directory, Other };
+
+EntryKind kindOf(const std::string& path) {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) return EntryKind::Missing;
+    return S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::Other;
+}
+
+bool sameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+std::string folded(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
+    return out;
+}
+
+// The names of the directory looked into last, by their letters folded to
+// upper case. Writing many new files into one directory (dummy and TIC
+// files) would otherwise read the growing directory once per file. The
+// listing is valid while the directory's modification time is the one seen
+// when it was read or when this program last added a name to it.
+struct Listing {
+    std::string dir;
+    timespec mtime{};
+    std::unordered_map<std::string, std::string> names;
+};
+Listing lastListing;
+
+bool directoryTime(const std::string& dir, timespec& mtime) {
+    struct stat st{};
+    if (::stat(dir.c_str(), &st) != 0) return false;
+    mtime = st.st_mtim;
+    return true;
+}
+
+const Listing* listingOf(const std::string& dir) {
+    timespec mtime{};
+    if (!directoryTime(dir, mtime)) return nullptr;
+    if (lastListing.dir == dir && sameTime(lastListing.mtime, mtime)) return &lastListing;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return nullptr;
+    lastListing.dir = dir;
+    lastListing.mtime = mtime;
+    lastListing.names.clear();
+    while (const dirent* e = ::readdir(d)) lastListing.names.emplace(folded(e->d_name), e->d_name);
+    ::closedir(d);
+    return &lastListing;
+}
+
+void appendLevel(std::string& path, const std::string& level) {
+    if (path.empty() || path.back() != '/') path.push_back('/');
+    path.append(level);
+}
+
+// A name this program has just created in `dir` joins the cached listing.
+void noteCreated(const std::string& hostPath) {
+    const std::size_t slash = hostPath.rfind('/');
+    if (slash == std::string::npos) return;
+    const std::string dir = slash == 0 ? "/" : hostPath.substr(0, slash);
+    if (lastListing.dir != dir) return;
+    const std::string name = hostPath.substr(slash + 1);
+    lastListing.names.emplace(folded(name), name);
+    if (!directoryTime(dir, lastListing.mtime)) lastListing.dir.clear();
+}
+
 // The entry of `dir` whose name equals `name` without regard to ASCII case,
 // preferring the exact spelling; the name as given when there is none.
-std::string matchEntry(const std::string& dir, const std::string& name) {
-    const std::string exact = dir + "/" + name;
-    if (exists(exact)) return name;
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return name;
-    std::string found = name;
-    while (const dirent* e = ::readdir(d)) {
-        if (strEqualNoCase(e->d_name, name)) {
-            found = e->d_name;
-            break;
-        }
-    }
-    ::closedir(d);
-    return found;
+std::string matchEntry(const std::string& dir, const std::string& name, EntryKind& kind) {
+    kind = kindOf(dir + "/" + name);
+    if (kind != EntryKind::Missing) return name;
+    const Listing* listing = listingOf(dir);
+    if (!listing) return name;
+    const auto it = listing->names.find(folded(name));
+    if (it == listing->names.end()) return name;
+    kind = kindOf(dir + "/" + it->second);
+    return it->second;
 }
 
 }  // namespace
@@ -74,11 +134,11 @@ std::string hostMapPath(std::string_view path) {
                ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'))) {
         const char letter = static_cast<char>(path[0] & ~0x20);
         base = hostDriveRoot() + "/" + letter;
-        makeDirs(base);
+        if (!isDirectory(base)) makeDirs(base);
         rest = path.substr(2);
     } else if (!path.empty() && isSeparator(path[0])) {
         base = hostDriveRoot() + "/C";
-        makeDirs(base);
+        if (!isDirectory(base)) makeDirs(base);
     } else {
         base = ".";
     }
@@ -110,14 +170,15 @@ std::string hostMapPath(std::string_view path) {
     for (const std::string& level : levels) {
         const std::string dir = result.empty() ? "/" : result;
         if (resolving && level != "..") {
-            const std::string name = matchEntry(dir, level);
-            result = (result.empty() || result == "/" ? "/" : result + "/") + name;
-            resolving = isDirectory(result);
+            EntryKind kind;
+            const std::string name = matchEntry(dir, level, kind);
+            appendLevel(result, name);
+            resolving = kind == EntryKind::Directory;
         } else {
-            result = (result.empty() || result == "/" ? "/" : result + "/") + level;
+            appendLevel(result, level);
         }
     }
-    if (result.empty()) result = "/";
+    if (result.empty()) result.push_back('/');
     return result;
 }
 
@@ -155,7 +216,10 @@ bool hostCanRead(std::string_view systemPath) {
 
 int hostMakeDir(std::string_view systemPath) {
     const std::string path = hostMapPath(systemPath);
-    if (::mkdir(path.c_str(), 0777) == 0) return 0;
+    if (::mkdir(path.c_str(), 0777) == 0) {
+        noteCreated(path);
+        return 0;
+    }
     const int err = errno;
     return err == EEXIST && isDirectory(path) ? 0 : err;
 }
@@ -177,7 +241,8 @@ TextFile::TextFile(TextFile&& other) noexcept
     : file_(std::exchange(other.file_, nullptr)),
       target_(std::move(other.target_)),
       temp_(std::move(other.temp_)),
-      failed_(other.failed_) {}
+      failed_(other.failed_),
+      sync_(other.sync_) {}
 
 TextFile& TextFile::operator=(TextFile&& other) noexcept {
     if (this != &other) {
@@ -186,6 +251,7 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
         target_ = std::move(other.target_);
         temp_ = std::move(other.temp_);
         failed_ = other.failed_;
+        sync_ = other.sync_;
     }
     return *this;
 }
@@ -211,6 +277,7 @@ bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
         return file_ != nullptr;
     }
     if (isDirectory(target_)) return false;
+    sync_ = mode == Mode::Replace;
 
     const std::size_t slash = target_.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : target_.substr(0, slash + 1);
@@ -290,11 +357,14 @@ bool TextFile::commit() {
     if (!file_) return false;
     bool ok = !failed_ && std::fflush(file_) == 0;
     if (!temp_.empty()) {
-        ok = ok && ::fsync(::fileno(file_)) == 0;
+        if (sync_) ok = ok && ::fsync(::fileno(file_)) == 0;
         ok = (std::fclose(file_) == 0) && ok;
         file_ = nullptr;
         ok = ok && ::rename(temp_.c_str(), target_.c_str()) == 0;
-        if (!ok) ::unlink(temp_.c_str());
+        if (ok)
+            noteCreated(target_);
+        else
+            ::unlink(temp_.c_str());
         temp_.clear();
         return ok;
     }

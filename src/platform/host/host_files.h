@@ -58,7 +58,11 @@ void hostSetClock(std::function<std::time_t()> clock);  // empty: real clock
 // place.
 class TextFile {
   public:
-    enum class Mode { Replace, Append };
+    // Replace syncs the new file to disk before the rename; ReplaceNoSync
+    // skips that for files that are cheap to write again (banners, dummy and
+    // TIC files), so that hundreds of them do not wait for the disk. Both
+    // keep the old file whole until the rename.
+    enum class Mode { Replace, ReplaceNoSync, Append };
 
     TextFile() = default;
     TextFile(const TextFile&) = delete;
@@ -88,6 +92,7 @@ class TextFile {
     std::string target_;  // host path of the file
     std::string temp_;    // host path of the temporary file (Replace only)
     bool failed_ = false;
+    bool sync_ = true;
 };
 
 // printf into a std::string (byte semantics: "%-55s" pads by bytes).

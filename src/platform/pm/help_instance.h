@@ -30,6 +30,9 @@ struct HelpInstance {
     HWND activeWindow = nullptr;     // whose extended help HM_EXT_HELP shows
     std::optional<QRect> coverPage;  // screen geometry, top-left origin
     std::unique_ptr<HelpWindow> window;
+    // Requests being served; the application may answer them by calling
+    // back, but may not end the instance from inside one.
+    int busy = 0;
     // Dynamic data built with DdfInitialize and not yet shown; the help
     // manager frees each when it has shown it, or with the instance.
     std::vector<std::unique_ptr<PmDdf>> ddfs;

@@ -15,6 +15,14 @@
 
 namespace {
 
+struct BusyGuard {
+    explicit BusyGuard(HelpInstance& i) : instance(i) { ++instance.busy; }
+    ~BusyGuard() { --instance.busy; }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+    HelpInstance& instance;
+};
+
 // A library larger than this is not a help library of ours.
 constexpr qint64 kMaxLibrarySize = 16 * 1024 * 1024;
 // Owner chains are short; the bound only guards against a cycle.
@@ -56,7 +64,14 @@ QString sourceFileName(const char* libraryName) {
     return QString::fromStdString(cp437ToUtf8(name)) + ".IPF";
 }
 
+std::vector<std::string> directoriesOverride;
+
 QStringList searchDirectories() {
+    if (!directoriesOverride.empty()) {
+        QStringList dirs;
+        for (const std::string& dir : directoriesOverride) dirs << QString::fromStdString(dir);
+        return dirs;
+    }
     QStringList dirs{QDir::currentPath()};
     if (QCoreApplication::instance() != nullptr) dirs << QCoreApplication::applicationDirPath();
     dirs << QStringLiteral(QEL_DATADIR);
@@ -87,10 +102,12 @@ HelpWindow& helpWindow(HelpInstance& instance) {
         HelpInstance* self = &instance;
         HelpWindow::Callbacks callbacks;
         callbacks.render = [self](int panel) {
+            BusyGuard guard(*self);
             return QString::fromStdString(ipfRenderPanel(
                 self->library, panel, [self](int res) { return dynamicDataHtml(*self, res); }));
         };
         callbacks.inform = [self](int res) {
+            BusyGuard guard(*self);
             if (self->objectWindow != nullptr) {
                 WinSendMsg(self->objectWindow, HM_INFORM, MPFROMSHORT(static_cast<USHORT>(res)), 0);
             }
@@ -156,6 +173,7 @@ MRESULT setCoverPage(HelpInstance& instance, const RECTL* rect) {
 MRESULT HelpInstanceProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     HelpInstance* instance = helpInstanceFromHandle(hwnd);
     if (instance == nullptr) return 0;
+    BusyGuard guard(*instance);
     switch (msg) {
         case HM_DISPLAY_HELP:
             return displayHelp(*instance, mp1, mp2);
@@ -218,6 +236,10 @@ PmDdf* helpDdfFromHandle(HDDF ddf) {
 }
 
 // --- help_manager.h ------------------------------------------------------------
+
+void hmSetSearchDirectories(std::vector<std::string> directories) {
+    directoriesOverride = std::move(directories);
+}
 
 std::vector<std::string> hmLibrarySearchPaths(const char* libraryName) {
     std::vector<std::string> paths;
@@ -308,6 +330,10 @@ HWND WinCreateHelpInstance(HAB, HELPINIT* init) {
 BOOL WinDestroyHelpInstance(HWND helpInstance) {
     HelpInstance* instance = helpInstanceFromHandle(helpInstance);
     if (instance == nullptr) return FALSE;
+    if (instance->busy > 0) {
+        qWarning("help: an instance cannot be ended while it serves a request");
+        return FALSE;
+    }
     instance->window.reset();
     std::erase_if(associations(), [&](const Association& a) { return a.instance == helpInstance; });
     std::erase_if(instances(), [&](const auto& i) { return i.get() == instance; });

@@ -34,6 +34,10 @@ enum : ULONG {
 // UTF-8). The directory part of the name, if any, is not used.
 std::vector<std::string> hmLibrarySearchPaths(const char* libraryName);
 
+// Tests look for libraries in other places; an empty list restores the
+// usual search.
+void hmSetSearchDirectories(std::vector<std::string> directories);
+
 // The file found for a library name (the first existing candidate, letter
 // case of the file name ignored), or an empty text.
 std::string hmFindLibrary(const char* libraryName);

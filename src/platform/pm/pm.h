@@ -44,25 +44,67 @@ extern const HWND HWND_DESKTOP;
 extern const HWND HWND_OBJECT;
 
 // --- Message parameter packing ---------------------------------------------
-inline MPARAM MPFROMLONG(ULONG l) { return static_cast<MPARAM>(l); }
-inline MPARAM MPFROMSHORT(USHORT s) { return static_cast<MPARAM>(s); }
+inline MPARAM MPFROMLONG(ULONG l) {
+    return static_cast<MPARAM>(l);
+}
+inline MPARAM MPFROMSHORT(USHORT s) {
+    return static_cast<MPARAM>(s);
+}
 inline MPARAM MPFROM2SHORT(USHORT lo, USHORT hi) {
     return static_cast<MPARAM>(static_cast<ULONG>(lo) | (static_cast<ULONG>(hi) << 16));
 }
-inline MPARAM MPFROMP(const void* p) { return reinterpret_cast<MPARAM>(p); }
-inline MPARAM MPFROMHWND(HWND h) { return reinterpret_cast<MPARAM>(h); }
-inline USHORT SHORT1FROMMP(MPARAM mp) { return static_cast<USHORT>(mp & 0xFFFF); }
-inline USHORT SHORT2FROMMP(MPARAM mp) { return static_cast<USHORT>((mp >> 16) & 0xFFFF); }
-inline ULONG LONGFROMMP(MPARAM mp) { return static_cast<ULONG>(mp); }
-inline void* PVOIDFROMMP(MPARAM mp) { return reinterpret_cast<void*>(mp); }
-inline HWND HWNDFROMMP(MPARAM mp) { return reinterpret_cast<HWND>(mp); }
-inline MRESULT MRFROMLONG(ULONG l) { return static_cast<MRESULT>(l); }
-inline MRESULT MRFROMSHORT(SHORT s) { return static_cast<MRESULT>(s); }
-inline MRESULT MRFROMP(const void* p) { return reinterpret_cast<MRESULT>(p); }
-inline ULONG LONGFROMMR(MRESULT mr) { return static_cast<ULONG>(mr); }
-inline SHORT SHORT1FROMMR(MRESULT mr) { return static_cast<SHORT>(mr & 0xFFFF); }
+inline MPARAM MPFROMP(const void* p) {
+    return reinterpret_cast<MPARAM>(p);
+}
+inline MPARAM MPFROMHWND(HWND h) {
+    return reinterpret_cast<MPARAM>(h);
+}
+inline USHORT SHORT1FROMMP(MPARAM mp) {
+    return static_cast<USHORT>(mp & 0xFFFF);
+}
+inline USHORT SHORT2FROMMP(MPARAM mp) {
+    return static_cast<USHORT>((mp >> 16) & 0xFFFF);
+}
+inline ULONG LONGFROMMP(MPARAM mp) {
+    return static_cast<ULONG>(mp);
+}
+inline void* PVOIDFROMMP(MPARAM mp) {
+    return reinterpret_cast<void*>(mp);
+}
+inline HWND HWNDFROMMP(MPARAM mp) {
+    return reinterpret_cast<HWND>(mp);
+}
+inline MRESULT MRFROMLONG(ULONG l) {
+    return static_cast<MRESULT>(l);
+}
+inline MRESULT MRFROMSHORT(SHORT s) {
+    return static_cast<MRESULT>(s);
+}
+inline MRESULT MRFROMP(const void* p) {
+    return reinterpret_cast<MRESULT>(p);
+}
+inline ULONG LONGFROMMR(MRESULT mr) {
+    return static_cast<ULONG>(mr);
+}
+inline SHORT SHORT1FROMMR(MRESULT mr) {
+    return static_cast<SHORT>(mr & 0xFFFF);
+}
 
 // --- Window messages ---------------------------------------------------------
+// What the layer sends to dialog procedures:
+//   WM_INITDLG          mp1 first tab stop control, mp2 createParams; answer TRUE
+//                       when the procedure has set the focus itself
+//   WM_COMMAND          mp1 command id, mp2 MPFROM2SHORT(CMDSRC_*, pointer caused it)
+//                       (push button, menu item, Esc as DID_CANCEL)
+//   WM_HELP             mp1 id of the help button or of the focus control,
+//                       mp2 MPFROM2SHORT(CMDSRC_*, pointer); from BS_HELP buttons and F1
+//   WM_CONTROL          mp1 MPFROM2SHORT(control id, BN_*/LN_*/EN_*), mp2 the control
+//   WM_CLOSE            the close request of the title bar or Alt+F4
+//   WM_ACTIVATE         mp1 TRUE when the dialog becomes active, FALSE when not
+//   WM_INITMENU         mp1 pull-down id, mp2 the pull-down's window, before it opens
+//   WM_WINDOWPOSCHANGED mp1 points to SWP[2] (new, old); fl holds SWP_MINIMIZE,
+//                       SWP_MAXIMIZE or SWP_RESTORE
+//   WM_DESTROY          before the window goes
 enum : ULONG {
     WM_NULL = 0x0000,
     WM_CREATE = 0x0001,
@@ -135,7 +177,14 @@ enum : ULONG {
 };
 
 // WM_CONTROL notification codes (high word of mp1).
-enum : USHORT { BN_CLICKED = 1, BN_DBLCLICKED = 2, BN_PAINT = 3, EN_CHANGE = 4, LN_SELECT = 1, LN_ENTER = 4 };
+enum : USHORT {
+    BN_CLICKED = 1,
+    BN_DBLCLICKED = 2,
+    BN_PAINT = 3,
+    EN_CHANGE = 4,
+    LN_SELECT = 1,
+    LN_ENTER = 4
+};
 
 // List box item positions and answers.
 inline constexpr SHORT LIT_END = -1;
@@ -310,7 +359,13 @@ struct WNDPARAMS {
 };
 
 // Window List.
-enum : ULONG { SWL_INVISIBLE = 1, SWL_GRAYED = 2, SWL_VISIBLE = 4, SWL_NOTJUMPABLE = 1, SWL_JUMPABLE = 2 };
+enum : ULONG {
+    SWL_INVISIBLE = 1,
+    SWL_GRAYED = 2,
+    SWL_VISIBLE = 4,
+    SWL_NOTJUMPABLE = 1,
+    SWL_JUMPABLE = 2
+};
 struct SWCNTRL {
     HWND hwnd = nullptr;
     HWND hwndIcon = nullptr;
@@ -335,12 +390,20 @@ BOOL WinDestroyMsgQueue(HMQ hmq);
 // --- Dialogs ----------------------------------------------------------------
 // Builds dialog `id` from the program's resources; WM_INITDLG has run before
 // it returns. Hidden unless the template says visible. nullptr on failure.
+// Sizes and positions of the template are dialog units; the dialog opens
+// centred over its owner (or the screen).
 HWND WinLoadDlg(HWND parent, HWND owner, PFNWP proc, HMODULE module, ULONG id, void* createParams);
-// Shows the dialog and runs its modal loop until WinDismissDlg.
+// Shows the dialog and runs its modal loop until WinDismissDlg. The dialog
+// disables its owner while it runs; a dialog dismissed during WM_INITDLG is
+// never shown.
 ULONG WinProcessDlg(HWND dialog);
 // WinLoadDlg + WinProcessDlg + WinDestroyWindow.
 ULONG WinDlgBox(HWND parent, HWND owner, PFNWP proc, HMODULE module, ULONG id, void* createParams);
 BOOL WinDismissDlg(HWND dialog, ULONG result);
+// Default processing: WM_COMMAND dismisses with the command id, WM_CLOSE with
+// DID_CANCEL, WM_HELP goes to the help request handler (see below), WM_SETICON
+// and WM_UPDATEFRAME(FCF_MENU) finish the frame. A notebook page passes
+// WM_COMMAND and WM_CLOSE on to the dialog that holds it.
 MRESULT WinDefDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // Creates a page window of a notebook (or any child dialog) from a template.
 HWND WinLoadPageDlg(HWND parent, HWND owner, PFNWP proc, ULONG id);
@@ -387,6 +450,22 @@ LONG WinQuerySysValue(HWND desktop, LONG index);
 HSWITCH WinAddSwitchEntry(const SWCNTRL* entry);
 BOOL WinAlarm(HWND desktop, ULONG style);
 
+// --- Message boxes ---------------------------------------------------------
+enum : ULONG {
+    MB_OK = 0x0000,
+    MB_OKCANCEL = 0x0001,
+    MB_INFORMATION = 0x0030,
+    MB_WARNING = 0x0020,
+    MB_ERROR = 0x0040,
+};
+enum : ULONG { MBID_OK = 1, MBID_CANCEL = 2, MBID_ERROR = 0xFFFF };
+
+// A modal message box owned by `owner`; answers the button pressed.
+ULONG WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption, USHORT id, ULONG style);
+// Tests answer message boxes without showing them: while a hook is set it
+// receives text and caption and its answer is returned.
+void pmSetMessageBoxHook(std::function<ULONG(PCSZ text, PCSZ caption)> hook);
+
 // --- Help manager -------------------------------------------------------------
 enum : ULONG {
     HM_MSG_BASE = 0x0220,
@@ -425,11 +504,6 @@ HWND WinCreateHelpInstance(HAB hab, HELPINIT* init);
 BOOL WinDestroyHelpInstance(HWND helpInstance);
 BOOL WinAssociateHelpInstance(HWND helpInstance, HWND window);
 HWND WinQueryHelpInstance(HWND window);
-
-// Default dialog processing hands WM_HELP (F1, a help button) to this
-// handler: the dialog and the id of the control with the focus. It answers
-// whether the help request was served. The help manager registers itself.
-void pmSetHelpRequestHandler(std::function<bool(HWND dialog, USHORT focusId)> handler);
 
 HDDF DdfInitialize(HWND helpInstance, ULONG bufferSize, ULONG increment);
 BOOL DdfBeginList(HDDF ddf, ULONG termWidth, ULONG borderType, ULONG spacing);

@@ -21,10 +21,10 @@ namespace {
 // A static text in an outline font (".Outline" in its font parameter): only
 // the contours of the glyphs are drawn, in the text colour.
 class OutlineLabel : public QLabel {
-public:
+  public:
     using QLabel::QLabel;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -47,10 +47,10 @@ protected:
 // A group box as PM draws it: an etched frame over the whole rectangle whose
 // top line runs through the middle of the title.
 class GroupFrame : public QGroupBox {
-public:
+  public:
     using QGroupBox::QGroupBox;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QFontMetrics metrics(font());
@@ -193,7 +193,8 @@ QWidget* createWidget(HWND hwnd, PmWindow* w, const ControlTemplate& item, QWidg
             if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX) {
                 w->kind = PmKind::CheckBox;
                 auto* box = new QCheckBox(pmMnemonicText(item.text), client);
-                QObject::connect(box, &QAbstractButton::clicked, box, [hwnd] { checkClicked(hwnd); });
+                QObject::connect(box, &QAbstractButton::clicked, box,
+                                 [hwnd] { checkClicked(hwnd); });
                 return box;
             }
             if (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON) {
@@ -255,7 +256,6 @@ QWidget* createWidget(HWND hwnd, PmWindow* w, const ControlTemplate& item, QWidg
                                                             : QAbstractItemView::SingleSelection);
             list->setHorizontalScrollBarPolicy((style & LS_HORZSCROLL) ? Qt::ScrollBarAsNeeded
                                                                        : Qt::ScrollBarAlwaysOff);
-            list->setUniformItemSizes(true);
             QObject::connect(list, &QListWidget::itemSelectionChanged, list,
                              [hwnd] { notifyOwner(hwnd, LN_SELECT); });
             QObject::connect(list, &QListWidget::itemActivated, list,
@@ -280,7 +280,9 @@ QRect entryFieldGeometry(QRect r, const QFont& font) {
     return r.adjusted(-2, 0, 2, 0);
 }
 
-QListWidget* asList(PmWindow* w) { return qobject_cast<QListWidget*>(w->widget.data()); }
+QListWidget* asList(PmWindow* w) {
+    return qobject_cast<QListWidget*>(w->widget.data());
+}
 
 // Runs a change of the list without LN_SELECT notifications.
 template <typename F>
@@ -389,7 +391,8 @@ MRESULT buttonMessage(PmWindow* w, ULONG msg, MPARAM mp1) {
             button->setDown(SHORT1FROMMP(mp1) != 0);
             return TRUE;
         case BM_SETDEFAULT:
-            if (auto* push = qobject_cast<QPushButton*>(button)) push->setDefault(SHORT1FROMMP(mp1));
+            if (auto* push = qobject_cast<QPushButton*>(button))
+                push->setDefault(SHORT1FROMMP(mp1));
             w->style = SHORT1FROMMP(mp1) ? (w->style | BS_DEFAULT) : (w->style & ~BS_DEFAULT);
             return TRUE;
         default:
@@ -404,8 +407,8 @@ MRESULT windowParams(PmWindow* w, ULONG msg, MPARAM mp1) {
                           w->kind == PmKind::RadioButton;
     if (msg == WM_QUERYWINDOWPARAMS) {
         if (params->fsStatus & WPM_TEXT)
-            params->cchText = pmCopyText(pmControlText(w), static_cast<LONG>(params->cchText),
-                                         params->pszText);
+            params->cchText =
+                pmCopyText(pmControlText(w), static_cast<LONG>(params->cchText), params->pszText);
         if ((params->fsStatus & WPM_CTLDATA) && params->pCtlData != nullptr && isButton) {
             auto* data = static_cast<BTNCDATA*>(params->pCtlData);
             data->fsCheckState = asButton(w)->isChecked() ? 1 : 0;
@@ -444,7 +447,8 @@ HWND pmCreateControl(HWND dialog, const ControlTemplate& item, int dialogCyDu) {
 
     applyPresParams(widget, item.pp);
     QRect r = pmDialogUnitsToPixels(item.x, item.y, item.cx, item.cy, dialogCyDu);
-    if (w->kind == PmKind::Entry && (item.style & ES_MARGIN)) r = entryFieldGeometry(r, widget->font());
+    if (w->kind == PmKind::Entry && (item.style & ES_MARGIN))
+        r = entryFieldGeometry(r, widget->font());
     widget->setGeometry(r);
     // Tab stops take the focus by keyboard and pointer; BS_NOPOINTERFOCUS
     // buttons never by pointer. Static controls never take it.

@@ -65,7 +65,9 @@ HWND pmFromWidget(const QWidget* w) {
     return nullptr;
 }
 
-void pmIndexWidget(HWND hwnd, QWidget* w) { widgetIndex().insert(w, hwnd); }
+void pmIndexWidget(HWND hwnd, QWidget* w) {
+    widgetIndex().insert(w, hwnd);
+}
 
 HWND pmOwningDialog(HWND hwnd) {
     for (PmWindow* w = pmCheck(hwnd); w != nullptr; w = pmCheck(w->parent)) {
@@ -93,9 +95,10 @@ void pmDestroyWindow(HWND hwnd) {
     w = pmCheck(hwnd);
     if (w == nullptr) return;  // the procedure destroyed it itself
     if (w->loop != nullptr) w->loop->exit(0);
-    for (HWND child : std::vector<HWND>(w->children)) pmDestroyWindow(child);
-    // Notebook pages are children of the dialog in handle terms but their
-    // widgets live in the notebook; they went with the children above.
+    // Children go last-made first: notebook pages (children of the dialog in
+    // handle terms) still have their widgets when they hear WM_DESTROY.
+    const std::vector<HWND> children(w->children.rbegin(), w->children.rend());
+    for (HWND child : children) pmDestroyWindow(child);
     if (PmWindow* parent = pmCheck(w->parent)) std::erase(parent->children, hwnd);
     if (PmWindow* frameDialog = pmCheck(w->frame); frameDialog && frameDialog->menu == hwnd)
         frameDialog->menu = nullptr;
@@ -106,7 +109,12 @@ void pmDestroyWindow(HWND hwnd) {
     registry().erase(hwnd);
     if (owned->widget) {
         owned->widget->hide();
-        delete owned->widget.data();
+        // A window destroyed from inside its own procedure may still have
+        // Qt code of its widgets on the stack: those go when it has unwound.
+        if (owned->busy > 0)
+            owned->widget->deleteLater();
+        else
+            delete owned->widget.data();
     }
 }
 
@@ -118,14 +126,31 @@ HAB WinInitialize(ULONG) {
     return &anchor;
 }
 
-BOOL WinTerminate(HAB hab) { return hab != nullptr ? TRUE : FALSE; }
+BOOL WinTerminate(HAB hab) {
+    if (hab == nullptr) return FALSE;
+    // The application the layer made ends here, while Qt is still whole;
+    // windows the program left behind go first.
+    if (ownApplication) {
+        std::vector<HWND> left;
+        for (const auto& [h, w] : registry()) {
+            if (w->kind == PmKind::Dialog && w->widget && w->widget->isWindow())
+                left.push_back(const_cast<HWND>(h));
+        }
+        for (HWND h : left) pmDestroyWindow(h);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ownApplication.reset();
+    }
+    return TRUE;
+}
 
 HMQ WinCreateMsgQueue(HAB hab, LONG) {
     static PmQueue queue;
     return hab != nullptr ? &queue : nullptr;
 }
 
-BOOL WinDestroyMsgQueue(HMQ hmq) { return hmq != nullptr ? TRUE : FALSE; }
+BOOL WinDestroyMsgQueue(HMQ hmq) {
+    return hmq != nullptr ? TRUE : FALSE;
+}
 
 void pmEnsureApplication() {
     if (QApplication::instance() == nullptr)
@@ -141,9 +166,13 @@ void pmEnsureApplication() {
 
 // --- Texts ----------------------------------------------------------------------
 
-QString pmToQt(const std::string& cp437) { return QString::fromStdString(cp437ToUtf8(cp437)); }
+QString pmToQt(const std::string& cp437) {
+    return QString::fromStdString(cp437ToUtf8(cp437));
+}
 
-std::string pmFromQt(const QString& text) { return utf8ToCp437(text.toStdString()); }
+std::string pmFromQt(const QString& text) {
+    return utf8ToCp437(text.toStdString());
+}
 
 QString pmMnemonicText(const std::string& cp437) {
     QString text = pmToQt(cp437);
@@ -207,8 +236,8 @@ BOOL WinQueryDlgItemShort(HWND dialog, ULONG id, SHORT* result, BOOL isSigned) {
 }
 
 BOOL WinSetDlgItemShort(HWND dialog, ULONG id, USHORT value, BOOL isSigned) {
-    const std::string text = isSigned ? std::to_string(static_cast<SHORT>(value))
-                                      : std::to_string(value);
+    const std::string text =
+        isSigned ? std::to_string(static_cast<SHORT>(value)) : std::to_string(value);
     return WinSetDlgItemText(dialog, id, text.c_str());
 }
 
@@ -315,7 +344,9 @@ BOOL WinSetFocus(HWND, HWND hwnd) {
     return TRUE;
 }
 
-HWND WinQueryFocus(HWND) { return pmFromWidget(QApplication::focusWidget()); }
+HWND WinQueryFocus(HWND) {
+    return pmFromWidget(QApplication::focusWidget());
+}
 
 HWND WinCreateObjectWindow(PFNWP proc) {
     auto w = std::make_unique<PmWindow>();
@@ -332,7 +363,12 @@ HWND WinCreateObjectWindow(PFNWP proc) {
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     PmWindow* w = pmCheck(hwnd);
     if (w == nullptr) return 0;
-    if (w->proc != nullptr) return w->proc(hwnd, msg, mp1, mp2);
+    if (w->proc != nullptr) {
+        ++w->busy;
+        const MRESULT result = w->proc(hwnd, msg, mp1, mp2);
+        if (PmWindow* still = pmCheck(hwnd)) --still->busy;
+        return result;
+    }
     switch (w->kind) {
         case PmKind::Dialog:
             return WinDefDlgProc(hwnd, msg, mp1, mp2);
@@ -399,6 +435,10 @@ QWidget* pmWidgetOf(HWND hwnd) {
     return w != nullptr ? w->widget.data() : nullptr;
 }
 
-HWND pmWindowOf(const QWidget* widget) { return pmFromWidget(widget); }
+HWND pmWindowOf(const QWidget* widget) {
+    return pmFromWidget(widget);
+}
 
-QSizeF pmDialogUnitSize() { return pmDialogUnit(); }
+QSizeF pmDialogUnitSize() {
+    return pmDialogUnit();
+}

@@ -25,11 +25,11 @@ std::function<void(HWND)>& modalHook() {
 // The frame of a dialog: turns the window system's events into the messages
 // the dialog procedure expects.
 class DialogWidget : public QWidget {
-public:
+  public:
     DialogWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
     HWND hwnd = nullptr;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override {
         // The title bar's close button and Alt+F4 are a request; the procedure
         // (or default processing) decides.
@@ -60,7 +60,7 @@ protected:
         }
     }
 
-private:
+  private:
     bool lastActive_ = false;
 };
 
@@ -101,7 +101,9 @@ void pmSetHelpRequestHandler(std::function<bool(HWND, USHORT)> handler) {
     helpHandler() = std::move(handler);
 }
 
-void pmSetModalHook(std::function<void(HWND)> hook) { modalHook() = std::move(hook); }
+void pmSetModalHook(std::function<void(HWND)> hook) {
+    modalHook() = std::move(hook);
+}
 
 HWND pmCreateDialog(HWND parent, HWND owner, PFNWP proc, ULONG id, void* createParams, bool page) {
     const DialogTemplate* tmpl = resFindDialog(id);
@@ -180,8 +182,9 @@ HWND pmCreateDialog(HWND parent, HWND owner, PFNWP proc, ULONG id, void* createP
                 break;
             }
         }
-        const MRESULT focusSet = proc(hwnd, WM_INITDLG, MPFROMHWND(firstStop), MPFROMP(createParams));
-        if (PmWindow* d = pmCheck(hwnd)) d->initialised = focusSet != 0;
+        const MRESULT focusSet =
+            proc(hwnd, WM_INITDLG, MPFROMHWND(firstStop), MPFROMP(createParams));
+        if (PmWindow* d = pmCheck(hwnd)) d->focusSetByProc = focusSet != 0;
     }
     if (PmWindow* d = pmCheck(hwnd); d && (d->style & WS_VISIBLE) && !page) {
         placeDialog(d);
@@ -204,12 +207,13 @@ std::vector<HWND> pmFocusChain(HWND frameDialog) {
     if (d == nullptr) return chain;
     for (HWND c : d->children) {
         PmWindow* cw = pmCheck(c);
-        if (cw == nullptr || cw->kind == PmKind::Dialog) continue;  // pages come with their notebook
+        if (cw == nullptr || cw->kind == PmKind::Dialog)
+            continue;  // pages come with their notebook
         if (!(cw->style & WS_TABSTOP) || !takesFocus(cw)) continue;
         chain.push_back(c);
         if (cw->kind == PmKind::Notebook) {
-            const int current = cw->widget ? static_cast<QTabWidget*>(cw->widget.data())->currentIndex()
-                                           : -1;
+            const int current =
+                cw->widget ? static_cast<QTabWidget*>(cw->widget.data())->currentIndex() : -1;
             if (current >= 0 && current < static_cast<int>(cw->pages.size())) {
                 const auto inner = pmFocusChain(cw->pages[current].window);
                 chain.insert(chain.end(), inner.begin(), inner.end());
@@ -226,19 +230,21 @@ ULONG WinProcessDlg(HWND dialog) {
     if (w->dismissed) return w->result;
     QWidget* widget = w->widget;
     placeDialog(w);
-    widget->setWindowModality(Qt::ApplicationModal);
+    // Like PM, a modal dialog disables its owner (and the owner's owners),
+    // not every window: the help window stays usable beside it.
+    widget->setWindowModality(widget->parentWidget() != nullptr ? Qt::WindowModal : Qt::NonModal);
     widget->show();
-    widget->raise();
     widget->activateWindow();
-    const bool focusInside = QApplication::focusWidget() != nullptr &&
-                             widget->isAncestorOf(QApplication::focusWidget());
-    if (!w->initialised && !focusInside) {
+    const bool focusInside =
+        QApplication::focusWidget() != nullptr && widget->isAncestorOf(QApplication::focusWidget());
+    if (!w->focusSetByProc && !focusInside) {
         const auto chain = pmFocusChain(dialog);
         if (!chain.empty()) pmCheck(chain.front())->widget->setFocus(Qt::TabFocusReason);
     }
     QEventLoop loop;
     w->loop = &loop;
-    if (modalHook()) modalHook()(dialog);
+    // A copy: the hook may replace itself while it runs.
+    if (auto hook = modalHook()) hook(dialog);
     if (PmWindow* still = pmCheck(dialog); still && !still->dismissed)
         loop.exec(QEventLoop::DialogExec);
     w = pmCheck(dialog);
@@ -306,8 +312,8 @@ MRESULT WinDefDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             auto* params = static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1));
             if (params == nullptr || !(params->fsStatus & WPM_TEXT)) return FALSE;
             if (msg == WM_QUERYWINDOWPARAMS)
-                params->cchText = pmCopyText(w->text, static_cast<LONG>(params->cchText),
-                                             params->pszText);
+                params->cchText =
+                    pmCopyText(w->text, static_cast<LONG>(params->cchText), params->pszText);
             else
                 WinSetWindowText(hwnd, params->pszText);
             return TRUE;

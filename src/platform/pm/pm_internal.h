@@ -60,6 +60,7 @@ struct PmWindow {
     std::string text;  // code page 437 text of windows whose text the user cannot edit
     std::uintptr_t user = 0;
     std::vector<HWND> children;  // in creation order, which is template order
+    int busy = 0;                // messages to the procedure under way
 
     // Dialogs.
     const DialogTemplate* dialogTemplate = nullptr;
@@ -67,8 +68,8 @@ struct PmWindow {
     bool dismissed = false;
     ULONG result = 0;
     QEventLoop* loop = nullptr;
-    HWND menu = nullptr;  // the action bar after WM_UPDATEFRAME(FCF_MENU)
-    bool initialised = false;
+    HWND menu = nullptr;          // the action bar after WM_UPDATEFRAME(FCF_MENU)
+    bool focusSetByProc = false;  // WM_INITDLG answered TRUE
 
     // Buttons and icon statics.
     HPOINTER image = nullptr;
@@ -77,7 +78,6 @@ struct PmWindow {
     // Notebooks.
     std::vector<NotebookPage> pages;
     ULONG nextPageId = 1;
-    QSize majorTabSize{100, 35};
 
     // Menus: the action bar or one pull-down.
     QMenuBar* menuBar = nullptr;
@@ -117,7 +117,6 @@ QColor pmColour(ULONG rgb);
 
 // Controls: creation from a template item and the control messages.
 HWND pmCreateControl(HWND dialog, const ControlTemplate& item, int dialogCyDu);
-void pmFinishControls(HWND dialog);
 MRESULT pmControlMessage(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM mp2);
 void pmApplyStyle(PmWindow* w, ULONG oldStyle);
 void pmRefreshButtonFace(PmWindow* w);

@@ -103,8 +103,8 @@ void pressDefault(HWND frame, HWND current) {
     std::vector<HWND> candidates;
     if (PmWindow* f = pmCheck(frame)) candidates = f->children;
     if (HWND page = pmOwningDialog(current); page != frame) {
-        if (PmWindow* p = pmCheck(page)) candidates.insert(candidates.end(), p->children.begin(),
-                                                           p->children.end());
+        if (PmWindow* p = pmCheck(page))
+            candidates.insert(candidates.end(), p->children.begin(), p->children.end());
     }
     for (HWND h : candidates) {
         PmWindow* b = pmCheck(h);
@@ -124,10 +124,10 @@ void openActionBar(HWND frame) {
 }
 
 class Keyboard : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
         auto* widget = qobject_cast<QWidget*>(object);
@@ -143,13 +143,14 @@ protected:
         return keyPressed(key, frame, current, widget);
     }
 
-private:
+  private:
     bool altArmed_ = false;
 
     bool altReleased(QKeyEvent* key, HWND frame) {
         if (key->key() == Qt::Key_Alt && altArmed_ && !key->isAutoRepeat()) {
             altArmed_ = false;
-            if (!qApp->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation)) openActionBar(frame);
+            if (!qApp->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation))
+                openActionBar(frame);
         }
         return false;
     }
@@ -195,4 +196,6 @@ private:
 
 }  // namespace
 
-void pmInstallKeyboard() { qApp->installEventFilter(new Keyboard(qApp)); }
+void pmInstallKeyboard() {
+    qApp->installEventFilter(new Keyboard(qApp));
+}

@@ -12,11 +12,11 @@ namespace {
 // Major tabs on the right edge with their text upright, as the notebook of
 // the form shows them; every tab has the size set by BKM_SETDIMENSIONS.
 class MajorTabBar : public QTabBar {
-public:
+  public:
     using QTabBar::QTabBar;
     QSize tabSize{100, 35};
 
-protected:
+  protected:
     QSize tabSizeHint(int) const override { return tabSize; }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 
@@ -34,7 +34,7 @@ protected:
 };
 
 class Notebook : public QTabWidget {
-public:
+  public:
     explicit Notebook(QWidget* parent) : QTabWidget(parent), bar(new MajorTabBar(this)) {
         setTabBar(bar);
         setTabPosition(QTabWidget::East);
@@ -43,7 +43,9 @@ public:
     MajorTabBar* bar;
 };
 
-Notebook* notebookOf(PmWindow* w) { return dynamic_cast<Notebook*>(w->widget.data()); }
+Notebook* notebookOf(PmWindow* w) {
+    return dynamic_cast<Notebook*>(w->widget.data());
+}
 
 int pageIndex(PmWindow* w, ULONG pageId) {
     for (std::size_t i = 0; i < w->pages.size(); ++i) {
@@ -67,7 +69,9 @@ void paintPage(QWidget* page, const QColor& colour) {
 
 }  // namespace
 
-QWidget* pmCreateNotebook(QWidget* parent) { return new Notebook(parent); }
+QWidget* pmCreateNotebook(QWidget* parent) {
+    return new Notebook(parent);
+}
 
 MRESULT pmNotebookMessage(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM mp2) {
     Notebook* book = notebookOf(w);

@@ -44,11 +44,11 @@ QRect pmDialogUnitsToPixels(int x, int y, int cx, int cy, int parentCyDu) {
 QFont pmFontFromPresParam(PCSZ font) {
     QFont result = pmDialogFont();
     if (font == nullptr || *font == '\0') return result;
-    QString spec = QString::fromLatin1(font);
-    const auto dot = spec.indexOf(u'.');
+    QString param = QString::fromLatin1(font);
+    const auto dot = param.indexOf(u'.');
     if (dot < 0) return result;
-    const int points = spec.left(dot).toInt();
-    QString face = spec.mid(dot + 1);
+    const int points = param.left(dot).toInt();
+    QString face = param.mid(dot + 1);
     // Attributes after a further dot: ".Outline" draws the glyphs' outlines.
     bool outline = false;
     if (const auto attr = face.indexOf(u'.'); attr >= 0) {
@@ -82,8 +82,21 @@ QColor pmColour(ULONG rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
+// The icon resource lives in the layer's static library; naming its
+// initialisation keeps the linker from dropping it.
+static void initIconResources() {
+#ifdef QEL_ICON_RESOURCES
+    static const bool done = [] {
+        Q_INIT_RESOURCE(icons);
+        return true;
+    }();
+    (void)done;
+#endif
+}
+
 HPOINTER WinLoadPointer(HWND, HMODULE, ULONG id) {
     pmEnsureApplication();
+    initIconResources();
     // Icons stay loaded until the process ends, as the program expects.
     static std::map<ULONG, std::unique_ptr<PmPointer>> loaded;
     if (auto it = loaded.find(id); it != loaded.end()) return it->second.get();

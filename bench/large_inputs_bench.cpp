@@ -1,7 +1,7 @@
 // Reads one large input file and prints time and peak memory, so that the
 // readers can be seen to stay linear in time and bounded in memory.
 //
-//   large_inputs <kind> <megabytes>
+//   large_inputs_bench <kind> <megabytes>
 //
 // The file is generated into a fresh temporary directory, which is the
 // working directory while the reader runs (its QelAreas.LOG goes there too)

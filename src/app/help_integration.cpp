@@ -1,0 +1,94 @@
+#include "app/help_integration.h"
+
+#include "areas/catalogue.h"
+
+HWND helpInstance = nullptr;
+HWND prevObjComWindow = nullptr;
+
+namespace {
+constexpr ULONG kHelpTable = 5000;
+}  // namespace
+
+ULONG helpStart(HAB hab, HWND mainDialog) {
+    HELPINIT init;
+    init.ulReturnCode = 0;
+    init.pszTutorialName = nullptr;
+    init.phtHelpTable = 0xFFFF0000u | kHelpTable;
+    init.hmodHelpTableModule = 0;
+    init.hmodAccelActionBarModule = 0;
+    init.idAccelTable = 0;
+    init.idActionBar = 0;
+    init.pszHelpWindowTitle = "QEL-Info";
+    init.fShowPanelId = 0;
+    init.pszHelpLibraryName = kHelpLibraryName;
+
+    helpInstance = WinCreateHelpInstance(hab, &init);
+    if (!helpInstance) return init.ulReturnCode ? init.ulReturnCode : 1;
+    if (init.ulReturnCode != 0) return init.ulReturnCode;
+
+    // The cover page takes the full width and the upper three quarters.
+    const LONG cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
+    const LONG cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+    RECTL cover;
+    cover.xLeft = 0;
+    cover.yBottom = cy * 25 / 100;
+    cover.xRight = cx;
+    cover.yTop = cy;
+    WinSendMsg(helpInstance, HM_SET_COVERPAGE_SIZE, MPFROMP(&cover), 0);
+
+    prevObjComWindow =
+        HWNDFROMMP(WinSendMsg(helpInstance, HM_SET_OBJCOM_WINDOW, MPFROMHWND(mainDialog), 0));
+    WinAssociateHelpInstance(helpInstance, mainDialog);
+    return 0;
+}
+
+void helpEnd(HWND mainDialog) {
+    if (!helpInstance) return;
+    if (mainDialog) WinAssociateHelpInstance(nullptr, mainDialog);
+    WinDestroyHelpInstance(helpInstance);
+    helpInstance = nullptr;
+}
+
+void helpAssociate(HWND dialog, MPARAM activated) {
+    if (!helpInstance) return;
+    WinAssociateHelpInstance(helpInstance, activated ? dialog : nullptr);
+}
+
+void helpShowPanel(const char* panelName) {
+    WinSendMsg(helpInstance, HM_DISPLAY_HELP, MPFROMP(panelName), MPFROMSHORT(HM_PANELNAME));
+}
+
+void helpShowPanel(USHORT resourceId) {
+    WinSendMsg(helpInstance, HM_DISPLAY_HELP, MPFROMSHORT(resourceId), MPFROMSHORT(HM_RESOURCEID));
+}
+
+void helpGeneral() {
+    WinSendMsg(helpInstance, HM_EXT_HELP, 0, 0);
+}
+void helpIndex() {
+    WinSendMsg(helpInstance, HM_HELP_INDEX, 0, 0);
+}
+void helpForHelp() {
+    WinSendMsg(helpInstance, HM_DISPLAY_HELP, 0, 0);
+}
+
+HDDF BuildAreaDdfList(USHORT resourceNumber) {
+    if (resourceNumber != 1) return nullptr;
+    const int count = areasCount();
+    ULONG size = 0;
+    for (int i = 0; i < count; ++i) {
+        if (const std::string* tag = areasTag(i)) size += static_cast<ULONG>(tag->size());
+        if (const std::string* desc = areasDescription(i)) size += static_cast<ULONG>(desc->size());
+    }
+    const HDDF ddf = DdfInitialize(helpInstance, size, 0);
+    if (!ddf) return nullptr;
+    if (DdfBeginList(ddf, 30, HMBT_NONE, HMLS_SINGLELINE)) {
+        for (int i = 0; i < count; ++i) {
+            const std::string* tag = areasTag(i);
+            const std::string* desc = areasDescription(i);
+            DdfListItem(ddf, tag ? tag->c_str() : "", desc ? desc->c_str() : "");
+        }
+    }
+    DdfEndList(ddf);
+    return ddf;
+}

@@ -1,0 +1,27 @@
+// The program's one help instance over the help library VUZEDUV.HLP.
+#pragma once
+
+#include "platform/pm/pm.h"
+
+extern HWND helpInstance;      // null while there is none
+extern HWND prevObjComWindow;  // the object communication window before ours
+
+inline constexpr const char* kHelpLibraryName = "VUZEDUV.HLP";
+
+// Creates the instance for the main dialog and ties it to it. 0 on success;
+// otherwise the Help Manager's return code (or 1 when it gave none).
+ULONG helpStart(HAB hab, HWND mainDialog);
+// Removes the main dialog's association and destroys the instance.
+void helpEnd(HWND mainDialog);
+// WM_ACTIVATE of a dialog that uses help: associate while active.
+void helpAssociate(HWND dialog, MPARAM activated);
+// The help requests of the main dialog's commands.
+void helpShowPanel(const char* panelName);
+void helpShowPanel(USHORT resourceId);
+void helpGeneral();
+void helpIndex();
+void helpForHelp();
+
+// Answers HM_QUERY_DDF_DATA: for resource 1 the list of catalogue areas
+// (tag, description), else 0.
+HDDF BuildAreaDdfList(USHORT resourceNumber);

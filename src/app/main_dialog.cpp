@@ -1,0 +1,140 @@
+#include "app/main_dialog.h"
+
+#include <array>
+
+#include "app/button_icon.h"
+#include "app/help_integration.h"
+#include "app/notice_dialog.h"
+#include "areas/area_mark_dialog.h"
+#include "areas/links.h"
+#include "form/form_dialog.h"
+#include "generators/adept_dialog.h"
+#include "generators/dummy_tics_dialog.h"
+#include "generators/maximus_dialog.h"
+#include "generators/ticker_dialog.h"
+
+namespace {
+
+enum class Action { Panel, Dialog, GeneralHelp, HelpIndex, HelpForHelp };
+
+// One row per command: the menu item, the button that acts the same, and
+// what both do.
+struct Command {
+    USHORT id;
+    USHORT button;  // 0: menu only
+    Action action;
+    const char* panel = nullptr;
+    ULONG dialog = 0;
+    PFNWP procedure = nullptr;  // null: the dialog is not part of this build
+};
+
+constexpr USHORT kAreasMenu = 2008;
+constexpr std::array<USHORT, 4> kGeneratorItems = {2010, 2011, 2012, 2022};
+constexpr ULONG kProductInfoDialog = 3045;
+
+const Command kCommands[] = {
+    {2001, 3001, Action::Panel, "idee"},
+    {2002, 3002, Action::Panel, "reali"},
+    {2003, 3003, Action::Panel, "echos"},
+    {2004, 3004, Action::Panel, "routing"},
+    {2021, 3078, Action::Panel, "teilnehmer"},
+    {2005, 3005, Action::Panel, "magics"},
+    {2006, 0, Action::Panel, "antrag"},
+    {2009, 3006, Action::Dialog, nullptr, kAreaMarkDialogId, AreaMarkDlgProc},
+    {2010, 0, Action::Dialog, nullptr, kMaximusDialogId, MaximusDlgProc},
+    {2022, 0, Action::Dialog, nullptr, kAdeptDialogId, AdeptDlgProc},
+    {2011, 0, Action::Dialog, nullptr, kTickerDialogId, TickerDlgProc},
+    {2012, 0, Action::Dialog, nullptr, kDummyTicsDialogId, DummyTicDlgProc},
+    {2014, 3007, Action::Dialog, nullptr, kFormDialogId, FormDlgProc},
+    {2017, 0, Action::HelpIndex},
+    {2018, 3009, Action::GeneralHelp},
+    {2019, 0, Action::HelpForHelp},
+    {2020, 0, Action::Dialog, nullptr, kProductInfoDialog, ProductInfoDlgProc},
+};
+
+const Command* findCommand(USHORT id) {
+    for (const Command& c : kCommands)
+        if (c.id == id || (c.button != 0 && c.button == id)) return &c;
+    return nullptr;
+}
+
+void enableGeneratorItems(HWND pulldown) {
+    const USHORT state = linksAny() ? 0 : MIA_DISABLED;
+    for (USHORT item : kGeneratorItems)
+        WinSendMsg(pulldown, MM_SETITEMATTR, MPFROM2SHORT(item, TRUE),
+                   MPFROM2SHORT(MIA_DISABLED, state));
+}
+
+void followMinimise(HWND hwnd, const SWP* swp) {
+    if (!swp) return;
+    if (swp->fl & SWP_MINIMIZE) {
+        WinShowWindow(WinWindowFromID(hwnd, 3001), FALSE);
+        WinShowWindow(WinWindowFromID(hwnd, 3105), FALSE);
+    } else if (swp->fl & SWP_RESTORE) {
+        WinShowWindow(WinWindowFromID(hwnd, 3001), TRUE);
+        WinShowWindow(WinWindowFromID(hwnd, 3105), TRUE);
+    }
+}
+
+}  // namespace
+
+void runMainCommand(HWND mainDialog, USHORT id) {
+    const Command* command = findCommand(id);
+    if (!command) return;
+    switch (command->action) {
+        case Action::Panel:
+            helpShowPanel(command->panel);
+            break;
+        case Action::GeneralHelp:
+            helpGeneral();
+            break;
+        case Action::HelpIndex:
+            helpIndex();
+            break;
+        case Action::HelpForHelp:
+            helpForHelp();
+            break;
+        case Action::Dialog:
+            if (command->procedure)
+                WinDlgBox(HWND_DESKTOP, mainDialog, command->procedure, 0, command->dialog,
+                          nullptr);
+            break;
+    }
+}
+
+MRESULT MainDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    switch (msg) {
+        case WM_INITDLG:
+            // 3008 names no control; asking for it changes nothing.
+            for (ULONG id = 3001; id <= 3009; ++id) SetButtonIcon(hwnd, id);
+            SetButtonIcon(hwnd, 3078);
+            ShowStartupNotices(hwnd);
+            break;
+        case WM_COMMAND: {
+            const USHORT id = SHORT1FROMMP(mp1);
+            if (id == kCmdExit) break;  // default processing ends the dialog
+            runMainCommand(hwnd, id);
+            return 0;
+        }
+        case WM_INITMENU:
+            if (SHORT1FROMMP(mp1) == kAreasMenu) enableGeneratorItems(HWNDFROMMP(mp2));
+            break;
+        case WM_WINDOWPOSCHANGED:
+            followMinimise(hwnd, static_cast<const SWP*>(PVOIDFROMMP(mp1)));
+            break;
+        case WM_ACTIVATE:
+            helpAssociate(hwnd, mp1);
+            break;
+        case HM_QUERY_DDF_DATA:
+            return MRFROMP(BuildAreaDdfList(SHORT1FROMMP(mp2)));
+        case HM_INFORM:
+            return WinSendMsg(prevObjComWindow, HM_INFORM, mp1, mp2);
+        default:
+            break;
+    }
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+MRESULT ProductInfoDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}

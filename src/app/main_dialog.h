@@ -1,0 +1,15 @@
+// The main dialog 3000: banner, nine icon buttons, menu, command dispatch.
+#pragma once
+
+#include "platform/pm/pm.h"
+
+inline constexpr ULONG kMainDialogId = 3000;
+inline constexpr ULONG kMainMenuId = 3000;
+inline constexpr USHORT kCmdExit = 2015;
+
+MRESULT MainDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT ProductInfoDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// Runs command `id` (a menu item or the button of the same row) as the main
+// dialog does; an unknown id does nothing.
+void runMainCommand(HWND mainDialog, USHORT id);

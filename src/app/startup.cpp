@@ -1,0 +1,89 @@
+#include "app/startup.h"
+
+#include <string>
+
+#include "app/help_integration.h"
+#include "app/main_dialog.h"
+#include "config/settings.h"
+#include "platform/pm/help_manager.h"
+
+StartupStatus startupStatus;
+HAB anchorBlock = nullptr;
+
+namespace {
+
+void addWindowListEntry(HWND mainDialog) {
+    SWCNTRL entry;
+    entry.hwnd = mainDialog;
+    entry.hwndIcon = nullptr;
+    entry.hprog = 0;
+    entry.idProcess = 0;
+    entry.idSession = 0;
+    entry.uchVisibility = SWL_VISIBLE;
+    entry.fbJump = SWL_JUMPABLE;
+    entry.bProgType = 0;
+    WinQueryWindowText(mainDialog, sizeof entry.szSwtitle, entry.szSwtitle);
+    WinAddSwitchEntry(&entry);
+}
+
+// Without its help library the program cannot show its texts: say so and
+// where the library was looked for.
+void reportMissingHelp(ULONG code) {
+    std::string text = "Die Hilfe-Bibliothek ";
+    text += kHelpLibraryName;
+    text += " konnte nicht geladen werden (Fehler " + std::to_string(code) +
+            "). QEL Info zeigt seine Informationstexte mit ihr an und wird beendet.\n\n"
+            "Gesucht wurde in:\n";
+    for (const std::string& place : hmLibrarySearchPaths(kHelpLibraryName))
+        text += "  " + place + "\n";
+    WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, text.c_str(), "QEL Info - Fehler", 0,
+                  MB_OK | MB_ERROR);
+}
+
+}  // namespace
+
+void LoadStartupData() {
+    startupStatus = loadStartupData();
+}
+
+int runQelInfo() {
+    anchorBlock = WinInitialize(0);
+    const HMQ queue = WinCreateMsgQueue(anchorBlock, 0);
+    LoadStartupData();
+
+    int status = 0;
+    HWND menu = nullptr;
+    const HWND mainDialog =
+        WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, MainDlgProc, 0, kMainDialogId, nullptr);
+    if (!mainDialog) {
+        WinAlarm(HWND_DESKTOP, WA_ERROR);
+        status = 1;
+    } else {
+        menu = WinLoadMenu(mainDialog, 0, kMainMenuId);
+        WinSendMsg(mainDialog, WM_UPDATEFRAME, MPFROMLONG(FCF_MENU), 0);
+        const HPOINTER icon = WinLoadPointer(HWND_DESKTOP, 0, kMainDialogId);
+        WinSendMsg(mainDialog, WM_SETICON, MPFROMP(icon), 0);
+        addWindowListEntry(mainDialog);
+        if (const ULONG code = helpStart(anchorBlock, mainDialog); code == 0) {
+            WinProcessDlg(mainDialog);
+        } else {
+            reportMissingHelp(code);
+            status = 2;
+        }
+    }
+
+    helpEnd(mainDialog);
+    // The settings are written on every way out, also after a failed start.
+    if (cfgWrite() != 0) {
+        WinMessageBox(HWND_DESKTOP, HWND_DESKTOP,
+                      "Die Einstellungen konnten nicht in 'VuzEduv.CFG' geschrieben werden; "
+                      "die alte Datei bleibt unver\x84ndert.",
+                      "QEL Info - Fehler", 0, MB_OK | MB_ERROR);
+        if (status == 0) status = 3;
+    }
+    if (menu) WinDestroyWindow(menu);
+    if (mainDialog) WinDestroyWindow(mainDialog);
+    WinDestroyMsgQueue(queue);
+    WinTerminate(anchorBlock);
+    return status;
+}

@@ -1,0 +1,15 @@
+// Start-up and shutdown of the program.
+#pragma once
+
+#include "app/startup_status.h"
+#include "platform/pm/pm.h"
+
+extern StartupStatus startupStatus;
+
+extern HAB anchorBlock;
+
+// Reads VuzEduv.CFG, then QelAreas.DAT, and fills startupStatus.
+void LoadStartupData();
+
+// The whole run from start to stop; answers the exit status.
+int runQelInfo();
