@@ -1,11 +1,19 @@
-// The help library reader and renderer on arbitrary bytes: neither may
-// crash, and what the reader hands on must keep its start and end elements
-// balanced.
-#include <cstddef>
+// Fuzz target for the help library reader: VUZEDUV.IPF lies outside the
+// program and may be edited. Besides the sanitizers it checks what the help
+// window relies on after any read:
+//   - every panel's body is balanced: each begin element is closed by its
+//     own end element, in order, and no end element stands alone;
+//   - heading levels are 1 to 6, resource numbers 0 to 65535, and every
+//     index entry points at an existing panel;
+//   - panels are found again by their number and name;
+//   - every panel renders, with dynamic data where it asks for some, and the
+//     sorted index names existing entries.
 #include <cstdint>
-#include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "fuzz_check.h"
 #include "platform/ipf/ddf_list.h"
 #include "platform/ipf/ipf_index.h"
 #include "platform/ipf/ipf_library.h"
@@ -13,17 +21,32 @@
 
 namespace {
 
-int depthChange(IpfKind kind) {
+// The end element that closes `begin`, or Text when `kind` opens nothing.
+IpfKind closerOf(IpfKind kind) {
     switch (kind) {
         case IpfKind::LinesBegin:
+            return IpfKind::LinesEnd;
         case IpfKind::XmpBegin:
+            return IpfKind::XmpEnd;
         case IpfKind::ListBegin:
+            return IpfKind::ListEnd;
         case IpfKind::DlBegin:
+            return IpfKind::DlEnd;
         case IpfKind::HpBegin:
+            return IpfKind::HpEnd;
         case IpfKind::LinkBegin:
+            return IpfKind::LinkEnd;
         case IpfKind::NtBegin:
+            return IpfKind::NtEnd;
         case IpfKind::WarningBegin:
-            return 1;
+            return IpfKind::WarningEnd;
+        default:
+            return IpfKind::Text;
+    }
+}
+
+bool isCloser(IpfKind kind) {
+    switch (kind) {
         case IpfKind::LinesEnd:
         case IpfKind::XmpEnd:
         case IpfKind::ListEnd:
@@ -32,32 +55,62 @@ int depthChange(IpfKind kind) {
         case IpfKind::LinkEnd:
         case IpfKind::NtEnd:
         case IpfKind::WarningEnd:
-            return -1;
+            return true;
         default:
-            return 0;
+            return false;
     }
+}
+
+void checkBalanced(const IpfPanel& panel) {
+    std::vector<const IpfElement*> open;
+    for (const IpfElement& e : panel.body) {
+        if (closerOf(e.kind) != IpfKind::Text) {
+            open.push_back(&e);
+        } else if (isCloser(e.kind)) {
+            FUZZ_CHECK(!open.empty());
+            FUZZ_CHECK(closerOf(open.back()->kind) == e.kind);
+            if (e.kind == IpfKind::HpEnd) FUZZ_CHECK(open.back()->value == e.value);
+            open.pop_back();
+        }
+    }
+    FUZZ_CHECK(open.empty());
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view source(reinterpret_cast<const char*>(data), size);
     const IpfLibrary library = ipfParse(source);
-    for (std::size_t p = 0; p < library.panels.size(); ++p) {
-        int depth = 0;
-        for (const IpfElement& e : library.panels[p].body) {
-            depth += depthChange(e.kind);
-            if (depth < 0) std::abort();
+
+    const int panels = static_cast<int>(library.panels.size());
+    for (int i = 0; i < panels; ++i) {
+        const IpfPanel& p = library.panels[i];
+        FUZZ_CHECK(p.level >= 1 && p.level <= 6);
+        FUZZ_CHECK(p.res >= 0 && p.res <= 65535);
+        checkBalanced(p);
+        if (p.res != 0) {
+            const int found = ipfFindPanelByRes(library, p.res);
+            FUZZ_CHECK(found >= 0 && found <= i && library.panels[found].res == p.res);
         }
-        if (depth != 0) std::abort();
-        ipfRenderPanel(library, static_cast<int>(p), [&](int res) {
+        if (!p.name.empty()) {
+            const int found = ipfFindPanelByName(library, p.name);
+            FUZZ_CHECK(found >= 0 && found < panels);
+        }
+        ipfRenderPanel(library, i, [&](int res) {
             DdfData data;
-            data.lists.push_back(
-                {res % 40, res % 2 == 0, {{library.title, library.panels[p].title}}});
+            data.lists.push_back({res % 40, res % 2 == 0, {{library.title, p.title}}});
             return ddfRenderHtml(data);
         });
     }
-    ipfSortedIndex(library);
+    for (const IpfIndexEntry& e : library.index) {
+        FUZZ_CHECK(e.level == 1 || e.level == 2);
+        FUZZ_CHECK(e.panel >= 0 && e.panel < panels);
+    }
     ipfFindPanelByName(library, source.substr(0, 8));
+    for (const IpfIndexGroup& g : ipfSortedIndex(library)) {
+        FUZZ_CHECK(g.entry >= 0 && g.entry < static_cast<int>(library.index.size()));
+        for (const int e : g.entries)
+            FUZZ_CHECK(e >= 0 && e < static_cast<int>(library.index.size()));
+    }
     return 0;
 }

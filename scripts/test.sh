@@ -1,8 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, builds and runs every test: first the normal
+# build, then the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan/), then a short run of every fuzz
+# target. Any sanitizer report fails the run.
+#   QEL_SKIP_ASAN=1  leaves out the sanitizer pass
+#   QEL_SKIP_FUZZ=1  leaves out the fuzz runs
+#   QEL_FUZZ_SECONDS seconds per fuzz target (default 30)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
 "$root/scripts/install-deps.sh"
+
+echo "== normal build"
 BUILD_DIR="$root/build" "$root/scripts/build.sh"
-cd "$root/build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+(cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+if [ "${QEL_SKIP_ASAN:-0}" != 1 ]; then
+  echo "== sanitizer build (ASan + UBSan)"
+  # halt_on_error: the first report ends the test process, so ctest sees it
+  # fail. The leak suppressions name third-party libraries only.
+  export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+  BUILD_DIR="$root/build-asan" "$root/scripts/build.sh" -DQEL_SANITIZE=ON -DQEL_BENCH=OFF
+  (cd "$root/build-asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+fi
+
+if [ "${QEL_SKIP_FUZZ:-0}" != 1 ]; then
+  echo "== short fuzz runs"
+  for target in $("$root/scripts/fuzz.sh" --list); do
+    "$root/scripts/fuzz.sh" "$target" "${QEL_FUZZ_SECONDS:-30}" --ci
+  done
+fi

@@ -1,6 +1,7 @@
 #include "areas/catalogue.h"
 
 #include <new>
+#include <string>
 
 #include "config/scanner.h"
 
@@ -18,12 +19,26 @@ const std::string* text(const std::optional<std::string>& field) {
     return field ? &*field : nullptr;
 }
 
+// The tag as the log shows it: at most 64 bytes, control bytes as '?'.
+std::string shownTag(std::string_view tag) {
+    constexpr std::size_t kShown = 64;
+    std::string shown(tag.substr(0, kShown));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    if (tag.size() > kShown) shown += "...";
+    return shown;
+}
+
 // Reads the lines of a loaded catalogue into the table.
 void parseCatalogue(const char* p) {
+    // No line frees a slot of an earlier one, so once the table is full it
+    // stays full: the search for a free slot need not run for every line.
+    bool full = false;
     for (;;) {
         p = scanSkipFiller(p);
         if (*p == '\0') return;
-        const int slot = areasFreeSlot();
+        const int slot = full ? -1 : areasFreeSlot();
+        full = slot < 0;
         if (slot < 0) {
             scanLog(kMsgTooManyAreas);
             scanCountError();
@@ -41,6 +56,11 @@ void parseCatalogue(const char* p) {
             p = scanSkipLine(p);
             continue;
         }
+        if (!areasTagIsSafe(*entry.tag)) {
+            scanLog(kMsgUnsafeTag + shownTag(*entry.tag));
+            scanCountError();
+            areasClearEntry(slot);
+        }
         p = tokenCursor;
     }
 }
@@ -48,13 +68,17 @@ void parseCatalogue(const char* p) {
 
 int areasRead(std::optional<std::string_view> directory) {
     int result = LoadClean;
-    std::optional<std::string> text = scanLoadFile(directory, kCatalogueName, result);
+    const std::optional<std::string> text = scanLoadFile(directory, kCatalogueName, result);
     if (result != LoadClean) return result;
+    return areasParseText(*text);
+}
+
+int areasParseText(const std::string& text) {
     areasInit();
     areasClear();
     ScanLogBatch logBatch;
     try {
-        parseCatalogue(text->c_str());
+        parseCatalogue(text.c_str());
     } catch (const std::bad_alloc&) {
         // Keep what was read so far; the sysop learns of it through the count.
         scanLog("E:Out of memory - rest of the file not read");
@@ -62,6 +86,18 @@ int areasRead(std::optional<std::string_view> directory) {
     }
     tokenCursor = nullptr;
     return scanErrorCount() > 0 ? LoadProblems : LoadClean;
+}
+
+bool areasTagIsSafe(std::string_view tag) {
+    if (tag.empty() || tag.front() == '.' || tag.back() == '.') return false;
+    char previous = '\0';
+    for (const char c : tag) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '/' || c == ':' || byte < 0x20 || byte == 0x7F) return false;
+        if (c == '.' && previous == '.') return false;
+        previous = c;
+    }
+    return true;
 }
 
 int areasCount() {

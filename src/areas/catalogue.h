@@ -24,6 +24,22 @@ extern AreaCatalogue areaCatalogue;
 // LoadResult; with 2 or 3 the catalogue is left as it was.
 int areasRead(std::optional<std::string_view> directory = std::nullopt);
 
+// The parsing half of areasRead, for a text from scanLoadFile or
+// scanTakeText: empties the catalogue, reads the lines and returns 0 or 1.
+int areasParseText(const std::string& text);
+
+// Whether the tag can name an area directory below AreasPath. Every dot
+// becomes one directory level, so a tag may not begin or end with a dot or
+// hold two in a row (empty levels: doubled backslashes, "\\server" names),
+// nor hold '\\', '/' or ':' (levels, roots or drives of their own) or
+// control bytes (no file system takes them). The reader refuses every other
+// tag, so no generator, list or help panel ever sees one.
+bool areasTagIsSafe(std::string_view tag);
+
+// Logged and counted for each catalogue line whose tag is refused; the tag
+// follows the text.
+inline constexpr const char* kMsgUnsafeTag = "W:Unsafe area tag skipped: ";
+
 int areasCount();
 const std::string* areasTag(int index);          // nullptr: free slot or out of range
 const std::string* areasDescription(int index);  // likewise

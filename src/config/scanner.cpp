@@ -37,24 +37,29 @@ std::optional<std::string> scanLoadFile(std::optional<std::string_view> director
                                         std::string_view name, int& result) {
     result = LoadClean;
     try {
-        std::optional<std::string> text = hostReadFile(scanJoinPath(directory, name));
-        if (!text) {
+        std::optional<std::string> bytes = hostReadFile(scanJoinPath(directory, name));
+        if (!bytes) {
             result = LoadCannotOpen;
             return std::nullopt;
         }
-        // An end-of-file mark left by old editors is not part of the text.
-        if (!text->empty() && static_cast<unsigned char>(text->back()) == kCtrlZ) text->pop_back();
-        if (text->empty()) {
-            result = LoadNothingRead;
-            return std::nullopt;
-        }
-        scanState = ScanState{};
-        return text;
+        return scanTakeText(std::move(*bytes), result);
     } catch (const std::bad_alloc&) {
         // A file too large to hold counts as one that gave nothing to read.
         result = LoadNothingRead;
         return std::nullopt;
     }
+}
+
+std::optional<std::string> scanTakeText(std::string bytes, int& result) {
+    result = LoadClean;
+    // An end-of-file mark left by old editors is not part of the text.
+    if (!bytes.empty() && static_cast<unsigned char>(bytes.back()) == kCtrlZ) bytes.pop_back();
+    if (bytes.empty()) {
+        result = LoadNothingRead;
+        return std::nullopt;
+    }
+    scanState = ScanState{};
+    return std::optional<std::string>(std::move(bytes));
 }
 
 bool scanIsBlank(unsigned char c) {
@@ -72,7 +77,8 @@ bool scanIsValueStart(unsigned char c) {
 
 const char* scanStep(const char* p) {
     if (*p == '\0') return p;
-    if (*p == '\n') ++scanState.line;
+    // Saturates instead of overflowing on texts of more than 2^31 lines.
+    if (*p == '\n' && scanState.line < std::numeric_limits<int32_t>::max()) ++scanState.line;
     return p + 1;
 }
 
@@ -214,7 +220,7 @@ std::optional<std::string> scanReadToken(bool last) {
 
 void scanCountError() {
     if (scanState.firstErrorLine == 0) scanState.firstErrorLine = scanState.line;
-    ++scanState.errorCount;
+    if (scanState.errorCount < std::numeric_limits<int32_t>::max()) ++scanState.errorCount;
 }
 
 void scanLog(std::string_view message) {

@@ -36,6 +36,10 @@ extern const char* tokenCursor;
 // end-of-file mark is dropped.
 std::optional<std::string> scanLoadFile(std::optional<std::string_view> directory,
                                         std::string_view name, int& result);
+// The second half of scanLoadFile, for bytes that are already in memory:
+// drops the Ctrl-Z mark, gives nothing with result 3 when no byte is left,
+// else resets scanState and gives the text with result 0.
+std::optional<std::string> scanTakeText(std::string bytes, int& result);
 std::string scanJoinPath(std::optional<std::string_view> directory, std::string_view name);
 
 bool scanIsBlank(unsigned char c);       // TAB, space, 0xFF

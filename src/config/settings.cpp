@@ -108,6 +108,10 @@ const char* readDefaultLinks(const char* p) {
     return p;
 }
 
+// Set while the LinkList is known to be full during one read: nothing frees
+// a slot while the file is read, so the search need not run for every line.
+bool linksFull = false;
+
 const char* readAreaLink(const char* p) {
     char tag[1024];
     p = scanReadWord(p, tag, sizeof tag);
@@ -116,7 +120,8 @@ const char* readAreaLink(const char* p) {
         scanCountError();
         return scanSkipLine(p);
     }
-    const int slot = linksFreeSlot();
+    const int slot = linksFull ? -1 : linksFreeSlot();
+    linksFull = slot < 0;
     if (slot < 0) {
         scanLog(kMsgTooManyAreas);
         scanCountError();
@@ -152,6 +157,7 @@ const char* readEntry(int index, const char* p) {
 }
 
 void parseConfig(const char* p) {
+    linksFull = false;
     for (;;) {
         p = scanSkipFiller(p);
         if (*p == '\0') return;
@@ -181,15 +187,19 @@ const bool kDefaultsSet = (cfgResetDefaults(), true);
 }  // namespace
 
 int cfgRead(std::optional<std::string_view> directory) {
-    (void)kDefaultsSet;
     int result = LoadClean;
-    std::optional<std::string> text = scanLoadFile(directory, kConfigName, result);
+    const std::optional<std::string> text = scanLoadFile(directory, kConfigName, result);
     if (result != LoadClean) return result;
+    return cfgParseText(*text);
+}
+
+int cfgParseText(const std::string& text) {
+    (void)kDefaultsSet;
     linksInit();
     linksClear();
     ScanLogBatch logBatch;
     try {
-        parseConfig(text->c_str());
+        parseConfig(text.c_str());
     } catch (const std::bad_alloc&) {
         scanLog("E:Out of memory - rest of the file not read");
         scanCountError();
@@ -197,46 +207,58 @@ int cfgRead(std::optional<std::string_view> directory) {
     return scanErrorCount() > 0 ? LoadProblems : LoadClean;
 }
 
-int cfgWrite(std::optional<std::string_view> directory) {
-    TextFile out;
-    if (!out.open(scanJoinPath(directory, kConfigName), TextFile::Mode::Replace, true)) return 1;
+std::string cfgFormat() {
+    std::string out;
     const auto value = [&out](const char* keyword, const char* text) {
-        out.printf("%-14s%s\n", keyword, text);
+        out += strPrintf("%-14s%s\n", keyword, text);
     };
-    out.write(
+    out +=
         ";*********************************************************\n"
         ";**                                                     **\n"
         ";**  VuzEduv.CFG           QEL Info Configuration File  **\n"
         ";**                                                     **\n"
         ";**=====================================================**\n"
-        "\n");
+        "\n";
     value("MaximusCtl", settings.MaximusCtl);
     value("AdeptPath", settings.AdeptPath);
     value("JunkTickCfg", settings.JunkTickCfg);
-    out.write("\n");
+    out += "\n";
     value("UploadPath", settings.UploadPath);
     value("AreasPath", settings.AreasPath);
-    out.write("\n");
+    out += "\n";
     value("UseAreaNames", settings.UseAreaNames ? "Yes" : "No");
-    out.printf("%-14s%d\n", "AreaNoStart", settings.AreaNoStart);
-    out.printf("%-14s%d\n", "AreaNoDiff", settings.AreaNoDiff);
-    out.write("\n");
+    out += strPrintf("%-14s%d\n", "AreaNoStart", settings.AreaNoStart);
+    out += strPrintf("%-14s%d\n", "AreaNoDiff", settings.AreaNoDiff);
+    out += "\n";
     value("LevelVisible", settings.LevelVisible);
     value("LevelDownload", settings.LevelDownload);
     value("LevelUpload", settings.LevelUpload);
-    out.write("\n");
+    out += "\n";
     value("DefaultLinks", settings.DefaultLinks);
     value("AreaParams", settings.AreaParams);
-    out.write("\n");
+    out += "\n";
     value("DummyPath", settings.DummyPath);
     value("TicOrigin", settings.TicOrigin);
     value("TicPassword", settings.TicPassword);
-    out.write("\n");
+    out += "\n";
     for (const auto& tag : linkList) {
         if (!tag) break;
         value("AreaLink", tag->c_str());
     }
-    out.write("\n;********************** End of File **********************\n");
+    out += "\n;********************** End of File **********************\n";
+    return out;
+}
+
+int cfgWrite(std::optional<std::string_view> directory) {
+    std::string text;
+    try {
+        text = cfgFormat();
+    } catch (const std::bad_alloc&) {
+        return 1;  // the old file stays as it was
+    }
+    TextFile out;
+    if (!out.open(scanJoinPath(directory, kConfigName), TextFile::Mode::Replace, true)) return 1;
+    out.write(text);
     return out.commit() ? 0 : 1;
 }
 

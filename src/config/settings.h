@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 struct Settings {
@@ -39,10 +40,17 @@ void cfgResetDefaults();
 // settings and the LinkList. Returns a LoadResult.
 int cfgRead(std::optional<std::string_view> directory = std::nullopt);
 
+// The parsing half of cfgRead, for a text from scanLoadFile or scanTakeText:
+// empties the LinkList, reads the entries and returns 0 or 1.
+int cfgParseText(const std::string& text);
+
 // Writes VuzEduv.CFG whole, replacing the old file atomically and readable
 // by its owner only. 0 when written; 1 when it could not be written, in
 // which case the old file is left as it was.
 int cfgWrite(std::optional<std::string_view> directory = std::nullopt);
+
+// The text cfgWrite puts into the file, with LF line ends (CR LF on disk).
+std::string cfgFormat();
 
 // Text setters ignore a text longer than the setting's capacity.
 const char* cfgGetMaximusCtl();

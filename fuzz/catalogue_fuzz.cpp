@@ -1,0 +1,81 @@
+// Fuzz target for the catalogue reader: QelAreas.DAT comes from the network,
+// so it is outside input. Besides the sanitizers it checks what must hold
+// after any read:
+//   - at most 512 entries, in slots 0 .. count-1 without a gap, every slot
+//     behind them wholly free;
+//   - every entry has its four fields: three words and a description that
+//     holds no line end and ends in no blank; its tag is a safe one;
+//   - every problem was logged and counted, and the result tells whether
+//     any was.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "areas/catalogue.h"
+#include "config/scanner.h"
+#include "fuzz_check.h"
+
+namespace {
+
+bool isWord(const std::optional<std::string>& w) {
+    if (!w || w->empty() || !scanIsValueStart(static_cast<unsigned char>((*w)[0]))) return false;
+    for (const char c : *w)
+        if (c == '\0' || scanIsSeparator(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+bool isDescription(const std::optional<std::string>& d) {
+    if (!d || d->empty() || !scanIsValueStart(static_cast<unsigned char>(d->front())) ||
+        scanIsBlank(static_cast<unsigned char>(d->back())))
+        return false;
+    for (const char c : *d)
+        if (c == '\0' || scanIsLineEnd(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    std::vector<std::string> lines;
+    scanSetLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
+
+    int result = LoadClean;
+    const auto text = scanTakeText(std::string(reinterpret_cast<const char*>(data), size), result);
+    if (result != LoadClean) {
+        FUZZ_CHECK(result == LoadNothingRead && !text);
+        scanSetLogSink({});
+        return 0;
+    }
+    result = areasParseText(*text);
+
+    const int count = areasCount();
+    FUZZ_CHECK(count >= 0 && count <= kAreaSlots);
+    for (int i = 0; i < kAreaSlots; ++i) {
+        const AreaRecord& e = *areasEntry(i);
+        if (i < count) {
+            FUZZ_CHECK(isWord(e.tag) && isWord(e.word2) && isWord(e.word3));
+            FUZZ_CHECK(isDescription(e.description));
+            FUZZ_CHECK(areasTag(i) == &*e.tag);
+            FUZZ_CHECK(areasTagIsSafe(*e.tag));
+        } else {
+            FUZZ_CHECK(!e.tag && !e.word2 && !e.word3 && !e.description);
+            FUZZ_CHECK(areasTag(i) == nullptr);
+        }
+    }
+    FUZZ_CHECK(tokenCursor == nullptr);
+
+    for (const std::string& line : lines) {
+        FUZZ_CHECK(line.rfind("WRN: Missing token {line ", 0) == 0 ||
+                   line.rfind("WRN: Too many areas linked {line ", 0) == 0 ||
+                   line.rfind("WRN: Unsafe area tag skipped: ", 0) == 0);
+        FUZZ_CHECK(line.compare(line.size() - 2, 2, "}\n") == 0);
+    }
+    FUZZ_CHECK(static_cast<int>(lines.size()) == scanErrorCount());
+    FUZZ_CHECK(result == (scanErrorCount() > 0 ? LoadProblems : LoadClean));
+    FUZZ_CHECK((scanErrorCount() > 0) == (scanFirstErrorLine() > 0));
+    FUZZ_CHECK(scanFirstErrorLine() <= scanState.line);
+
+    scanSetLogSink({});
+    return 0;
+}

@@ -1,0 +1,3 @@
+:userdoc.
+.* no panel at all
+:euserdoc.

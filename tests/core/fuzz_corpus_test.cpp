@@ -1,0 +1,72 @@
+// The fuzz seeds (fuzz/corpus/<target>/) read through the file readers, so
+// that the normal and the sanitizer test runs see them too. An input that
+// once broke a reader is kept among the seeds, so each run replays it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "areas/catalogue.h"
+#include "areas/links.h"
+#include "config/scanner.h"
+#include "config/settings.h"
+#include "test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FuzzCorpusTest : public TempDirTest {
+  protected:
+    static std::vector<fs::path> seeds(const char* target) {
+        std::vector<fs::path> files;
+        for (const auto& e :
+             fs::directory_iterator(fs::path(QEL_SOURCE_DIR) / "fuzz" / "corpus" / target))
+            files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+};
+
+TEST_F(FuzzCorpusTest, CatalogueSeedsReadWhole) {
+    const auto files = seeds("catalogue");
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        writeFile("QelAreas.DAT", readFile(file));
+        const int result = areasRead();
+        EXPECT_EQ(result, scanErrorCount() > 0 ? LoadProblems : LoadClean);
+        const int count = areasCount();
+        EXPECT_GT(count, 0);
+        for (int i = 0; i < kAreaSlots; ++i) {
+            const AreaRecord& e = *areasEntry(i);
+            const bool used = i < count;
+            EXPECT_EQ(e.tag && e.word2 && e.word3 && e.description, used) << i;
+            if (used) EXPECT_TRUE(areasTagIsSafe(*e.tag)) << i;
+        }
+    }
+}
+
+// What a seed gives, written and read again, reads clean and the same.
+TEST_F(FuzzCorpusTest, ConfigSeedsSurviveWriteAndRead) {
+    const auto files = seeds("cfg");
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        cfgResetDefaults();
+        writeFile("VuzEduv.CFG", readFile(file));
+        const int result = cfgRead();
+        EXPECT_EQ(result, scanErrorCount() > 0 ? LoadProblems : LoadClean);
+        const std::string once = cfgFormat();
+        ASSERT_EQ(cfgWrite(), 0);
+        cfgResetDefaults();
+        writeFile("QelAreas.LOG", "");
+        EXPECT_EQ(cfgRead(), LoadClean);
+        EXPECT_EQ(log(), "");
+        EXPECT_EQ(cfgFormat(), once);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// A hostile catalogue against every writer: whatever its tags and
+// descriptions hold, nothing may be created or changed outside the area
+// directories below AreasPath, the dummy directory DummyPath and the output
+// files the sysop named. The whole temporary tree, drive folders included,
+// is compared before and after.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "areas/catalogue.h"
+#include "areas/links.h"
+#include "config/scanner.h"
+#include "config/settings.h"
+#include "gen_test_support.h"
+#include "generators/adept.h"
+#include "generators/dummy_tics.h"
+#include "generators/maximus.h"
+#include "generators/ticker.h"
+#include "platform/host/host_files.h"
+#include "test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Tags that try to leave AreasPath, with the byte strings that catalogue
+// lines can carry in a tag; each line gets the same three other fields.
+const std::vector<std::string> kHostileTags = {
+    "..",
+    "...",
+    ".",
+    ".HIDDEN",
+    "TRAILING.",
+    "QEL..DOUBLE",
+    "QEL....FOUR",
+    "\\ROOT",
+    "\\\\SERVER\\SHARE",
+    "QEL\\..\\..\\..\\UP",
+    "QEL/../../../UP",
+    "/etc/qelinfo",
+    "/",
+    "C:",
+    "C:\\",
+    "D:..\\OUT",
+    "Z:\\OTHER",
+    "QEL.X:Y",
+    "QEL.C:.WINDOWS",
+    "QEL.CTRL\x01\x1B\x7F",
+    "QEL\x1A.EOF",
+    "QEL.\x08\x08\x08",
+};
+
+// Safe, but unusual: they must give their directory below AreasPath or fail
+// there, and nothing else.
+const std::vector<std::string> kOddSafeTags = {
+    std::string(5000, 'L'),                     // a level longer than any file system takes
+    "QEL." + std::string(300, 'M') + ".LEVEL",  // likewise, in the middle
+    "QEL.\x81\x94\x9A\xE1.\xFE",                // code page 437 letters
+    "QEL.SEMI;COLON.*STAR?.<LT>|",              // characters file systems may refuse
+};
+
+const std::vector<std::string> kGoodTags = {"QEL.GOOD.ONE", "QEL.GOOD.TWO"};
+
+class HostileGeneratorTest : public TempDirTest {
+  protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        hostSetClock([] { return gentest::kFixedTime; });
+        cfgSetAreasPath("D:\\Files\\Areas");
+        cfgSetDummyPath("E:\\Dummy");
+        cfgSetMaximusCtl("C:\\Out\\QelAreas.CTL");
+        cfgSetAdeptPath("C:\\Out\\Adept.CTL");
+        cfgSetJunkTickCfg("C:\\Out\\JunkTick.QEL");
+        cfgSetUploadPath("C:\\Up");
+        cfgSetTicOrigin("2:2448/1");
+        // Something there already, which must stay as it is.
+        writeFile(drives_ / "C" / "AUTOEXEC.BAT", "PROMPT $P$G\r\n");
+        writeFile(drives_ / "D" / "Files" / "keep.txt", "keep\r\n");
+        freshOutputs();
+    }
+
+    // Removes what the writers made, so that each run starts without it.
+    void freshOutputs() {
+        fs::remove_all(drives_ / "D" / "Files" / "Areas");
+        fs::remove_all(drives_ / "E");
+        fs::remove_all(root_ / "Areas");
+        fs::remove_all(drives_ / "C" / "Out");
+        fs::create_directories(drives_ / "C" / "Out");
+    }
+
+    // A description that is long and holds blanks, 0xFF and control bytes.
+    static std::string description(std::size_t i) {
+        return "Area " + std::to_string(i) + " \xFF\x01\x1B[2J " +
+               std::string(i % 3 == 0 ? 70000 : 10, 'd');
+    }
+
+    static std::vector<std::string> allTags() {
+        std::vector<std::string> tags = kGoodTags;
+        tags.insert(tags.end(), kHostileTags.begin(), kHostileTags.end());
+        tags.insert(tags.end(), kOddSafeTags.begin(), kOddSafeTags.end());
+        return tags;
+    }
+
+    static void linkAll() {
+        linksClear();
+        for (const std::string& tag : allTags()) linksAdd(tag);
+    }
+
+    static void runEveryWriter() {
+        genMaximusFile(false);
+        genMaximusFile(true);
+        genAdeptFile(false);
+        genJunkTickFile();
+        genNefFile();
+        genTTickFile();
+        genDummyTics();
+    }
+
+    // Runs the writers and checks that every new or changed entry of the
+    // temporary tree lies where it may.
+    void expectWritesOnlyWhereChosen(const std::vector<std::string>& allowed) {
+        const fs::path top = root_.parent_path();
+        const auto before = gentest::readTree(top);
+        runEveryWriter();
+        const auto after = gentest::readTree(top);
+        int changed = 0;
+        for (const auto& [name, bytes] : after) {
+            const auto old = before.find(name);
+            if (old != before.end() && old->second == bytes) continue;
+            ++changed;
+            bool inside = false;
+            for (const std::string& prefix : allowed) inside = inside || name.rfind(prefix, 0) == 0;
+            EXPECT_TRUE(inside) << "written outside the chosen places: " << name.substr(0, 200);
+        }
+        // An empty directory of before ("name/") may have been filled.
+        for (const auto& [name, bytes] : before)
+            EXPECT_TRUE(after.count(name) == 1 ||
+                        (name.back() == '/' && fs::is_directory(top / name)))
+                << "removed: " << name;
+        EXPECT_GT(changed, 0);
+    }
+
+    bool bannerIn(const fs::path& directory) const { return fs::exists(directory / "FILES.BBS"); }
+};
+
+const std::vector<std::string> kAllowed = {
+    "drives/D/Files/Areas/",  "drives/E/Dummy/",           "drives/C/Out/QelAreas.CTL",
+    "drives/C/Out/Adept.CTL", "drives/C/Out/JunkTick.QEL",
+};
+
+// Through the reader: the hostile tags are refused and logged, every other
+// area is written as usual.
+TEST_F(HostileGeneratorTest, CatalogueReadThenEveryWriter) {
+    std::string catalogue = "; hostile catalogue\r\n";
+    const std::vector<std::string> tags = allTags();
+    for (std::size_t i = 0; i < tags.size(); ++i)
+        catalogue += tags[i] + " G Name" + std::to_string(i) + " " + description(i) + "\r\n";
+    writeFile("QelAreas.DAT", catalogue);
+    EXPECT_EQ(areasRead(), LoadProblems);
+    EXPECT_EQ(scanErrorCount(), static_cast<int>(kHostileTags.size()));
+    ASSERT_EQ(areasCount(), static_cast<int>(kGoodTags.size() + kOddSafeTags.size()));
+    for (int i = 0; i < areasCount(); ++i) EXPECT_TRUE(areasTagIsSafe(*areasTag(i)));
+    linkAll();
+
+    expectWritesOnlyWhereChosen(kAllowed);
+    const fs::path areas = drives_ / "D" / "Files" / "Areas";
+    EXPECT_TRUE(bannerIn(areas / "QEL" / "GOOD" / "ONE"));
+    EXPECT_TRUE(bannerIn(areas / "QEL" / "GOOD" / "TWO"));
+    // The good areas are written as for any catalogue: their banner names
+    // tag and description.
+    const std::string banner = readFile(areas / "QEL" / "GOOD" / "ONE" / "FILES.BBS");
+    EXPECT_NE(banner.find("Current Area: QEL.GOOD.ONE "), std::string::npos);
+    EXPECT_NE(banner.find("Current Desc: " + description(0)), std::string::npos);
+}
+
+// Past the reader: even with the hostile tags in the catalogue, the host
+// file services keep every directory below AreasPath, for a drive path as
+// for a relative one.
+TEST_F(HostileGeneratorTest, UnfilteredCatalogueStillStaysInside) {
+    struct Case {
+        const char* areasPath;
+        std::string allowedAreas;
+    };
+    const Case cases[] = {
+        {"D:\\Files\\Areas", "drives/D/Files/Areas/"},
+        {"D:\\Files\\Areas\\", "drives/D/Files/Areas/"},
+        {"Areas", "work/Areas/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.areasPath);
+        cfgSetAreasPath(c.areasPath);
+        areasClear();
+        const std::vector<std::string> tags = allTags();
+        for (std::size_t i = 0; i < tags.size(); ++i)
+            areaCatalogue[i] = AreaRecord{tags[i], "G", "Name" + std::to_string(i), description(i)};
+        linkAll();
+        freshOutputs();
+        std::vector<std::string> allowed = kAllowed;
+        allowed[0] = c.allowedAreas;
+        expectWritesOnlyWhereChosen(allowed);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// Inputs far from what the files normally hold: very long lines, NUL bytes,
+// binary garbage. Neither reader may fault, and each must give the result
+// its rules give. (Sizes in the hundreds of megabytes: bench/large_inputs.)
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "areas/catalogue.h"
+#include "areas/links.h"
+#include "config/scanner.h"
+#include "config/settings.h"
+#include "test_env.h"
+
+namespace {
+
+constexpr std::size_t kTenMB = 10 * 1024 * 1024;
+
+class LargeInputTest : public TempDirTest {
+  protected:
+    // Random bytes with a line end now and then; `nul` allows NUL bytes.
+    static std::string garbage(std::size_t size, bool nul, unsigned seed) {
+        std::mt19937 random(seed);
+        std::string bytes(size, ' ');
+        for (char& c : bytes) {
+            const unsigned r = random();
+            if (r % 61 == 0)
+                c = '\n';
+            else
+                c = static_cast<char>(nul ? r >> 8 : 1 + (r >> 8) % 255);
+        }
+        return bytes;
+    }
+
+    // Lines of the log, leaving out those that begin with `uncounted`.
+    int logLines(const std::string& uncounted) const {
+        const std::string text = log();
+        int n = 0;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find("\r\n", at);
+            if (end == std::string::npos) break;
+            if (uncounted.empty() || text.compare(at, uncounted.size(), uncounted) != 0) ++n;
+            at = end + 2;
+        }
+        return n;
+    }
+
+    // What must hold after any catalogue read.
+    void expectCatalogueWhole() {
+        const int count = areasCount();
+        ASSERT_LE(count, kAreaSlots);
+        for (int i = 0; i < kAreaSlots; ++i) {
+            const AreaRecord& e = *areasEntry(i);
+            const bool used = i < count;
+            EXPECT_EQ(e.tag.has_value(), used) << i;
+            EXPECT_EQ(e.word2.has_value(), used) << i;
+            EXPECT_EQ(e.word3.has_value(), used) << i;
+            EXPECT_EQ(e.description.has_value(), used) << i;
+        }
+    }
+};
+
+TEST_F(LargeInputTest, CatalogueLineOfTenMegabytes) {
+    const std::string description = "Beschreibung " + std::string(kTenMB, 'd');
+    writeFile("QelAreas.DAT", "QEL.LONG L Long " + description + "  \r\nQEL.NEXT N Next Next area");
+    EXPECT_EQ(areasRead(), LoadClean);
+    ASSERT_EQ(areasCount(), 2);
+    EXPECT_EQ(*areasDescription(0), description);
+    EXPECT_EQ(*areasTag(1), "QEL.NEXT");
+    EXPECT_EQ(log(), "");
+}
+
+TEST_F(LargeInputTest, CatalogueTagOfTenMegabytesWithoutLineEnd) {
+    const std::string tag(kTenMB, 'T');
+    writeFile("QelAreas.DAT", tag + " W2 W3 Description");
+    EXPECT_EQ(areasRead(), LoadClean);
+    ASSERT_EQ(areasCount(), 1);
+    EXPECT_EQ(*areasTag(0), tag);
+    EXPECT_EQ(*areasDescription(0), "Description");
+}
+
+struct ConfigLineCase {
+    const char* name;
+    std::string file;
+    int result;
+    const char* log;
+    std::string (*value)();  // the value the line gives
+    std::string expected;
+};
+
+TEST_F(LargeInputTest, ConfigLineOfTenMegabytes) {
+    const std::string x(kTenMB, 'x');
+    const ConfigLineCase cases[] = {
+        {"line value", "TicOrigin " + x + "\r\nTicPassword pw", LoadClean,
+         "WRN: String value to large - only partial data used {line 1}\r\n",
+         [] { return std::string(cfgGetTicOrigin()) + "|" + cfgGetTicPassword(); },
+         std::string(64, 'x') + "|pw"},
+        {"word value", "AreasPath " + x, LoadClean,
+         "WRN: String value to large - only partial data used {line 1}\r\n",
+         [] { return std::string(cfgGetAreasPath()); }, std::string(1023, 'x')},
+        {"area tag", "AreaLink " + x + "\r\nAreaLink B", LoadClean,
+         "WRN: String value to large - only partial data used {line 1}\r\n",
+         [] { return linkList[0].value_or("-") + "|" + linkList[1].value_or("-"); },
+         std::string(1023, 'x') + "|B"},
+        // DefaultLinks stops after 4096 bytes and reads on at the next byte.
+        {"DefaultLinks", "DefaultLinks " + x, LoadProblems,
+         "WRN: Unknown keyword found {line 1}\r\n",
+         [] { return std::string(cfgGetDefaultLinks()); }, std::string(4096, 'x')},
+        {"no keyword", x + "\r\nTicPassword pw", LoadProblems,
+         "WRN: Unknown keyword found {line 1}\r\n", [] { return std::string(cfgGetTicPassword()); },
+         "pw"},
+    };
+    for (const ConfigLineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfgResetDefaults();
+        writeFile("QelAreas.LOG", "");
+        writeFile("VuzEduv.CFG", c.file);
+        EXPECT_EQ(cfgRead(), c.result);
+        EXPECT_EQ(log(), c.log);
+        EXPECT_EQ(c.value(), c.expected);
+    }
+}
+
+// A NUL byte ends the text: what stands behind it is not read.
+TEST_F(LargeInputTest, NulInsideLineEndsTheText) {
+    writeFile("VuzEduv.CFG", std::string("AreaLink A\0B\r\nAreaLink C\r\n", 26));
+    EXPECT_EQ(cfgRead(), LoadClean);
+    EXPECT_EQ(linkList[0], "A");
+    EXPECT_FALSE(linkList[1]);
+
+    writeFile("QelAreas.DAT", std::string("A.B W2 W3 First\0 half\r\nC.D W2 W3 Second\r\n", 41));
+    EXPECT_EQ(areasRead(), LoadClean);
+    ASSERT_EQ(areasCount(), 1);
+    EXPECT_EQ(*areasDescription(0), "First");
+    EXPECT_EQ(log(), "");
+}
+
+TEST_F(LargeInputTest, BinaryGarbage) {
+    for (const bool nul : {false, true}) {
+        for (unsigned seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(testing::Message() << "nul " << nul << " seed " << seed);
+            const std::string bytes = garbage(1024 * 1024, nul, seed);
+            writeFile("QelAreas.DAT", bytes);
+            writeFile("VuzEduv.CFG", bytes);
+
+            writeFile("QelAreas.LOG", "");
+            const int catalogue = areasRead();
+            EXPECT_EQ(catalogue, scanErrorCount() > 0 ? LoadProblems : LoadClean);
+            EXPECT_EQ(logLines(""), scanErrorCount());  // every problem counted
+            expectCatalogueWhole();
+
+            writeFile("QelAreas.LOG", "");
+            const int config = cfgRead();
+            EXPECT_EQ(config, scanErrorCount() > 0 ? LoadProblems : LoadClean);
+            EXPECT_EQ(logLines("WRN: String value to large"), scanErrorCount());
+            bool gap = false;
+            for (const auto& slot : linkList) {
+                EXPECT_FALSE(gap && slot) << "a tag after an empty slot";
+                gap = gap || !slot;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// VuzEduv.CFG holds everything the sysop has set up: whatever happens while it
+// is written, afterwards it must be the old file or the new one, whole.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "areas/catalogue.h"
+#include "areas/links.h"
+#include "config/scanner.h"
+#include "config/settings.h"
+#include "generators/adept.h"
+#include "generators/maximus.h"
+#include "generators/ticker.h"
+#include "platform/host/host_files.h"
+#include "test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kEndLine[] = ";********************** End of File **********************\r\n";
+
+class NoLostSettingsTest : public TempDirTest {
+  protected:
+    // Version k of the settings: values and the number of links change with
+    // k, and a full LinkList of long tags makes the file about 40 KB, so
+    // that it takes many writes.
+    static void setVersion(int k) {
+        cfgResetDefaults();
+        cfgSetLevelVisible(strPrintf("Level%d", k));
+        cfgSetAreasPath(strPrintf("D:\\Files\\V%d\\", k));
+        cfgSetTicOrigin(strPrintf("2:2448/%d Version %d", k % 1000, k));
+        cfgSetDefaultLinks(std::string(static_cast<std::size_t>(k % 97) * 20, 'L'));
+        linksClear();
+        const int links = kLinkSlots - k % 50;
+        for (int i = 0; i < links; ++i)
+            linksAdd(strPrintf("QEL.VERSION%d.AREA%03d.WITH.A.RATHER.LONG.TAG.NAME", k, i));
+    }
+    static std::string fileOf(int k) {
+        setVersion(k);
+        return crlf(cfgFormat());
+    }
+
+    // Names in the working directory: VuzEduv.CFG and whatever else is there.
+    std::set<std::string> entries() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(root_)) names.insert(e.path().filename());
+        return names;
+    }
+
+    // The version a complete, clean VuzEduv.CFG holds; -1 when it is not one.
+    int versionOnDisk() {
+        const std::string text = readFile("VuzEduv.CFG");
+        const std::size_t n = sizeof kEndLine - 1;
+        if (text.size() < n || text.compare(text.size() - n, n, kEndLine) != 0) return -1;
+        if (cfgRead() != LoadClean) return -1;
+        int k = -1;
+        if (std::sscanf(cfgGetLevelVisible(), "Level%d", &k) != 1) return -1;
+        return text == fileOf(k) ? k : -1;
+    }
+};
+
+// A child writes new versions without pause and is killed at a random
+// moment; each time the file on disk must be a complete version: the one
+// seen before, or one the child wrote.
+TEST_F(NoLostSettingsTest, KilledWriterLeavesOldOrNewFile) {
+    setVersion(0);
+    ASSERT_EQ(cfgWrite(), 0);
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<long> pause(0, 15'000'000);  // ns
+    constexpr int kKills = 200;
+    int sawOld = 0, sawNew = 0, previous = 0;
+    for (int round = 1; round <= kKills; ++round) {
+        const int first = round * 100'000;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int k = first;; ++k) {
+                setVersion(k);
+                cfgWrite();
+            }
+        }
+        const timespec wait{0, pause(random)};
+        ::nanosleep(&wait, nullptr);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const int k = versionOnDisk();
+        SCOPED_TRACE(round);
+        ASSERT_NE(k, -1) << "VuzEduv.CFG is not a complete version";
+        if (k == previous) {
+            ++sawOld;
+        } else {
+            ASSERT_GE(k, first);
+            ++sawNew;
+        }
+        previous = k;
+    }
+    std::printf("[ stats    ] %d kills: old file %d times, new file %d times\n", kKills, sawOld,
+                sawNew);
+    EXPECT_GT(sawNew, 0);  // the kills did land while the writer was busy
+}
+
+// Writes that fail as on a full disk, at every stage of the file: the
+// writer reports the failure, the old file stays, no temporary file is left.
+TEST_F(NoLostSettingsTest, FullDiskKeepsOldFile) {
+    const std::string old = fileOf(1);
+    setVersion(1);
+    ASSERT_EQ(cfgWrite(), 0);
+    const std::string fresh = fileOf(2);
+    const std::vector<rlim_t> limits = {
+        0, 1, 100, 4095, 4096, 4097, 8192, 9000, 20000, fresh.size() / 2, fresh.size() - 1};
+    for (const rlim_t limit : limits) {
+        SCOPED_TRACE(limit);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The file size limit fails a write with EFBIG, as a full disk
+            // fails it with ENOSPC; root is held to it as well.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit r{limit, limit};
+            ::setrlimit(RLIMIT_FSIZE, &r);
+            setVersion(2);
+            ::_exit(cfgWrite());
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(readFile("VuzEduv.CFG"), old);
+        EXPECT_EQ(entries(), std::set<std::string>{"VuzEduv.CFG"});
+    }
+
+    // With room enough the same write goes through.
+    setVersion(2);
+    EXPECT_EQ(cfgWrite(), 0);
+    EXPECT_EQ(readFile("VuzEduv.CFG"), fresh);
+    EXPECT_EQ(entries(), std::set<std::string>{"VuzEduv.CFG"});
+}
+
+TEST_F(NoLostSettingsTest, ReadOnlyDirectoryKeepsOldFile) {
+    setVersion(1);
+    ASSERT_EQ(cfgWrite(), 0);
+    const std::string old = readFile("VuzEduv.CFG");
+    fs::permissions(root_,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    if (::access(".", W_OK) == 0) GTEST_SKIP() << "running with rights that ignore permissions";
+    setVersion(2);
+    EXPECT_EQ(cfgWrite(), 1);
+    fs::permissions(root_, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(readFile("VuzEduv.CFG"), old);
+    EXPECT_EQ(entries(), std::set<std::string>{"VuzEduv.CFG"});
+}
+
+// The generated area files replace an old file the same way: a write that
+// fails as on a full disk leaves the old file whole and nothing beside it.
+TEST_F(NoLostSettingsTest, FailingWriterKeepsOldAreaFile) {
+    struct Writer {
+        const char* name;
+        void (*setTarget)(std::string_view);
+        int (*write)();
+    };
+    const Writer writers[] = {
+        {"maximus", cfgSetMaximusCtl, [] { return genMaximusFile(false); }},
+        {"adept", cfgSetAdeptPath, [] { return genAdeptFile(false); }},
+        {"junktick", cfgSetJunkTickCfg, [] { return genJunkTickFile(); }},
+        {"nef", cfgSetJunkTickCfg, [] { return genNefFile(); }},
+        {"ttick", cfgSetJunkTickCfg, [] { return genTTickFile(); }},
+    };
+    std::string catalogue;
+    for (int i = 0; i < 128; ++i) {
+        catalogue += strPrintf("QEL.AREA%03d G Name%03d Area number %d\r\n", i, i, i);
+        linksAdd(strPrintf("QEL.AREA%03d", i));
+    }
+    writeFile("QelAreas.DAT", catalogue);
+    ASSERT_EQ(areasRead(), LoadClean);
+    cfgSetAreasPath("D:\\Files");
+    const fs::path out = drives_ / "C" / "Out";
+    const std::string old = "old area file\r\n";
+    for (const Writer& w : writers) {
+        for (const rlim_t limit : {rlim_t{0}, rlim_t{1000}, rlim_t{4000}}) {
+            SCOPED_TRACE(testing::Message() << w.name << " limit " << limit);
+            fs::remove_all(out);
+            writeFile(out / "AREAS.DEF", old);
+            w.setTarget("C:\\Out\\AREAS.DEF");
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit r{limit, limit};
+                ::setrlimit(RLIMIT_FSIZE, &r);
+                ::_exit(w.write());
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 1);
+            EXPECT_TRUE(readFile(out / "AREAS.DEF") == old);
+            EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1);
+        }
+        EXPECT_EQ(w.write(), 0);  // with room enough it is replaced, by more than any limit
+        EXPECT_GT(readFile(out / "AREAS.DEF").size(), 4000u);
+    }
+}
+
+}  // namespace
