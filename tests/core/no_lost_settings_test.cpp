@@ -7,6 +7,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -72,27 +74,42 @@ class NoLostSettingsTest : public TempDirTest {
 
 // A child writes new versions without pause and is killed at a random
 // moment; each time the file on disk must be a complete version: the one
-// seen before, or one the child wrote.
+// seen before, or one the child wrote. The child reports every finished
+// write through a pipe, so that the kill comes after none, one or two of
+// them and then at a random point of the next, however fast the machine.
 TEST_F(NoLostSettingsTest, KilledWriterLeavesOldOrNewFile) {
     setVersion(0);
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(cfgWrite(), 0);
+    const long writeNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::steady_clock::now() - start)
+                             .count();
     std::mt19937 random(20261216);
-    std::uniform_int_distribution<long> pause(0, 15'000'000);  // ns
+    std::uniform_int_distribution<int> finished(0, 2);
+    std::uniform_int_distribution<long> pause(0, std::min(2 * writeNs, 999'999'999L));
     constexpr int kKills = 200;
     int sawOld = 0, sawNew = 0, previous = 0;
     for (int round = 1; round <= kKills; ++round) {
         const int first = round * 100'000;
+        int done[2];
+        ASSERT_EQ(::pipe(done), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(done[0]);
             for (int k = first;; ++k) {
                 setVersion(k);
                 cfgWrite();
+                if (::write(done[1], "w", 1) != 1) ::_exit(1);
             }
         }
+        ::close(done[1]);
+        char byte;
+        for (int n = finished(random); n > 0; --n) ASSERT_EQ(::read(done[0], &byte, 1), 1);
         const timespec wait{0, pause(random)};
         ::nanosleep(&wait, nullptr);
         ::kill(child, SIGKILL);
+        ::close(done[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
@@ -110,7 +127,8 @@ TEST_F(NoLostSettingsTest, KilledWriterLeavesOldOrNewFile) {
     }
     std::printf("[ stats    ] %d kills: old file %d times, new file %d times\n", kKills, sawOld,
                 sawNew);
-    EXPECT_GT(sawNew, 0);  // the kills did land while the writer was busy
+    EXPECT_GT(sawOld, 0);  // some kills came before a write was finished
+    EXPECT_GT(sawNew, 0);  // and some after
 }
 
 // Writes that fail as on a full disk, at every stage of the file: the
