@@ -21,14 +21,14 @@
 #include <string>
 #include <vector>
 
-#include "areas/catalogue.h"
-#include "areas/links.h"
-#include "config/settings.h"
-#include "generators/adept.h"
-#include "generators/dummy_tics.h"
-#include "generators/maximus.h"
-#include "generators/ticker.h"
-#include "platform/host/host_files.h"
+#include "core/areas/catalogue.h"
+#include "core/areas/links.h"
+#include "core/config/settings.h"
+#include "core/generators/adept.h"
+#include "core/generators/dummy_tics.h"
+#include "core/generators/maximus.h"
+#include "core/generators/ticker.h"
+#include "core/host/host_files.h"
 
 namespace fs = std::filesystem;
 

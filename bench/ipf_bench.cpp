@@ -8,9 +8,9 @@
 #include <iterator>
 #include <string>
 
-#include "platform/ipf/ddf_list.h"
-#include "platform/ipf/ipf_library.h"
-#include "platform/ipf/ipf_render.h"
+#include "core/ipf/ddf_list.h"
+#include "core/ipf/ipf_library.h"
+#include "core/ipf/ipf_render.h"
 
 namespace {
 

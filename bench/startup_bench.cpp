@@ -20,7 +20,7 @@
 #include <ctime>
 
 #include "app/startup.h"
-#include "platform/pm/pm.h"
+#include "pm/pm.h"
 
 namespace {
 

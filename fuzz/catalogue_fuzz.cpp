@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/catalogue.h"
-#include "config/scanner.h"
+#include "core/areas/catalogue.h"
+#include "core/config/scanner.h"
 #include "fuzz_check.h"
 
 namespace {

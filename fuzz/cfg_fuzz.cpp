@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/links.h"
-#include "config/scanner.h"
-#include "config/settings.h"
+#include "core/areas/links.h"
+#include "core/config/scanner.h"
+#include "core/config/settings.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "platform/ipf/ddf_list.h"
-#include "platform/ipf/ipf_index.h"
-#include "platform/ipf/ipf_library.h"
-#include "platform/ipf/ipf_render.h"
+#include "core/ipf/ddf_list.h"
+#include "core/ipf/ipf_index.h"
+#include "core/ipf/ipf_library.h"
+#include "core/ipf/ipf_render.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: first the normal
-# build, then the whole suite again under AddressSanitizer and
+# build, then the core alone without Qt, then the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan/), then a short run of every fuzz
 # target. Any sanitizer report fails the run.
 #   QEL_SKIP_ASAN=1  leaves out the sanitizer pass
@@ -14,6 +14,11 @@ jobs=$(nproc)
 echo "== normal build"
 BUILD_DIR="$root/build" "$root/scripts/build.sh"
 (cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+echo "== core alone, without Qt (QEL_GUI=OFF)"
+# The core must build and pass its tests with no Qt on the include path.
+BUILD_DIR="$root/build-core" "$root/scripts/build.sh" -DQEL_GUI=OFF -DQEL_BENCH=OFF
+(cd "$root/build-core" && ctest --output-on-failure -j"$jobs")
 
 if [ "${QEL_SKIP_ASAN:-0}" != 1 ]; then
   echo "== sanitizer build (ASan + UBSan)"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pm/pm.h"
+#include "pm/pm.h"
 
 // Turns a push button whose text is "#" and an icon number ("#1005") into an
 // icon button showing that icon. A missing control, a text without a number

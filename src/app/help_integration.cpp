@@ -1,6 +1,6 @@
 #include "app/help_integration.h"
 
-#include "areas/catalogue.h"
+#include "core/areas/catalogue.h"
 
 HWND helpInstance = nullptr;
 HWND prevObjComWindow = nullptr;

@@ -1,7 +1,7 @@
 // The program's one help instance over the help library VUZEDUV.HLP.
 #pragma once
 
-#include "platform/pm/pm.h"
+#include "pm/pm.h"
 
 extern HWND helpInstance;      // null while there is none
 extern HWND prevObjComWindow;  // the object communication window before ours

@@ -2,8 +2,8 @@
 // display; without, the program's windows.
 #include <cstdio>
 
-#include "app/batch.h"
 #include "app/startup.h"
+#include "core/shell/batch.h"
 
 int main(int argc, char** argv) {
     if (argc > 1) return runBatch(argc, argv, stdout, stderr);

@@ -2,16 +2,16 @@
 
 #include <array>
 
+#include "app/areas/area_mark_dialog.h"
 #include "app/button_icon.h"
+#include "app/form/form_dialog.h"
+#include "app/generators/adept_dialog.h"
+#include "app/generators/dummy_tics_dialog.h"
+#include "app/generators/maximus_dialog.h"
+#include "app/generators/ticker_dialog.h"
 #include "app/help_integration.h"
 #include "app/notice_dialog.h"
-#include "areas/area_mark_dialog.h"
-#include "areas/links.h"
-#include "form/form_dialog.h"
-#include "generators/adept_dialog.h"
-#include "generators/dummy_tics_dialog.h"
-#include "generators/maximus_dialog.h"
-#include "generators/ticker_dialog.h"
+#include "core/areas/links.h"
 
 namespace {
 

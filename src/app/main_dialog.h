@@ -1,7 +1,7 @@
 // The main dialog 3000: banner, nine icon buttons, menu, command dispatch.
 #pragma once
 
-#include "platform/pm/pm.h"
+#include "pm/pm.h"
 
 inline constexpr ULONG kMainDialogId = 3000;
 inline constexpr ULONG kMainMenuId = 3000;

@@ -2,7 +2,7 @@
 
 #include "app/button_icon.h"
 #include "app/startup.h"
-#include "form/form_data.h"
+#include "core/form/form_data.h"
 
 NoticeKind CurrentNotice = NoticeConfig;
 

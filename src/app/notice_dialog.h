@@ -2,8 +2,8 @@
 // something needing no answer.
 #pragma once
 
-#include "app/notice_text.h"
-#include "platform/pm/pm.h"
+#include "core/shell/notice_text.h"
+#include "pm/pm.h"
 
 inline constexpr ULONG kNoticeDialogId = 3041;
 

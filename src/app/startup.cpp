@@ -4,8 +4,8 @@
 
 #include "app/help_integration.h"
 #include "app/main_dialog.h"
-#include "config/settings.h"
-#include "platform/pm/help_manager.h"
+#include "core/config/settings.h"
+#include "pm/help_manager.h"
 
 StartupStatus startupStatus;
 HAB anchorBlock = nullptr;

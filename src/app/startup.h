@@ -1,8 +1,8 @@
 // Start-up and shutdown of the program.
 #pragma once
 
-#include "app/startup_status.h"
-#include "platform/pm/pm.h"
+#include "core/shell/startup_status.h"
+#include "pm/pm.h"
 
 extern StartupStatus startupStatus;
 

@@ -1,7 +1,7 @@
 // The batch mode: exit codes, messages, and the same bytes as the writers.
 #include <functional>
 
-#include "app/batch.h"
+#include "core/shell/batch.h"
 #include "gen_catalogues.h"
 
 namespace gentest {

@@ -1,11 +1,11 @@
-#include "areas/catalogue.h"
+#include "core/areas/catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "areas/links.h"
-#include "config/scanner.h"
+#include "core/areas/links.h"
+#include "core/config/scanner.h"
 #include "test_env.h"
 
 namespace {

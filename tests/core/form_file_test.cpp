@@ -1,8 +1,8 @@
 // The application form file: its name from net and node, and its layout.
 #include <functional>
 
-#include "form/form_data.h"
-#include "form/form_file.h"
+#include "core/form/form_data.h"
+#include "core/form/form_file.h"
 #include "gen_test_support.h"
 
 namespace gentest {

@@ -1,8 +1,8 @@
 // The AdeptXBBS area file and the banners it leaves, against golden trees.
 #include <functional>
 
+#include "core/generators/adept.h"
 #include "gen_catalogues.h"
-#include "generators/adept.h"
 
 namespace gentest {
 namespace {

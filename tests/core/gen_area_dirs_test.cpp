@@ -1,6 +1,6 @@
 // Area directory paths, directory creation and the FILES.BBS banner.
+#include "core/generators/area_dirs.h"
 #include "gen_catalogues.h"
-#include "generators/area_dirs.h"
 
 namespace gentest {
 namespace {

@@ -1,8 +1,8 @@
 // Dummy and TIC files, named by catalogue index, against golden trees.
 #include <functional>
 
+#include "core/generators/dummy_tics.h"
 #include "gen_catalogues.h"
-#include "generators/dummy_tics.h"
 
 namespace gentest {
 namespace {

@@ -2,10 +2,10 @@
 // banners that fail, while the rest of its output is written as usual.
 #include <functional>
 
+#include "core/generators/adept.h"
+#include "core/generators/maximus.h"
+#include "core/generators/ticker.h"
 #include "gen_catalogues.h"
-#include "generators/adept.h"
-#include "generators/maximus.h"
-#include "generators/ticker.h"
 
 namespace gentest {
 namespace {

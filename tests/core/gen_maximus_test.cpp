@@ -1,8 +1,8 @@
 // The Maximus/2 CBCS area file and the banners it leaves, against golden trees.
 #include <functional>
 
+#include "core/generators/maximus.h"
 #include "gen_catalogues.h"
-#include "generators/maximus.h"
 
 namespace gentest {
 namespace {

@@ -1,8 +1,8 @@
 // Ticker area definitions in the three formats, against golden trees.
 #include <functional>
 
+#include "core/generators/ticker.h"
 #include "gen_catalogues.h"
-#include "generators/ticker.h"
 
 namespace gentest {
 namespace {

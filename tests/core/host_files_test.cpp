@@ -1,4 +1,4 @@
-#include "platform/host/host_files.h"
+#include "core/host/host_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "areas/catalogue.h"
-#include "config/scanner.h"
+#include "core/areas/catalogue.h"
+#include "core/config/scanner.h"
 #include "test_env.h"
 
 namespace {

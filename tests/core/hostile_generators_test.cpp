@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "areas/catalogue.h"
-#include "areas/links.h"
-#include "config/scanner.h"
-#include "config/settings.h"
+#include "core/areas/catalogue.h"
+#include "core/areas/links.h"
+#include "core/config/scanner.h"
+#include "core/config/settings.h"
+#include "core/generators/adept.h"
+#include "core/generators/dummy_tics.h"
+#include "core/generators/maximus.h"
+#include "core/generators/ticker.h"
+#include "core/host/host_files.h"
 #include "gen_test_support.h"
-#include "generators/adept.h"
-#include "generators/dummy_tics.h"
-#include "generators/maximus.h"
-#include "generators/ticker.h"
-#include "platform/host/host_files.h"
 #include "test_env.h"
 
 namespace {

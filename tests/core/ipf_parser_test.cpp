@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/ipf/ipf_library.h"
+#include "core/ipf/ipf_library.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "platform/ipf/ipf_index.h"
-#include "platform/ipf/ipf_library.h"
-#include "platform/ipf/ipf_render.h"
+#include "core/ipf/ipf_index.h"
+#include "core/ipf/ipf_library.h"
+#include "core/ipf/ipf_render.h"
 
 namespace {
 

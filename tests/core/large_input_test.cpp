@@ -6,10 +6,10 @@
 #include <random>
 #include <string>
 
-#include "areas/catalogue.h"
-#include "areas/links.h"
-#include "config/scanner.h"
-#include "config/settings.h"
+#include "core/areas/catalogue.h"
+#include "core/areas/links.h"
+#include "core/config/scanner.h"
+#include "core/config/settings.h"
 #include "test_env.h"
 
 namespace {

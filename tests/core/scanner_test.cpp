@@ -1,4 +1,4 @@
-#include "config/scanner.h"
+#include "core/config/scanner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "config/settings.h"
+#include "core/config/settings.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,14 +9,13 @@
 #include <functional>
 #include <string>
 
-#include "areas/links.h"
-#include "config/scanner.h"
+#include "core/areas/links.h"
+#include "core/config/scanner.h"
 #include "test_env.h"
 
 namespace {
 
 class SettingsTest : public TempDirTest {};
-
 
 TEST_F(SettingsTest, WritesDefaultsInFixedLayout) {
     ASSERT_EQ(cfgWrite(), 0);

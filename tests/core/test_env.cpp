@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "areas/catalogue.h"
-#include "areas/links.h"
-#include "config/scanner.h"
-#include "config/settings.h"
-#include "platform/host/host_files.h"
+#include "core/areas/catalogue.h"
+#include "core/areas/links.h"
+#include "core/config/scanner.h"
+#include "core/config/settings.h"
+#include "core/host/host_files.h"
 
 namespace fs = std::filesystem;
 

@@ -1,0 +1,13 @@
+// The area marking dialog 3010: the sysop marks which catalogue areas are
+// linked; OK replaces the LinkList by the marked tags.
+#pragma once
+
+#include "pm/pm.h"
+
+inline constexpr ULONG kAreaMarkDialogId = 3010;
+
+MRESULT AreaMarkDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+// Lists every catalogue entry, the linked ones selected.
+void FillAreaList(HWND dialog);
+// Rebuilds the LinkList from the selected lines.
+void TakeMarkedAreas(HWND dialog);

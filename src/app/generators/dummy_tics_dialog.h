@@ -1,0 +1,9 @@
+#pragma once
+
+#include "pm/pm.h"
+
+inline constexpr ULONG kDummyTicsDialogId = 3068;
+
+// Dialog 3068: dummy files with TIC files for the linked areas; OK stores
+// the fields and writes the files.
+MRESULT DummyTicDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

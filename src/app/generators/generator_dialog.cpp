@@ -1,0 +1,64 @@
+#include "app/generators/generator_dialog.h"
+
+#include "core/host/host_files.h"
+
+namespace {
+constexpr LONG kTextBuffer = 300;
+constexpr std::size_t kListedFailures = 12;
+}  // namespace
+
+std::string dlgFieldText(HWND dialog, ULONG id) {
+    char text[kTextBuffer] = {};
+    WinQueryDlgItemText(dialog, id, kTextBuffer, text);
+    return text;
+}
+
+void dlgShowNumber(HWND dialog, ULONG id, int32_t value) {
+    WinSetDlgItemText(dialog, id, strPrintf("%u", static_cast<unsigned>(value)).c_str());
+}
+
+USHORT dlgReadNumber(HWND dialog, ULONG id) {
+    const std::string text = dlgFieldText(dialog, id);
+    std::size_t i = text.find_first_not_of(' ');
+    const std::size_t end = text.find_last_not_of(' ');
+    if (i == std::string::npos) return 0;
+    unsigned long value = 0;
+    for (; i <= end; ++i) {
+        if (text[i] < '0' || text[i] > '9') return 0;
+        value = value * 10 + static_cast<unsigned long>(text[i] - '0');
+        if (value > 0xFFFF) return 0;
+    }
+    return static_cast<USHORT>(value);
+}
+
+bool dlgCorrectNumbers(HWND dialog, ULONG startId, ULONG diffId, USHORT& start, USHORT& diff) {
+    start = dlgReadNumber(dialog, startId);
+    diff = dlgReadNumber(dialog, diffId);
+    bool corrected = false;
+    if (start == 0) {
+        start = 100;
+        WinSetDlgItemShort(dialog, startId, start, FALSE);
+        corrected = true;
+    }
+    if (diff == 0) {
+        diff = 1;
+        WinSetDlgItemShort(dialog, diffId, diff, FALSE);
+        corrected = true;
+    }
+    return corrected;
+}
+
+void dlgReportResult(HWND owner, int result, const char* file, const GenReport& report) {
+    if (result == 0 && report.failed.empty()) return;
+    std::string text;
+    if (result != 0) text = strPrintf("Die Datei '%s' konnte nicht angelegt werden.\n", file);
+    if (!report.failed.empty()) {
+        if (!text.empty()) text += "\n";
+        text += "Folgende Verzeichnisse oder Dateien konnten nicht angelegt werden:\n";
+        for (std::size_t i = 0; i < report.failed.size() && i < kListedFailures; ++i)
+            text += "  " + report.failed[i] + "\n";
+        if (report.failed.size() > kListedFailures)
+            text += strPrintf("  ... und %zu weitere\n", report.failed.size() - kListedFailures);
+    }
+    WinMessageBox(HWND_DESKTOP, owner, text.c_str(), "QEL Info - Fehler", 0, MB_OK | MB_ERROR);
+}

@@ -1,0 +1,26 @@
+// Pieces shared by the generator dialogs 3053, 3600, 3065 and 3068.
+#pragma once
+
+#include <string>
+
+#include "core/generators/gen_report.h"
+#include "pm/pm.h"
+
+// A field's text, at most 299 characters.
+std::string dlgFieldText(HWND dialog, ULONG id);
+
+// Shows a setting's number in an entry field (unsigned decimal).
+void dlgShowNumber(HWND dialog, ULONG id, int32_t value);
+
+// Reads an entry field as an unsigned 16-bit number; a field that holds no
+// such number (empty, letters, a sign, more than 65535) counts as 0.
+USHORT dlgReadNumber(HWND dialog, ULONG id);
+
+// Reads start number and spacing; 0 becomes 100 (start) or 1 (spacing) and
+// the field shows the corrected value. True when a correction was made: the
+// press is then consumed and the dialog stays open.
+bool dlgCorrectNumbers(HWND dialog, ULONG startId, ULONG diffId, USHORT& start, USHORT& diff);
+
+// Tells the sysop what a writer could not create: its file (result not 0)
+// and any directory, banner, dummy or TIC file. Nothing when all was written.
+void dlgReportResult(HWND owner, int result, const char* file, const GenReport& report);

@@ -1,0 +1,361 @@
+#include "core/config/settings.h"
+
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "core/areas/links.h"
+#include "core/config/scanner.h"
+#include "core/host/host_files.h"
+
+Settings settings;
+
+const char* const cfgKeywords[kCfgKeywordCount] = {
+    "MaximusCtl", "JunkTickCfg",  "UploadPath",    "AreasPath",   "UseAreaNames", "AreaNoStart",
+    "AreaNoDiff", "LevelVisible", "LevelDownload", "LevelUpload", "AreaLink",     "DefaultLinks",
+    "DummyPath",  "TicPassword",  "TicOrigin",     "AreaParams",  "AdeptPath",
+};
+
+namespace {
+
+constexpr char kConfigName[] = "VuzEduv.CFG";
+
+enum Keyword {
+    kMaximusCtl,
+    kJunkTickCfg,
+    kUploadPath,
+    kAreasPath,
+    kUseAreaNames,
+    kAreaNoStart,
+    kAreaNoDiff,
+    kLevelVisible,
+    kLevelDownload,
+    kLevelUpload,
+    kAreaLink,
+    kDefaultLinks,
+    kDummyPath,
+    kTicPassword,
+    kTicOrigin,
+    kAreaParams,
+    kAdeptPath
+};
+
+enum class Reader { Word, Line };
+
+// One row per text setting: where it lives, how the file gives it, and its
+// built-in default.
+struct TextSetting {
+    int keyword;
+    char* buffer;
+    std::size_t size;  // capacity + 1
+    Reader reader;
+    const char* defaultValue;
+};
+
+template <std::size_t N>
+TextSetting row(int keyword, char (&buffer)[N], Reader reader, const char* defaultValue) {
+    return {keyword, buffer, N, reader, defaultValue};
+}
+
+const TextSetting kTextSettings[] = {
+    row(kMaximusCtl, settings.MaximusCtl, Reader::Word, "C:\\QelAreas.CTL"),
+    row(kJunkTickCfg, settings.JunkTickCfg, Reader::Word, "C:\\JunkTick.QEL"),
+    row(kUploadPath, settings.UploadPath, Reader::Word, "C:\\Uploads"),
+    row(kAreasPath, settings.AreasPath, Reader::Word, "C:\\"),
+    row(kLevelVisible, settings.LevelVisible, Reader::Word, "Disgrace"),
+    row(kLevelDownload, settings.LevelDownload, Reader::Word, "Normal"),
+    row(kLevelUpload, settings.LevelUpload, Reader::Word, "AsstSysOp"),
+    row(kDefaultLinks, settings.DefaultLinks, Reader::Word, ""),  // read by its own rule
+    row(kDummyPath, settings.DummyPath, Reader::Word, "C:\\Dummy"),
+    row(kTicPassword, settings.TicPassword, Reader::Word, ""),
+    row(kTicOrigin, settings.TicOrigin, Reader::Line, ""),
+    row(kAreaParams, settings.AreaParams, Reader::Line, ""),
+    row(kAdeptPath, settings.AdeptPath, Reader::Line, "C:\\File_Areas"),
+};
+
+const TextSetting* textSetting(int keyword) {
+    for (const TextSetting& s : kTextSettings)
+        if (s.keyword == keyword) return &s;
+    return nullptr;
+}
+
+void setText(char* buffer, std::size_t size, std::string_view text) {
+    if (text.size() > size - 1) return;
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
+}
+
+template <std::size_t N>
+void setText(char (&buffer)[N], std::string_view text) {
+    setText(buffer, N, text);
+}
+
+// DefaultLinks runs to the first control byte or ';' and loses trailing
+// blanks; an overlong value simply stops after 4096 bytes.
+const char* readDefaultLinks(const char* p) {
+    p = scanSkipBlanks(p);
+    constexpr std::size_t kCapacity = sizeof settings.DefaultLinks - 1;
+    std::size_t n = 0;
+    while (n < kCapacity) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 0x20 || c == ';') break;
+        settings.DefaultLinks[n++] = static_cast<char>(c);
+        ++p;
+    }
+    while (n > 1 && (settings.DefaultLinks[n - 1] == ' ' || settings.DefaultLinks[n - 1] == '\t'))
+        --n;
+    settings.DefaultLinks[n] = '\0';
+    return p;
+}
+
+// Set while the LinkList is known to be full during one read: nothing frees
+// a slot while the file is read, so the search need not run for every line.
+bool linksFull = false;
+
+const char* readAreaLink(const char* p) {
+    char tag[1024];
+    p = scanReadWord(p, tag, sizeof tag);
+    if (tag[0] == '\0') {
+        scanLog(kMsgMissingAreaName);
+        scanCountError();
+        return scanSkipLine(p);
+    }
+    const int slot = linksFull ? -1 : linksFreeSlot();
+    linksFull = slot < 0;
+    if (slot < 0) {
+        scanLog(kMsgTooManyAreas);
+        scanCountError();
+        return scanSkipLine(p);
+    }
+    linkList[slot] = std::string(tag);
+    return p;
+}
+
+// Reads the value of keyword `index` found at p (just behind the keyword).
+const char* readEntry(int index, const char* p) {
+    switch (index) {
+        case kUseAreaNames:
+            return scanReadYesNo(p, settings.UseAreaNames);
+        case kAreaNoStart:
+            return scanReadInt(p, settings.AreaNoStart);
+        case kAreaNoDiff:
+            return scanReadInt(p, settings.AreaNoDiff);
+        case kAreaLink:
+            return readAreaLink(p);
+        case kDefaultLinks:
+            return readDefaultLinks(p);
+        default:
+            break;
+    }
+    if (const TextSetting* s = textSetting(index)) {
+        return s->reader == Reader::Word ? scanReadWord(p, s->buffer, s->size)
+                                         : scanReadLine(p, s->buffer, s->size);
+    }
+    scanLog(kMsgInternalKeyword);
+    scanCountError();
+    return scanSkipLine(p);
+}
+
+void parseConfig(const char* p) {
+    linksFull = false;
+    for (;;) {
+        p = scanSkipFiller(p);
+        if (*p == '\0') return;
+        const int index = scanFindKeyword(p, cfgKeywords, kCfgKeywordCount);
+        if (index < 0) {
+            scanLog(kMsgUnknownKeyword);
+            scanCountError();
+            p = scanSkipLine(p);
+            continue;
+        }
+        p = readEntry(index, p + std::strlen(cfgKeywords[index]));
+    }
+}
+
+}  // namespace
+
+void cfgResetDefaults() {
+    for (const TextSetting& s : kTextSettings) setText(s.buffer, s.size, s.defaultValue);
+    settings.UseAreaNames = 1;
+    settings.AreaNoStart = 100;
+    settings.AreaNoDiff = 1;
+}
+
+namespace {
+// Settings start with their defaults before anything reads them.
+const bool kDefaultsSet = (cfgResetDefaults(), true);
+}  // namespace
+
+int cfgRead(std::optional<std::string_view> directory) {
+    int result = LoadClean;
+    const std::optional<std::string> text = scanLoadFile(directory, kConfigName, result);
+    if (result != LoadClean) return result;
+    return cfgParseText(*text);
+}
+
+int cfgParseText(const std::string& text) {
+    (void)kDefaultsSet;
+    linksInit();
+    linksClear();
+    ScanLogBatch logBatch;
+    try {
+        parseConfig(text.c_str());
+    } catch (const std::bad_alloc&) {
+        scanLog("E:Out of memory - rest of the file not read");
+        scanCountError();
+    }
+    return scanErrorCount() > 0 ? LoadProblems : LoadClean;
+}
+
+std::string cfgFormat() {
+    std::string out;
+    const auto value = [&out](const char* keyword, const char* text) {
+        out += strPrintf("%-14s%s\n", keyword, text);
+    };
+    out +=
+        ";*********************************************************\n"
+        ";**                                                     **\n"
+        ";**  VuzEduv.CFG           QEL Info Configuration File  **\n"
+        ";**                                                     **\n"
+        ";**=====================================================**\n"
+        "\n";
+    value("MaximusCtl", settings.MaximusCtl);
+    value("AdeptPath", settings.AdeptPath);
+    value("JunkTickCfg", settings.JunkTickCfg);
+    out += "\n";
+    value("UploadPath", settings.UploadPath);
+    value("AreasPath", settings.AreasPath);
+    out += "\n";
+    value("UseAreaNames", settings.UseAreaNames ? "Yes" : "No");
+    out += strPrintf("%-14s%d\n", "AreaNoStart", settings.AreaNoStart);
+    out += strPrintf("%-14s%d\n", "AreaNoDiff", settings.AreaNoDiff);
+    out += "\n";
+    value("LevelVisible", settings.LevelVisible);
+    value("LevelDownload", settings.LevelDownload);
+    value("LevelUpload", settings.LevelUpload);
+    out += "\n";
+    value("DefaultLinks", settings.DefaultLinks);
+    value("AreaParams", settings.AreaParams);
+    out += "\n";
+    value("DummyPath", settings.DummyPath);
+    value("TicOrigin", settings.TicOrigin);
+    value("TicPassword", settings.TicPassword);
+    out += "\n";
+    for (const auto& tag : linkList) {
+        if (!tag) break;
+        value("AreaLink", tag->c_str());
+    }
+    out += "\n;********************** End of File **********************\n";
+    return out;
+}
+
+int cfgWrite(std::optional<std::string_view> directory) {
+    std::string text;
+    try {
+        text = cfgFormat();
+    } catch (const std::bad_alloc&) {
+        return 1;  // the old file stays as it was
+    }
+    TextFile out;
+    if (!out.open(scanJoinPath(directory, kConfigName), TextFile::Mode::Replace, true)) return 1;
+    out.write(text);
+    return out.commit() ? 0 : 1;
+}
+
+const char* cfgGetMaximusCtl() {
+    return settings.MaximusCtl;
+}
+const char* cfgGetJunkTickCfg() {
+    return settings.JunkTickCfg;
+}
+const char* cfgGetUploadPath() {
+    return settings.UploadPath;
+}
+const char* cfgGetAreasPath() {
+    return settings.AreasPath;
+}
+int32_t cfgGetUseAreaNames() {
+    return settings.UseAreaNames;
+}
+int32_t cfgGetAreaNoStart() {
+    return settings.AreaNoStart;
+}
+int32_t cfgGetAreaNoDiff() {
+    return settings.AreaNoDiff;
+}
+const char* cfgGetLevelVisible() {
+    return settings.LevelVisible;
+}
+const char* cfgGetLevelDownload() {
+    return settings.LevelDownload;
+}
+const char* cfgGetLevelUpload() {
+    return settings.LevelUpload;
+}
+const char* cfgGetDefaultLinks() {
+    return settings.DefaultLinks;
+}
+const char* cfgGetDummyPath() {
+    return settings.DummyPath;
+}
+const char* cfgGetTicPassword() {
+    return settings.TicPassword;
+}
+const char* cfgGetTicOrigin() {
+    return settings.TicOrigin;
+}
+const char* cfgGetAreaParams() {
+    return settings.AreaParams;
+}
+const char* cfgGetAdeptPath() {
+    return settings.AdeptPath;
+}
+
+void cfgSetMaximusCtl(std::string_view text) {
+    setText(settings.MaximusCtl, text);
+}
+void cfgSetJunkTickCfg(std::string_view text) {
+    setText(settings.JunkTickCfg, text);
+}
+void cfgSetUploadPath(std::string_view text) {
+    setText(settings.UploadPath, text);
+}
+void cfgSetAreasPath(std::string_view text) {
+    setText(settings.AreasPath, text);
+}
+void cfgSetUseAreaNames(int32_t value) {
+    settings.UseAreaNames = value;
+}
+void cfgSetAreaNoStart(int32_t value) {
+    settings.AreaNoStart = value;
+}
+void cfgSetAreaNoDiff(int32_t value) {
+    settings.AreaNoDiff = value;
+}
+void cfgSetLevelVisible(std::string_view text) {
+    setText(settings.LevelVisible, text);
+}
+void cfgSetLevelDownload(std::string_view text) {
+    setText(settings.LevelDownload, text);
+}
+void cfgSetLevelUpload(std::string_view text) {
+    setText(settings.LevelUpload, text);
+}
+void cfgSetDefaultLinks(std::string_view text) {
+    setText(settings.DefaultLinks, text);
+}
+void cfgSetDummyPath(std::string_view text) {
+    setText(settings.DummyPath, text);
+}
+void cfgSetTicPassword(std::string_view text) {
+    setText(settings.TicPassword, text);
+}
+void cfgSetTicOrigin(std::string_view text) {
+    setText(settings.TicOrigin, text);
+}
+void cfgSetAreaParams(std::string_view text) {
+    setText(settings.AreaParams, text);
+}
+void cfgSetAdeptPath(std::string_view text) {
+    setText(settings.AdeptPath, text);
+}

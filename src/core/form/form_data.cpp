@@ -1,0 +1,3 @@
+#include "core/form/form_data.h"
+
+FormData formData;

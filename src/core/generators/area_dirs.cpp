@@ -1,0 +1,78 @@
+#include "core/generators/area_dirs.h"
+
+#include "core/config/settings.h"
+#include "core/host/host_files.h"
+
+namespace {
+
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+// A level that names a root or a drive exists as long as the drive does;
+// creating it would only fail.
+bool isRootOrDrive(std::string_view level) {
+    return level.empty() || (level.size() == 2 && level[1] == ':');
+}
+
+// Lines 1 to 4 and 7 to 8 of the banner; the box characters are code page 437.
+const std::string kBannerHead =
+    "\n- " + std::string(77, '\xCD') + "\n- \xB2\xB1\xB0 Orvantis" + std::string(42, ' ') +
+    "No uploads allowed! \xB0\xB1\xB2\n- \xB2\xB1\xB0" + std::string(71, ' ') + "\xB0\xB1\xB2\n";
+const std::string kBannerFoot = "- " + std::string(77, '\xC4') + "\n\n";
+
+}  // namespace
+
+std::string genAreaDirPath(std::string_view tag) {
+    std::string path = cfgGetAreasPath();
+    if (path.empty() || path.back() != '\\') path += '\\';
+    path.reserve(path.size() + tag.size());
+    for (char c : tag) path += (c == '.') ? '\\' : c;
+    return path;
+}
+
+std::vector<std::string> genMakePathLevels(std::string_view path) {
+    std::vector<std::string> levels;
+    bool first = true;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (!isSeparator(path[i])) continue;
+        const std::string_view level = path.substr(0, i);
+        if (!(first && isRootOrDrive(level)) && !level.empty()) levels.emplace_back(level);
+        first = false;
+    }
+    if (!isRootOrDrive(path)) levels.emplace_back(path);
+    return levels;
+}
+
+int genMakePath(std::string& path) {
+    if (!path.empty() && path.back() == '\\') path.pop_back();
+    int result = 0;
+    for (const std::string& level : genMakePathLevels(path)) result = hostMakeDir(level);
+    return result;
+}
+
+int genFilesBbs(std::string& directory, std::string_view tag, std::string_view description,
+                GenReport* report) {
+    // The name is taken before genMakePath may shorten the directory.
+    const std::string name = directory + "\\FILES.BBS";
+    if (hostCanRead(name)) return 0;
+
+    const bool directoryFailed = genMakePath(directory) != 0;
+    if (directoryFailed && report) report->failed.push_back(directory);
+
+    TextFile file;
+    if (file.open(name, TextFile::Mode::ReplaceNoSync)) {
+        const std::string tagText(tag);
+        const std::string descText(description);
+        file.write(kBannerHead);
+        file.printf("- \xB2\xB1\xB0 Current Area: %-55s \xB0\xB1\xB2\n", tagText.c_str());
+        file.printf("- \xB2\xB1\xB0 Current Desc: %-55s \xB0\xB1\xB2\n", descText.c_str());
+        file.write(kBannerFoot);
+        if (file.commit()) {
+            if (report) ++report->banners;
+            return 0;
+        }
+    }
+    if (report && !directoryFailed) report->failed.push_back(name);
+    return 1;
+}

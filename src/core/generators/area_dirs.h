@@ -1,0 +1,27 @@
+// Area directories and their FILES.BBS banners, shared by all generators.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/generators/gen_report.h"
+
+// AreasPath, one backslash, then the tag with a backslash for every dot.
+std::string genAreaDirPath(std::string_view tag);
+
+// The directories genMakePath creates for path, shallowest first. The level
+// before the first separator is left out only when it is a root or a drive
+// ("" or "X:"); a relative path gets its first level too.
+std::vector<std::string> genMakePathLevels(std::string_view path);
+
+// Removes one trailing backslash from path itself, then creates every level.
+// Returns the outcome of the last creation: 0 when the directory is there.
+int genMakePath(std::string& path);
+
+// Writes the banner into directory\FILES.BBS unless such a file (in any
+// letter case) can be read already; creates the directory first. directory
+// may lose one trailing backslash (genMakePath). 0 when the banner is in
+// place, 1 when it could not be written; failures go to report.
+int genFilesBbs(std::string& directory, std::string_view tag, std::string_view description,
+                GenReport* report = nullptr);

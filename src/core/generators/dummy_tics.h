@@ -1,0 +1,10 @@
+// Dummy files with a TIC file each, one pair per linked area, for the
+// ticker's first import of the areas.
+#pragma once
+
+#include "core/generators/gen_report.h"
+
+// Writes DUMMY.i and %08i.TIC into DummyPath (created with every level) for
+// every linked catalogue entry i. Every file that cannot be created is
+// passed over and goes to report; 0 when all were written, else 1.
+int genDummyTics(GenReport* report = nullptr);

@@ -1,0 +1,62 @@
+#include "core/shell/notice_text.h"
+
+#include "core/config/scanner.h"
+#include "core/host/host_files.h"
+#include "core/shell/string_table.h"
+
+namespace {
+
+const char* text(unsigned long id) {
+    const char* s = resFindString(id);
+    return s ? s : "";
+}
+
+// The part of a start-up notice that names what went wrong with one file.
+std::string fileProblem(int result, int errorCount, int firstErrorLine, unsigned long cannotOpen,
+                        unsigned long problems, unsigned long empty) {
+    switch (result) {
+        case LoadCannotOpen:
+            return text(cannotOpen);
+        case LoadProblems:
+            return strPrintf(text(problems), errorCount, firstErrorLine);
+        case LoadNothingRead:
+            return text(empty);
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+std::string buildNoticeTitle(int kind) {
+    switch (kind) {
+        case NoticeFormCreated:
+            return text(4006);
+        case NoticeFormIncomplete:
+            return text(4008);
+        default:
+            return "QEL Info - Warning";
+    }
+}
+
+std::string buildNoticeText(int kind, const StartupStatus& status, std::string_view formFileName,
+                            std::string_view adminAddress) {
+    switch (kind) {
+        case NoticeConfig:
+            return fileProblem(status.configResult, status.configErrorCount,
+                               status.configFirstErrorLine, 4001, 4002, 4010);
+        case NoticeAreas:
+            return fileProblem(status.areasResult, status.areasErrorCount,
+                               status.areasFirstErrorLine, 4003, 4004, 4011) +
+                   text(4005);
+        case NoticeFormCreated: {
+            const std::string name(formFileName);
+            const std::string address(adminAddress);
+            return strPrintf(text(4007), name.c_str(), address.c_str());
+        }
+        case NoticeFormIncomplete:
+            return text(4009);
+        default:
+            return {};
+    }
+}

@@ -1,3 +1,0 @@
-#include "form/form_data.h"
-
-FormData formData;

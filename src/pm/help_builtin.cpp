@@ -1,0 +1,31 @@
+#include "pm/help_builtin.h"
+
+QString helpForHelpHtml() {
+    return QStringLiteral(
+        "<h2>Hilfe f\u00fcr die Hilfe</h2>"
+        "<p>Das Hilfefenster zeigt rechts den gew\u00e4hlten Hilfetext und links wahlweise das "
+        "<b>Inhaltsverzeichnis</b> oder den <b>Index</b>.</p>"
+        "<h3>Hilfe aufrufen</h3>"
+        "<ul>"
+        "<li><b>F1</b> oder die Schaltfl\u00e4che <b>Hilfe</b> in einem Dialog zeigt den "
+        "Hilfetext zu diesem Dialog.</li>"
+        "<li>Im Hauptfenster zeigt das Men\u00fc <b>Hilfe</b> die allgemeine Hilfe, den "
+        "Hilfe-Index und diesen Text.</li>"
+        "</ul>"
+        "<h3>Im Hilfefenster bewegen</h3>"
+        "<ul>"
+        "<li><b>Inhalt</b> zeigt alle Hilfetexte nach Kapiteln geordnet. Einen Eintrag mit den "
+        "Pfeiltasten w\u00e4hlen und mit der Eingabetaste (oder einem Mausklick) "
+        "\u00f6ffnen.</li>"
+        "<li><b>Index</b> listet die Stichw\u00f6rter alphabetisch; ein Stichwort \u00f6ffnet "
+        "den Text, in dem es erkl\u00e4rt wird.</li>"
+        "<li><b>Hervorgehobene Verweise</b> im Text f\u00fchren zu einem anderen Hilfetext. "
+        "Mit der Tabulatortaste von Verweis zu Verweis gehen und mit der Eingabetaste "
+        "folgen.</li>"
+        "<li><b>Zur\u00fcck</b> (Alt+Pfeil links) und <b>Vorw\u00e4rts</b> (Alt+Pfeil rechts) "
+        "gehen in der Reihe der zuletzt gelesenen Texte zur\u00fcck und wieder vor.</li>"
+        "<li><b>Vorherige</b> und <b>N\u00e4chste</b> bl\u00e4ttern in der Reihenfolge des "
+        "Inhaltsverzeichnisses.</li>"
+        "<li><b>Esc</b> schlie\u00dft das Hilfefenster; das Programm l\u00e4uft weiter.</li>"
+        "</ul>");
+}

@@ -1,0 +1,324 @@
+// Dialogs: building them from templates, modal loops and default processing.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
+
+#include "app/resources/resources.h"
+#include "pm/pm_internal.h"
+
+namespace {
+
+std::function<bool(HWND, USHORT)>& helpHandler() {
+    static std::function<bool(HWND, USHORT)> handler;
+    return handler;
+}
+
+std::function<void(HWND)>& modalHook() {
+    static std::function<void(HWND)> hook;
+    return hook;
+}
+
+// The frame of a dialog: turns the window system's events into the messages
+// the dialog procedure expects.
+class DialogWidget : public QWidget {
+  public:
+    DialogWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+    HWND hwnd = nullptr;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        // The title bar's close button and Alt+F4 are a request; the procedure
+        // (or default processing) decides.
+        event->ignore();
+        if (pmCheck(hwnd) != nullptr) WinSendMsg(hwnd, WM_CLOSE, 0, 0);
+    }
+
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (pmCheck(hwnd) == nullptr || !isWindow()) return;
+        if (event->type() == QEvent::ActivationChange) {
+            const bool active = isActiveWindow();
+            if (active != lastActive_) {
+                lastActive_ = active;
+                WinSendMsg(hwnd, WM_ACTIVATE, active ? TRUE : FALSE, MPFROMHWND(hwnd));
+            }
+        } else if (event->type() == QEvent::WindowStateChange) {
+            const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+            SWP swp[2];
+            swp[0].hwnd = hwnd;
+            if (windowState() & Qt::WindowMinimized)
+                swp[0].fl = SWP_MINIMIZE;
+            else if (windowState() & Qt::WindowMaximized)
+                swp[0].fl = SWP_MAXIMIZE;
+            else if (old & (Qt::WindowMinimized | Qt::WindowMaximized))
+                swp[0].fl = SWP_RESTORE;
+            if (swp[0].fl != 0) WinSendMsg(hwnd, WM_WINDOWPOSCHANGED, MPFROMP(swp), 0);
+        }
+    }
+
+  private:
+    bool lastActive_ = false;
+};
+
+// Top-level dialogs open centred over their owner, or on the screen.
+void placeDialog(PmWindow* w) {
+    QWidget* widget = w->widget;
+    widget->adjustSize();
+    QRect area;
+    if (PmWindow* owner = pmCheck(w->owner); owner && owner->widget && owner->widget->isVisible())
+        area = owner->widget->window()->frameGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid()) {
+        QRect r(QPoint(), widget->size());
+        r.moveCenter(area.center());
+        widget->move(r.topLeft());
+    }
+}
+
+bool takesFocus(PmWindow* c) {
+    switch (c->kind) {
+        case PmKind::PushButton:
+        case PmKind::CheckBox:
+        case PmKind::RadioButton:
+        case PmKind::Entry:
+        case PmKind::Mle:
+        case PmKind::ListBox:
+        case PmKind::Notebook:
+            return c->widget && c->widget->isEnabled() && !c->widget->isHidden();
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void pmSetHelpRequestHandler(std::function<bool(HWND, USHORT)> handler) {
+    helpHandler() = std::move(handler);
+}
+
+void pmSetModalHook(std::function<void(HWND)> hook) {
+    modalHook() = std::move(hook);
+}
+
+HWND pmCreateDialog(HWND parent, HWND owner, PFNWP proc, ULONG id, void* createParams, bool page) {
+    const DialogTemplate* tmpl = resFindDialog(id);
+    if (tmpl == nullptr) return nullptr;
+    pmEnsureApplication();
+
+    auto owned = std::make_unique<PmWindow>();
+    PmWindow* w = owned.get();
+    w->kind = PmKind::Dialog;
+    w->id = tmpl->id;
+    w->style = tmpl->style;
+    w->proc = proc;
+    w->parent = pmCheck(parent) != nullptr ? parent : HWND_DESKTOP;
+    w->owner = pmCheck(owner) != nullptr ? owner : nullptr;
+    w->text = tmpl->title;
+    w->dialogTemplate = tmpl;
+
+    DialogWidget* widget = nullptr;
+    if (page) {
+        PmWindow* p = pmCheck(parent);
+        widget = new DialogWidget(p && p->client ? p->client.data() : nullptr, Qt::Widget);
+        widget->hide();
+    } else {
+        // Owned dialogs stay above their owner and share its taskbar entry.
+        PmWindow* o = pmCheck(owner);
+        QWidget* ownerWidget = (o && o->widget) ? o->widget->window() : nullptr;
+        Qt::WindowFlags flags = (ownerWidget ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                                Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowCloseButtonHint;
+        if (tmpl->frameFlags & FCF_MINBUTTON) flags |= Qt::WindowMinimizeButtonHint;
+        if (tmpl->frameFlags & FCF_MAXBUTTON) flags |= Qt::WindowMaximizeButtonHint;
+        widget = new DialogWidget(ownerWidget, flags);
+        widget->setWindowTitle(pmToQt(tmpl->title));
+    }
+    widget->hwnd = w;
+    widget->setFont(pmDialogFont());
+    if (tmpl->pp.background != kNoColour || tmpl->pp.foreground != kNoColour) {
+        QPalette palette = widget->palette();
+        if (tmpl->pp.background != kNoColour)
+            palette.setColor(QPalette::Window, pmColour(tmpl->pp.background));
+        if (tmpl->pp.foreground != kNoColour)
+            palette.setColor(QPalette::WindowText, pmColour(tmpl->pp.foreground));
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
+    auto* client = new QWidget(widget);
+    const QRect size = pmDialogUnitsToPixels(0, 0, tmpl->cx, tmpl->cy, tmpl->cy);
+    client->setFixedSize(size.size());
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (page) {
+        // The notebook sizes its pages; the controls stay together in the middle.
+        layout->addWidget(client, 0, Qt::AlignCenter);
+    } else {
+        layout->addWidget(client);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    w->widget = widget;
+    w->client = client;
+    HWND hwnd = pmRegister(std::move(owned));
+    pmIndexWidget(hwnd, client);
+    if (PmWindow* p = pmCheck(parent); p != nullptr && page) p->children.push_back(hwnd);
+
+    if (!page && (tmpl->frameFlags & FCF_ICON)) {
+        if (HPOINTER icon = WinLoadPointer(HWND_DESKTOP, 0, tmpl->id))
+            widget->setWindowIcon(icon->icon);
+    }
+    for (const ControlTemplate& item : tmpl->controls) pmCreateControl(hwnd, item, tmpl->cy);
+
+    if (proc != nullptr) {
+        HWND firstStop = nullptr;
+        for (HWND c : w->children) {
+            if (PmWindow* cw = pmCheck(c); cw && (cw->style & WS_TABSTOP) && takesFocus(cw)) {
+                firstStop = c;
+                break;
+            }
+        }
+        const MRESULT focusSet =
+            proc(hwnd, WM_INITDLG, MPFROMHWND(firstStop), MPFROMP(createParams));
+        if (PmWindow* d = pmCheck(hwnd)) d->focusSetByProc = focusSet != 0;
+    }
+    if (PmWindow* d = pmCheck(hwnd); d && (d->style & WS_VISIBLE) && !page) {
+        placeDialog(d);
+        d->widget->show();
+    }
+    return pmCheck(hwnd) != nullptr ? hwnd : nullptr;
+}
+
+HWND WinLoadDlg(HWND parent, HWND owner, PFNWP proc, HMODULE, ULONG id, void* createParams) {
+    return pmCreateDialog(parent, owner, proc, id, createParams, false);
+}
+
+HWND WinLoadPageDlg(HWND parent, HWND owner, PFNWP proc, ULONG id) {
+    return pmCreateDialog(parent, owner, proc, id, nullptr, true);
+}
+
+std::vector<HWND> pmFocusChain(HWND frameDialog) {
+    std::vector<HWND> chain;
+    PmWindow* d = pmCheck(frameDialog);
+    if (d == nullptr) return chain;
+    for (HWND c : d->children) {
+        PmWindow* cw = pmCheck(c);
+        if (cw == nullptr || cw->kind == PmKind::Dialog)
+            continue;  // pages come with their notebook
+        if (!(cw->style & WS_TABSTOP) || !takesFocus(cw)) continue;
+        chain.push_back(c);
+        if (cw->kind == PmKind::Notebook) {
+            const int current =
+                cw->widget ? static_cast<QTabWidget*>(cw->widget.data())->currentIndex() : -1;
+            if (current >= 0 && current < static_cast<int>(cw->pages.size())) {
+                const auto inner = pmFocusChain(cw->pages[current].window);
+                chain.insert(chain.end(), inner.begin(), inner.end());
+            }
+        }
+    }
+    return chain;
+}
+
+ULONG WinProcessDlg(HWND dialog) {
+    PmWindow* w = pmCheck(dialog);
+    if (w == nullptr || w->kind != PmKind::Dialog || !w->widget) return DID_ERROR;
+    // A dialog dismissed during its initialisation is never shown.
+    if (w->dismissed) return w->result;
+    QWidget* widget = w->widget;
+    placeDialog(w);
+    // Like PM, a modal dialog disables its owner (and the owner's owners),
+    // not every window: the help window stays usable beside it.
+    widget->setWindowModality(widget->parentWidget() != nullptr ? Qt::WindowModal : Qt::NonModal);
+    widget->show();
+    widget->activateWindow();
+    const bool focusInside =
+        QApplication::focusWidget() != nullptr && widget->isAncestorOf(QApplication::focusWidget());
+    if (!w->focusSetByProc && !focusInside) {
+        const auto chain = pmFocusChain(dialog);
+        if (!chain.empty()) pmCheck(chain.front())->widget->setFocus(Qt::TabFocusReason);
+    }
+    QEventLoop loop;
+    w->loop = &loop;
+    // A copy: the hook may replace itself while it runs.
+    if (auto hook = modalHook()) hook(dialog);
+    if (PmWindow* still = pmCheck(dialog); still && !still->dismissed)
+        loop.exec(QEventLoop::DialogExec);
+    w = pmCheck(dialog);
+    if (w == nullptr) return DID_ERROR;
+    w->loop = nullptr;
+    return w->result;
+}
+
+ULONG WinDlgBox(HWND parent, HWND owner, PFNWP proc, HMODULE module, ULONG id, void* createParams) {
+    HWND dialog = WinLoadDlg(parent, owner, proc, module, id, createParams);
+    if (dialog == nullptr) return DID_ERROR;
+    const ULONG result = WinProcessDlg(dialog);
+    WinDestroyWindow(dialog);
+    return result;
+}
+
+BOOL WinDismissDlg(HWND dialog, ULONG result) {
+    PmWindow* w = pmCheck(dialog);
+    if (w == nullptr || w->kind != PmKind::Dialog) return FALSE;
+    w->dismissed = true;
+    w->result = result;
+    if (w->widget && w->widget->isWindow()) {
+        w->widget->hide();
+        w->widget->setWindowModality(Qt::NonModal);
+    }
+    if (w->loop != nullptr) w->loop->exit(0);
+    return TRUE;
+}
+
+MRESULT WinDefDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    PmWindow* w = pmCheck(hwnd);
+    if (w == nullptr) return 0;
+    const bool isPage = w->kind == PmKind::Dialog && w->widget && !w->widget->isWindow();
+    switch (msg) {
+        case WM_INITDLG:
+            return FALSE;
+        case WM_COMMAND:
+        case WM_CLOSE:
+            // A notebook page is no frame of its own: commands and close
+            // requests concern the dialog that holds it.
+            if (isPage) return WinSendMsg(pmFrameDialog(hwnd), msg, mp1, mp2);
+            // The close request ends the dialog directly, so that a dialog
+            // that consumes DID_CANCEL can still be closed from its title bar.
+            WinDismissDlg(hwnd, msg == WM_CLOSE ? ULONG{DID_CANCEL} : ULONG{SHORT1FROMMP(mp1)});
+            return 0;
+        case WM_HELP: {
+            if (!helpHandler()) return 0;
+            HWND focus = WinQueryFocus(HWND_DESKTOP);
+            const USHORT focusId = (focus != nullptr && pmFrameDialog(focus) == pmFrameDialog(hwnd))
+                                       ? WinQueryWindowUShort(focus, QWS_ID)
+                                       : 0;
+            helpHandler()(hwnd, focusId);
+            return 0;
+        }
+        case WM_SETICON: {
+            auto* icon = reinterpret_cast<HPOINTER>(mp1);
+            if (w->widget) w->widget->setWindowIcon(icon != nullptr ? icon->icon : QIcon());
+            return TRUE;
+        }
+        case WM_UPDATEFRAME:
+            if ((LONGFROMMP(mp1) & FCF_MENU) && w->menu != nullptr) pmAttachMenu(hwnd, w->menu);
+            return TRUE;
+        case WM_QUERYWINDOWPARAMS:
+        case WM_SETWINDOWPARAMS: {
+            auto* params = static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1));
+            if (params == nullptr || !(params->fsStatus & WPM_TEXT)) return FALSE;
+            if (msg == WM_QUERYWINDOWPARAMS)
+                params->cchText =
+                    pmCopyText(w->text, static_cast<LONG>(params->cchText), params->pszText);
+            else
+                WinSetWindowText(hwnd, params->pszText);
+            return TRUE;
+        }
+        default:
+            return 0;
+    }
+}

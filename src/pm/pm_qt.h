@@ -1,0 +1,17 @@
+// The Qt side of window handles, for code of the layer's own family that
+// needs the widgets: the help window (to place itself) and the GUI tests.
+#pragma once
+
+#include <QSizeF>
+
+#include "pm/pm.h"
+
+class QWidget;
+
+// The widget of a window (a dialog's frame widget), nullptr for windows
+// without one or unknown handles.
+QWidget* pmWidgetOf(HWND hwnd);
+// The window of a widget or of its nearest ancestor that has one.
+HWND pmWindowOf(const QWidget* widget);
+// Size in pixels of one horizontal and one vertical dialog unit.
+QSizeF pmDialogUnitSize();

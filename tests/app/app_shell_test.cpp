@@ -1,0 +1,269 @@
+// The program from start to stop, driven through its real windows: start-up
+// notices, the main dialog's commands and menu, help, and the settings
+// written at exit.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include "app/resources/resources.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/help_integration.h"
+#include "app/main_dialog.h"
+#include "app/startup.h"
+#include "core/areas/catalogue.h"
+#include "core/areas/links.h"
+#include "core/config/settings.h"
+#include "core/shell/notice_text.h"
+#include "pm/help_manager.h"
+#include "pm/help_window.h"
+#include "pm_test_support.h"
+#include "work_dir_test.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string itemText(HWND dialog, ULONG id) {
+    char text[500] = {};
+    WinQueryDlgItemText(dialog, id, sizeof text, text);
+    return text;
+}
+
+HelpWindow* helpWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* help = dynamic_cast<HelpWindow*>(w); help && help->isVisible()) return help;
+    return nullptr;
+}
+
+// Resource number of the panel the help window shows, 0 when none.
+int shownPanelRes() {
+    HelpWindow* help = helpWindow();
+    const IpfLibrary* library = hmLibrary(helpInstance);
+    if (!help || !library || help->currentPanel() < 0) return 0;
+    return library->panels[help->currentPanel()].res;
+}
+
+QMenu* pulldown(HWND mainDialog, const QString& title) {
+    for (QMenu* menu : pmWidgetOf(mainDialog)->findChildren<QMenu*>())
+        if (menu->title() == title) return menu;
+    return nullptr;
+}
+
+bool itemDisabled(HWND mainDialog, USHORT item) {
+    const HWND menu = WinWindowFromID(mainDialog, FID_MENU);
+    return WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(item, TRUE),
+                      MPFROMSHORT(MIA_DISABLED)) != 0;
+}
+
+// Opens the "~Areaverwaltung" pull-down as the user does and closes it again.
+void openAndCloseAreasMenu(HWND mainDialog) {
+    QWidget* frame = pmWidgetOf(mainDialog);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    pressKey(Qt::Key_A, Qt::AltModifier);
+    QMenu* menu = pulldown(mainDialog, "&Areaverwaltung");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTest::qWait(10);
+    if (menu->isVisible()) menu->close();
+}
+
+class AppShellTest : public WorkDirTest {
+  protected:
+    // Runs the program; `inMain` acts inside the main dialog's loop and must
+    // end it.
+    int runWithMain(std::function<void(HWND)> inMain) {
+        whenModal(std::move(inMain));
+        return runQelInfo();
+    }
+};
+
+TEST_F(AppShellTest, FirstStartShowsBothNoticesThenMainWindowAndWritesDefaults) {
+    std::vector<std::string> notices;
+    std::vector<bool> ownerHidden;
+    const auto answerNotice = [&](HWND notice) {
+        notices.push_back(itemText(notice, 3042));
+        ownerHidden.push_back(!WinIsWindowVisible(WinQueryWindow(notice, QW_OWNER)));
+        pressKey(Qt::Key_Return);  // OK is the default button
+    };
+    bool stillOpenAfterEsc = false;
+    whenModal([&](HWND first) {
+        whenModal([&](HWND second) {
+            whenModal([&](HWND mainDialog) {
+                pressKey(Qt::Key_Escape);
+                QApplication::processEvents();
+                stillOpenAfterEsc = WinIsWindowVisible(mainDialog);
+                // "~Dienste", then "~Ende", from the keyboard.
+                pressKey(Qt::Key_D, Qt::AltModifier);
+                QMenu* menu = pulldown(mainDialog, "&Dienste");
+                ASSERT_TRUE(menu && QTest::qWaitFor([menu] { return menu->isVisible(); }));
+                QTest::keyClick(menu, Qt::Key_E);
+            });
+            answerNotice(second);
+        });
+        answerNotice(first);
+    });
+    EXPECT_EQ(runQelInfo(), 0);
+
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0], std::string(resFindString(4001)));
+    EXPECT_EQ(notices[1], std::string(resFindString(4003)) + resFindString(4005));
+    EXPECT_EQ(ownerHidden, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(stillOpenAfterEsc);
+    EXPECT_EQ(read("VuzEduv.CFG"), read(fs::path(QEL_TEST_DATA) / "config" / "defaults.CFG"));
+    EXPECT_TRUE(messageBoxes_.empty());
+}
+
+TEST_F(AppShellTest, CountedProblemsFillTheNoticeTexts) {
+    write("VuzEduv.CFG",
+          "; settings\r\n\r\n\r\n\r\n\r\n\r\nBogus 1\r\nUseAreaNames Maybe\r\nAreaNoDiff x\r\n");
+    std::vector<std::string> notices;
+    whenModal([&](HWND first) {
+        whenModal([&](HWND second) {
+            whenModal(
+                [](HWND mainDialog) { WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(2015), 0); });
+            notices.push_back(itemText(second, 3042));
+            clickControl(second, 3043);
+        });
+        notices.push_back(itemText(first, 3042));
+        clickControl(first, 3043);
+    });
+    EXPECT_EQ(runQelInfo(), 0);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0],
+              "Beim Parsen des Konfigurationfiles 'VuzEduv.CFG' wurde(n) 3 Fehler entdeckt, der "
+              "erste in der Zeile 7.");
+    EXPECT_EQ(notices[1], std::string(resFindString(4003)) + resFindString(4005));
+}
+
+TEST_F(AppShellTest, GeneratorItemsFollowTheLinkList) {
+    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    write("QelAreas.DAT", "QEL.ONE A One First area\r\nQEL.TWO A Two Second area\r\n");
+    std::vector<bool> disabledBefore, disabledAfter;
+    bool markingAlwaysEnabled = true;
+    EXPECT_EQ(runWithMain([&](HWND mainDialog) {
+                  openAndCloseAreasMenu(mainDialog);
+                  for (USHORT item : {2010, 2011, 2012, 2022})
+                      disabledBefore.push_back(itemDisabled(mainDialog, item));
+                  markingAlwaysEnabled = !itemDisabled(mainDialog, 2009);
+                  // Mark the second area in the marking dialog and confirm.
+                  whenModal([](HWND marking) {
+                      focusControl(marking, 3011);
+                      pressKey(Qt::Key_End);
+                      pressKey(Qt::Key_Space);
+                      clickControl(marking, 3012);
+                  });
+                  clickControl(mainDialog, 3006);
+                  openAndCloseAreasMenu(mainDialog);
+                  for (USHORT item : {2010, 2011, 2012, 2022})
+                      disabledAfter.push_back(itemDisabled(mainDialog, item));
+                  WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(2015), 0);
+              }),
+              0);
+    EXPECT_EQ(disabledBefore, (std::vector<bool>{true, true, true, true}));
+    EXPECT_TRUE(markingAlwaysEnabled);
+    EXPECT_EQ(disabledAfter, (std::vector<bool>{false, false, false, false}));
+    const std::string cfg = read("VuzEduv.CFG");
+    EXPECT_NE(cfg.find("\r\nAreaLink      QEL.TWO\r\n\r\n;****"), std::string::npos);
+    EXPECT_EQ(cfg.find("QEL.ONE"), std::string::npos);
+}
+
+TEST_F(AppShellTest, ButtonAndMenuItemOfOneCommandActAlike) {
+    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    write("QelAreas.DAT", "QEL.ONE A One First area\r\n");
+    int byButton = -1, byMenu = -1, idea = -1, ideaPanelByName = -1;
+    runWithMain([&](HWND mainDialog) {
+        clickControl(mainDialog, 3009);
+        byButton = shownPanelRes();
+        helpWindow()->hide();
+        runMainCommand(mainDialog, 2018);
+        byMenu = shownPanelRes();
+        helpWindow()->hide();
+        clickControl(mainDialog, 3001);
+        idea = shownPanelRes();
+        helpWindow()->hide();
+        helpShowPanel("idee");
+        ideaPanelByName = shownPanelRes();
+        WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(2015), 0);
+    });
+    EXPECT_EQ(byButton, 5101);
+    EXPECT_EQ(byMenu, 5101);
+    EXPECT_NE(idea, 0);
+    EXPECT_EQ(idea, ideaPanelByName);
+}
+
+TEST_F(AppShellTest, HelpInDialogsShowsEachDialogsPanel) {
+    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    write("QelAreas.DAT", "QEL.ONE A One First area\r\n");
+    std::vector<int> panels;
+    runWithMain([&](HWND mainDialog) {
+        for (ULONG button : {3007, 3006}) {  // application form, area marking
+            whenModal([&](HWND dialog) {
+                focusControl(dialog, button == 3007 ? 3503 : 3013);  // its cancel button
+                pressKey(Qt::Key_F1);
+                panels.push_back(shownPanelRes());
+                helpWindow()->hide();
+                pressKey(Qt::Key_Escape);
+                if (WinIsWindowVisible(dialog)) WinDismissDlg(dialog, DID_CANCEL);
+            });
+            clickControl(mainDialog, button);
+        }
+        WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(2015), 0);
+    });
+    EXPECT_EQ(panels, (std::vector<int>{5301, 5201}));
+}
+
+TEST_F(AppShellTest, AreaListPanelShowsTheCatalogue) {
+    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    write("QelAreas.DAT", "QEL.OS2.UTIL U Util Utilities for OS/2\r\nQEL.INFO A Info News\r\n");
+    QString text;
+    runWithMain([&](HWND mainDialog) {
+        helpShowPanel("arealist");
+        if (HelpWindow* help = helpWindow()) text = help->findChild<QTextBrowser*>()->toPlainText();
+        WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(2015), 0);
+    });
+    EXPECT_TRUE(text.contains("QEL.OS2.UTIL")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Utilities for OS/2"));
+    EXPECT_TRUE(text.contains("QEL.INFO"));
+    EXPECT_LT(text.indexOf("QEL.OS2.UTIL"), text.indexOf("QEL.INFO"));
+}
+
+TEST_F(AppShellTest, MinimisingHidesFirstButtonAndItsFrame) {
+    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    write("QelAreas.DAT", "QEL.ONE A One First area\r\n");
+    std::vector<bool> visible;
+    runWithMain([&](HWND mainDialog) {
+        for (ULONG fl : {SWP_MINIMIZE, SWP_RESTORE}) {
+            SWP swp;
+            swp.fl = fl;
+            WinSendMsg(mainDialog, WM_WINDOWPOSCHANGED, MPFROMP(&swp), 0);
+            for (ULONG id : {3001, 3105, 3002})
+                visible.push_back(WinIsWindowVisible(WinWindowFromID(mainDialog, id)));
+        }
+        WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(2015), 0);
+    });
+    EXPECT_EQ(visible, (std::vector<bool>{false, false, true, true, true, true}));
+}
+
+TEST_F(AppShellTest, MissingHelpLibraryIsReportedAndEndsWithFailure) {
+    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    write("QelAreas.DAT", "QEL.ONE A One First area\r\n");
+    hmSetSearchDirectories({(root_ / "nowhere").string()});
+    const std::vector<std::string> places = hmLibrarySearchPaths(kHelpLibraryName);
+    EXPECT_NE(runQelInfo(), 0);
+    ASSERT_EQ(messageBoxes_.size(), 1u);
+    EXPECT_NE(messageBoxes_[0].find("VUZEDUV.HLP"), std::string::npos);
+    EXPECT_NE(messageBoxes_[0].find(places.front()), std::string::npos);
+    EXPECT_TRUE(fs::exists(root_ / "VuzEduv.CFG"));
+    hmSetSearchDirectories({});
+}
+
+}  // namespace

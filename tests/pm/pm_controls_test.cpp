@@ -1,0 +1,381 @@
+// Controls of the windowing layer: list boxes, entry fields, buttons, texts
+// and numbers, icon buttons and the conversion of dialog units.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+#include <string>
+
+#include "app/resources/resources.h"
+#include "pm_test_support.h"
+
+namespace {
+
+// A loaded (not shown) dialog with the recording procedure, destroyed at the end.
+class LoadedDialog : public ::testing::Test {
+  protected:
+    void load(ULONG id) {
+        Recorder::instance().reset();
+        dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, id, nullptr);
+        ASSERT_NE(dialog, nullptr);
+    }
+    void show() { ASSERT_TRUE(showActive(dialog)); }
+    void TearDown() override {
+        if (dialog != nullptr) WinDestroyWindow(dialog);
+    }
+    MRESULT send(ULONG id, ULONG msg, MPARAM mp1 = 0, MPARAM mp2 = 0) {
+        return WinSendDlgItemMsg(dialog, id, msg, mp1, mp2);
+    }
+    std::string text(ULONG id, LONG size = 300) {
+        std::string buffer(size, '\x7f');
+        const ULONG n = WinQueryDlgItemText(dialog, id, size, buffer.data());
+        return buffer.substr(0, n);
+    }
+    HWND dialog = nullptr;
+    Recorder& rec = Recorder::instance();
+};
+
+using ListBox = LoadedDialog;
+
+TEST_F(ListBox, MultipleSelectionRoundTrip) {
+    load(3010);
+    send(3011, LM_DELETEALL);
+    const char* lines[] = {"QEL_ALPHA             Erste Area", "QEL_BETA              f\x81r OS/2",
+                           "QEL_GAMMA             Dritte", "QEL_DELTA             Vierte"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(send(3011, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(lines[i])), i);
+    }
+    EXPECT_EQ(send(3011, LM_QUERYITEMCOUNT), 4);
+    EXPECT_EQ(send(3011, LM_SELECTITEM, MPFROMSHORT(1), TRUE), TRUE);
+    EXPECT_EQ(send(3011, LM_SELECTITEM, MPFROMSHORT(3), TRUE), TRUE);
+
+    std::vector<SHORT> selected;
+    for (auto i = static_cast<SHORT>(send(3011, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST)));
+         i != LIT_NONE; i = static_cast<SHORT>(send(3011, LM_QUERYSELECTION, MPFROMSHORT(i)))) {
+        selected.push_back(i);
+    }
+    EXPECT_EQ(selected, (std::vector<SHORT>{1, 3}));
+
+    // The text comes back in code page 437, cut to the limit with its terminator.
+    char buffer[50];
+    EXPECT_EQ(send(3011, LM_QUERYITEMTEXT, MPFROM2SHORT(1, 50), MPFROMP(buffer)), 30);
+    EXPECT_STREQ(buffer, lines[1]);
+    EXPECT_EQ(send(3011, LM_QUERYITEMTEXT, MPFROM2SHORT(1, 9), MPFROMP(buffer)), 8);
+    EXPECT_STREQ(buffer, "QEL_BETA");
+
+    // Deselecting one, then all.
+    send(3011, LM_SELECTITEM, MPFROMSHORT(1), FALSE);
+    EXPECT_EQ(send(3011, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST)), 3);
+    send(3011, LM_SELECTITEM, MPFROMSHORT(LIT_NONE), FALSE);
+    EXPECT_EQ(static_cast<SHORT>(send(3011, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST))), LIT_NONE);
+    // Messages change the list without notifying the dialog.
+    EXPECT_TRUE(rec.only(WM_CONTROL).empty());
+}
+
+TEST_F(ListBox, UserSelectsWithPointerAndSpace) {
+    load(3010);
+    for (const char* line : {"A", "B", "C"})
+        send(3011, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(line));
+    show();
+    auto* list = qobject_cast<QListWidget*>(widgetOf(dialog, 3011));
+    ASSERT_NE(list, nullptr);
+    // Clicks toggle lines in a multiple-selection list; Space toggles the current one.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(2)).center());
+    list->setFocus();
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(send(3011, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST)), 0);
+    EXPECT_EQ(static_cast<SHORT>(send(3011, LM_QUERYSELECTION, MPFROMSHORT(0))), LIT_NONE);
+    const auto notes = rec.only(WM_CONTROL);
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(SHORT1FROMMP(notes[0].mp1), 3011);
+    EXPECT_EQ(SHORT2FROMMP(notes[0].mp1), LN_SELECT);
+}
+
+TEST_F(ListBox, LongLinesScrollSideways) {
+    load(3010);
+    send(3011, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("QEL_A"));
+    const std::string wide = "QEL_B                 " + std::string(200, 'x');
+    send(3011, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(wide.c_str()));
+    show();
+    auto* list = qobject_cast<QListWidget*>(widgetOf(dialog, 3011));
+    QTRY_VERIFY(list->horizontalScrollBar()->maximum() > 0);
+}
+
+using EntryField = LoadedDialog;
+
+TEST_F(EntryField, TextLimitDefaultAndSet) {
+    load(3053);
+    show();
+    send(3054, EM_SETTEXTLIMIT, MPFROMSHORT(5));
+    focusControl(dialog, 3054);
+    QTest::keyClicks(QApplication::focusWidget(), "abcdefgh");
+    EXPECT_EQ(text(3054), "abcde");
+    // Without EM_SETTEXTLIMIT a field takes 32 characters.
+    focusControl(dialog, 3058);
+    QTest::keyClicks(QApplication::focusWidget(), QString(40, u'7'));
+    EXPECT_EQ(text(3058), std::string(32, '7'));
+}
+
+TEST_F(EntryField, MaskedFieldHidesButKeepsItsText) {
+    load(3068);
+    WinSetDlgItemText(dialog, 3071, "geheim");
+    auto* edit = qobject_cast<QLineEdit*>(widgetOf(dialog, 3071));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(text(3071), "geheim");
+}
+
+TEST_F(EntryField, TextsCrossTheBoundaryInCodePage437) {
+    load(3053);
+    const std::string umlauts = "f\x81r \x94l \x84rger \xe1";  // für öl ärger ß
+    WinSetDlgItemText(dialog, 3054, umlauts.c_str());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widgetOf(dialog, 3054))->text(),
+              QStringLiteral("für öl ärger ß"));
+    EXPECT_EQ(text(3054), umlauts);
+    // The buffer size counts the terminator; the text is cut to fit.
+    EXPECT_EQ(text(3054, 4), "f\x81r");
+    char none[1] = {'x'};
+    EXPECT_EQ(WinQueryDlgItemText(dialog, 3054, 0, none), 0u);
+    EXPECT_EQ(none[0], 'x');
+    // Titles too.
+    WinSetWindowText(dialog,
+                     "Gr\x81\xe1"
+                     "e");
+    EXPECT_EQ(pmWidgetOf(dialog)->windowTitle(), QStringLiteral("Grüße"));
+    char title[64];
+    EXPECT_EQ(WinQueryWindowText(dialog, sizeof title, title), 5);
+    EXPECT_STREQ(title,
+                 "Gr\x81\xe1"
+                 "e");
+}
+
+TEST_F(EntryField, MultiLineFieldSeparatesLinesWithCrLf) {
+    HWND form = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, FormNotebookProc, 0, 3500, nullptr);
+    HWND server = WinWindowFromID(form, 3570);
+    ASSERT_NE(server, nullptr);
+    WinSetDlgItemText(server, 3037, "Fido\r\nInternet");
+    auto* mle = qobject_cast<QPlainTextEdit*>(widgetOf(server, 3037));
+    ASSERT_NE(mle, nullptr);
+    EXPECT_EQ(mle->toPlainText(), QStringLiteral("Fido\nInternet"));
+    char buffer[200];
+    WinQueryDlgItemText(server, 3037, sizeof buffer, buffer);
+    EXPECT_STREQ(buffer, "Fido\r\nInternet");
+    WinDestroyWindow(form);
+}
+
+using Numbers = LoadedDialog;
+
+TEST_F(Numbers, UnsignedNumbersInEntryFields) {
+    load(3053);
+    struct Case {
+        const char* text;
+        BOOL ok;
+        USHORT value;
+    };
+    const Case cases[] = {
+        {"100", TRUE, 100}, {" 42 ", TRUE, 42},  {"0", TRUE, 0},    {"65535", TRUE, 65535},
+        {"+7", TRUE, 7},    {"", FALSE, 0},      {"abc", FALSE, 0}, {"12x", FALSE, 0},
+        {"-5", FALSE, 0},   {"65536", FALSE, 0}, {"   ", FALSE, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        WinSetDlgItemText(dialog, 3062, c.text);
+        SHORT value = 99;
+        EXPECT_EQ(WinQueryDlgItemShort(dialog, 3062, &value, FALSE), c.ok);
+        EXPECT_EQ(static_cast<USHORT>(value), c.value);
+    }
+    WinSetDlgItemShort(dialog, 3063, 40000, FALSE);
+    EXPECT_EQ(text(3063), "40000");
+    WinSetDlgItemShort(dialog, 3063, static_cast<USHORT>(-3), TRUE);
+    EXPECT_EQ(text(3063), "-3");
+}
+
+using Buttons = LoadedDialog;
+
+TEST_F(Buttons, CheckBoxesReportClicksAndKeepTheirState) {
+    load(3053);
+    show();
+    EXPECT_EQ(send(3056, BM_QUERYCHECK), 0);
+    send(3056, BM_SETCHECK, MPFROMSHORT(1));
+    EXPECT_EQ(send(3056, BM_QUERYCHECK), 1);
+    EXPECT_TRUE(rec.only(WM_CONTROL).empty());  // setting by message is no click
+
+    clickControl(dialog, 3056);  // pointer
+    EXPECT_EQ(send(3056, BM_QUERYCHECK), 0);
+    pressKey(Qt::Key_Space);  // the click gave it the focus
+    EXPECT_EQ(send(3056, BM_QUERYCHECK), 1);
+    focusControl(dialog, 3054);
+    pressKey(Qt::Key_N, Qt::AltModifier);  // mnemonic of "Sinnvolle ~Namen"
+    QTRY_COMPARE(send(3061, BM_QUERYCHECK), 1);
+
+    const auto notes = rec.only(WM_CONTROL);
+    ASSERT_EQ(notes.size(), 3u);
+    for (const auto& [note, id] : {std::pair{notes[0], 3056}, {notes[1], 3056}, {notes[2], 3061}}) {
+        EXPECT_EQ(SHORT1FROMMP(note.mp1), id);
+        EXPECT_EQ(SHORT2FROMMP(note.mp1), BN_CLICKED);
+        EXPECT_EQ(HWNDFROMMP(note.mp2), WinWindowFromID(dialog, id));
+    }
+}
+
+TEST_F(Buttons, RadioButtonsSelectOneOfTheirGroup) {
+    load(3065);
+    show();
+    send(3080, BM_SETCHECK, MPFROMSHORT(1));
+    clickControl(dialog, 3082);
+    EXPECT_EQ(send(3080, BM_QUERYCHECK), 0);
+    EXPECT_EQ(send(3082, BM_QUERYCHECK), 1);
+    EXPECT_EQ(send(3080, BM_QUERYCHECKINDEX), 2);
+    const auto notes = rec.only(WM_CONTROL);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].mp1, MPFROM2SHORT(3082, BN_CLICKED));
+}
+
+TEST_F(Buttons, SetButtonIconTurnsTheTextIntoItsIcon) {
+    load(3041);
+    HPOINTER ok = WinLoadPointer(HWND_DESKTOP, 0, 1005);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(WinLoadPointer(HWND_DESKTOP, 0, 1005), ok);  // loaded once
+    auto* button = qobject_cast<QPushButton*>(widgetOf(dialog, 3043));
+    EXPECT_EQ(button->text(), QStringLiteral("#1005"));
+
+    SetButtonIcon(dialog, 3043);
+    EXPECT_TRUE(button->text().isEmpty());
+    EXPECT_FALSE(button->icon().isNull());
+    EXPECT_TRUE(WinQueryWindowULong(WinWindowFromID(dialog, 3043), QWL_STYLE) & BS_ICON);
+    // The window text still names the icon.
+    EXPECT_EQ(text(3043), "#1005");
+
+    // An icon that does not exist leaves the button as it was.
+    EXPECT_EQ(WinLoadPointer(HWND_DESKTOP, 0, 1010), nullptr);
+    WinSetDlgItemText(dialog, 3044, "#1010");
+    SetButtonIcon(dialog, 3044);
+    auto* help = qobject_cast<QPushButton*>(widgetOf(dialog, 3044));
+    EXPECT_EQ(help->text(), QStringLiteral("#1010"));
+    EXPECT_TRUE(help->icon().isNull());
+    EXPECT_FALSE(WinQueryWindowULong(WinWindowFromID(dialog, 3044), QWL_STYLE) & BS_ICON);
+}
+
+TEST_F(Buttons, IconsFromTheTemplate) {
+    load(3000);
+    // 3001 carries BS_ICON in its template: it shows its icon from the start.
+    EXPECT_FALSE(qobject_cast<QPushButton*>(widgetOf(dialog, 3001))->icon().isNull());
+    WinDestroyWindow(dialog);
+    load(3045);
+    auto* icon = qobject_cast<QLabel*>(widgetOf(dialog, 3051));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->pixmap().isNull());
+    // WM_SETICON gives the frame its icon.
+    pmWidgetOf(dialog)->setWindowIcon(QIcon());
+    WinSendMsg(dialog, WM_SETICON, MPFROMP(WinLoadPointer(HWND_DESKTOP, 0, 3000)), 0);
+    EXPECT_FALSE(pmWidgetOf(dialog)->windowIcon().isNull());
+}
+
+using Windows = LoadedDialog;
+
+TEST_F(Windows, RelationsStateAndWindowWords) {
+    load(3065);
+    HWND field = WinWindowFromID(dialog, 3084);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(WinQueryWindow(field, QW_PARENT), dialog);
+    EXPECT_EQ(WinQueryWindow(field, QW_OWNER), dialog);
+    EXPECT_EQ(WinQueryWindow(dialog, QW_PARENT), HWND_DESKTOP);
+    EXPECT_EQ(WinQueryWindowUShort(field, QWS_ID), 3084);
+    EXPECT_EQ(WinWindowFromID(dialog, 4711), nullptr);
+    // 3084 is created disabled.
+    EXPECT_FALSE(WinIsWindowEnabled(field));
+    EXPECT_TRUE(WinQueryWindowULong(field, QWL_STYLE) & WS_DISABLED);
+    WinEnableWindow(field, TRUE);
+    EXPECT_TRUE(WinIsWindowEnabled(field));
+    EXPECT_FALSE(WinQueryWindowULong(field, QWL_STYLE) & WS_DISABLED);
+    // Visible in a visible dialog only.
+    EXPECT_FALSE(WinIsWindowVisible(field));
+    show();
+    EXPECT_TRUE(WinIsWindowVisible(field));
+    WinShowWindow(field, FALSE);
+    EXPECT_FALSE(WinIsWindowVisible(field));
+    int word = 0;
+    EXPECT_TRUE(WinSetWindowPtr(dialog, QWL_USER, &word));
+    EXPECT_EQ(WinQueryWindowPtr(dialog, QWL_USER), &word);
+    // Destroyed handles are refused, not followed.
+    WinDestroyWindow(dialog);
+    dialog = nullptr;
+    EXPECT_FALSE(WinEnableWindow(field, TRUE));
+    EXPECT_EQ(WinQueryWindowUShort(field, QWS_ID), 0);
+}
+
+MRESULT objectProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    Recorder::instance().messages.push_back({hwnd, msg, mp1, mp2, false});
+    return msg == WM_USER ? 42 : 0;
+}
+
+TEST(ObjectWindow, SentAndPostedMessagesReachItsProcedure) {
+    Recorder::instance().reset();
+    HWND object = WinCreateObjectWindow(objectProc);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(WinSendMsg(object, WM_USER, 1, 2), 42);
+    EXPECT_TRUE(WinPostMsg(object, WM_USER + 1, 3, 4));
+    EXPECT_TRUE(Recorder::instance().only(WM_USER + 1).empty());  // not yet
+    QTRY_COMPARE(Recorder::instance().only(WM_USER + 1).size(), std::size_t{1});
+    // A message posted to a window that is gone by then is dropped.
+    WinPostMsg(object, WM_USER + 2, 0, 0);
+    WinDestroyWindow(object);
+    QApplication::processEvents();
+    EXPECT_TRUE(Recorder::instance().only(WM_USER + 2).empty());
+    EXPECT_FALSE(WinPostMsg(object, WM_USER, 0, 0));
+}
+
+TEST(SystemValues, ScreenSizeOfThePrimaryScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), screen.width());
+    EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN), screen.height());
+    EXPECT_GT(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), 0);
+}
+
+using DialogUnits = LoadedDialog;
+
+TEST_F(DialogUnits, ControlsSitWhereTheirTemplatePutsThem) {
+    const QSizeF unit = pmDialogUnitSize();
+    // A readable dialog font: a unit of roughly two pixels either way.
+    EXPECT_GT(unit.width(), 1.2);
+    EXPECT_LT(unit.width(), 3.0);
+    EXPECT_GT(unit.height(), 1.2);
+    EXPECT_LT(unit.height(), 3.0);
+    const auto px = [](double v) { return static_cast<int>(std::lround(v)); };
+    struct Case {
+        ULONG dialog;
+        ULONG control;
+    };
+    for (const Case& c : {Case{3041, 3043}, Case{3041, 3044}, Case{3010, 3011}, Case{3000, 3105},
+                          Case{3053, 3056}}) {
+        SCOPED_TRACE(c.control);
+        load(c.dialog);
+        const DialogTemplate* t = resFindDialog(c.dialog);
+        const ControlTemplate* item = nullptr;
+        for (const ControlTemplate& i : t->controls) {
+            if (i.id == c.control) item = &i;
+        }
+        ASSERT_NE(item, nullptr);
+        // Origin at the lower left, y growing upwards in the template.
+        const int height = px(t->cy * unit.height());
+        const QRect expected(
+            px(item->x * unit.width()), height - px((item->y + item->cy) * unit.height()),
+            px((item->x + item->cx) * unit.width()) - px(item->x * unit.width()),
+            px((item->y + item->cy) * unit.height()) - px(item->y * unit.height()));
+        EXPECT_EQ(widgetOf(dialog, c.control)->geometry(), expected);
+        EXPECT_EQ(widgetOf(dialog, c.control)->parentWidget()->size(),
+                  QSize(px(t->cx * unit.width()), height));
+        WinDestroyWindow(dialog);
+        dialog = nullptr;
+    }
+}
+
+}  // namespace
