@@ -6,6 +6,9 @@
 #include "core/shell/batch.h"
 
 int main(int argc, char** argv) {
-    if (argc > 1) return runBatch(argc, argv, stdout, stderr);
+    if (argc > 1) {
+        batchCatchSignals();
+        return runBatch(argc, argv, stdout, stderr);
+    }
     return runQelInfo();
 }

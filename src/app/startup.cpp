@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/end_signals.h"
 #include "app/help_integration.h"
 #include "app/main_dialog.h"
 #include "core/config/settings.h"
@@ -49,6 +50,8 @@ void LoadStartupData() {
 int runQelInfo() {
     anchorBlock = WinInitialize(0);
     const HMQ queue = WinCreateMsgQueue(anchorBlock, 0);
+    // A kill, a closed session or Ctrl+C ends the run as "~Ende" does.
+    shellCatchEndSignals(queue);
     LoadStartupData();
 
     int status = 0;
@@ -83,6 +86,7 @@ int runQelInfo() {
     }
     if (menu) WinDestroyWindow(menu);
     if (mainDialog) WinDestroyWindow(mainDialog);
+    shellReleaseEndSignals();
     WinDestroyMsgQueue(queue);
     WinTerminate(anchorBlock);
     return status;

@@ -1,6 +1,7 @@
 // Window handles, messages, window words and texts of the windowing layer.
 #include <QApplication>
 #include <QHash>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <charconv>
@@ -40,7 +41,13 @@ const HWND HWND_DESKTOP = makeFixed(PmKind::Desktop);
 const HWND HWND_OBJECT = makeFixed(PmKind::Object);
 
 struct PmAnchor {};
-struct PmQueue {};
+struct PmQueue {
+    bool quit = false;  // WM_QUIT posted
+};
+
+namespace {
+PmQueue theQueue;  // the one thread's queue
+}  // namespace
 
 // --- Registry -----------------------------------------------------------------
 
@@ -144,12 +151,37 @@ BOOL WinTerminate(HAB hab) {
 }
 
 HMQ WinCreateMsgQueue(HAB hab, LONG) {
-    static PmQueue queue;
-    return hab != nullptr ? &queue : nullptr;
+    if (hab == nullptr) return nullptr;
+    theQueue.quit = false;
+    return &theQueue;
 }
 
 BOOL WinDestroyMsgQueue(HMQ hmq) {
-    return hmq != nullptr ? TRUE : FALSE;
+    if (hmq == nullptr) return FALSE;
+    hmq->quit = false;
+    return TRUE;
+}
+
+bool pmQuitPosted() {
+    return theQueue.quit;
+}
+
+BOOL WinPostQueueMsg(HMQ hmq, ULONG msg, MPARAM, MPARAM) {
+    if (hmq == nullptr || msg != WM_QUIT) return FALSE;
+    hmq->quit = true;
+    // As PM's modal loops end on WM_QUIT and pass it outwards: every dialog
+    // in a loop is dismissed; each loop returns as the ones inside it unwind.
+    std::vector<HWND> running;
+    for (const auto& [h, w] : registry())
+        if (w->kind == PmKind::Dialog && w->loop != nullptr) running.push_back(const_cast<HWND>(h));
+    for (HWND h : running) WinDismissDlg(h, DID_CANCEL);
+    if (QApplication::instance() != nullptr) {
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                box->done(QMessageBox::Cancel);
+    }
+    return TRUE;
 }
 
 void pmEnsureApplication() {

@@ -87,6 +87,8 @@ struct PmWindow {
 
 // Makes sure a QApplication exists and the layer's event filter is installed.
 void pmEnsureApplication();
+// True after WM_QUIT was posted to the queue, until the queue is destroyed.
+bool pmQuitPosted();
 
 // Handles: every window of the layer is registered; calls with unknown handles
 // fail instead of touching freed memory.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/host/cp437.h"
+#include "core/host/host_temps.h"
 
 namespace {
 
@@ -263,7 +264,10 @@ void TextFile::discard() {
     if (!file_) return;
     std::fclose(file_);
     file_ = nullptr;
-    if (!temp_.empty()) ::unlink(temp_.c_str());
+    if (!temp_.empty()) {
+        ::unlink(temp_.c_str());
+        hostTempDrop(temp_);
+    }
     temp_.clear();
 }
 
@@ -281,8 +285,9 @@ bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
     const std::size_t slash = target_.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : target_.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+    hostRemoveStaleTemporaries(dir, name);
     std::string pattern = dir + (dir.back() == '/' ? "" : "/") + "." + name + ".XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
+    const int fd = hostTempCreate(pattern);
     if (fd < 0) return false;
 
     // A replaced file keeps its permissions; a new one gets the usual ones.
@@ -303,6 +308,7 @@ bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
     if (!file_) {
         ::close(fd);
         ::unlink(pattern.c_str());
+        hostTempDrop(pattern);
         return false;
     }
     temp_ = std::move(pattern);
@@ -364,6 +370,7 @@ bool TextFile::commit() {
             noteCreated(target_);
         else
             ::unlink(temp_.c_str());
+        hostTempDrop(temp_);
         temp_.clear();
         return ok;
     }

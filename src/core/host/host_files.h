@@ -55,7 +55,9 @@ void hostSetClock(std::function<std::time_t()> clock);  // empty: real clock
 // goes to a temporary file beside it, which commit() flushes, syncs and
 // renames over the old one. A TextFile dropped without commit() removes its
 // temporary file and leaves the old file whole. Appended files are written in
-// place.
+// place. The temporary is named ".NAME.XXXXXX"; one that a killed process left
+// beside its target (older than this process) is removed when the target is
+// next written.
 class TextFile {
   public:
     // Replace syncs the new file to disk before the rename; ReplaceNoSync

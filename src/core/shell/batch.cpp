@@ -13,6 +13,7 @@
 #include "core/generators/ticker.h"
 #include "core/host/cp437.h"
 #include "core/host/host_files.h"
+#include "core/host/host_signals.h"
 #include "core/shell/notice_text.h"
 #include "core/shell/startup_status.h"
 
@@ -159,6 +160,10 @@ int check(std::FILE* out) {
 }
 
 }  // namespace
+
+void batchCatchSignals() {
+    hostCatchEndSignals(hostEndBySignal);
+}
 
 int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err) {
     if (argc < 2) return usageError(err, "Befehl fehlt");
