@@ -89,7 +89,7 @@ TEST(DialogTemplates, TitlesAndTextsInCodePage437) {
         {3053, 3056, "~Upload Verzeichnis:"},
         {3065, 3081, "~NEF 2.14"},
         {3000, 3101, "Orvantis"},
-        {3000, 3103, "Version 0.91"},
+        {3000, 3103, "Version " QEL_VERSION},
         {3045, 3046, "QEL Info for OS/2 2.x"},
         {3045, 3052, "Made for YOU!"},
         {3530, 3535, "Tel. (Data):"},

@@ -19,6 +19,11 @@
 
 namespace {
 
+// The manual page (man/qelinfo.1.in) lists the same commands, output
+// formats and exit codes, and a test compares them: a command goes on a line
+// of its own indented by two blanks, a format further in with two blanks
+// after its name, an exit code after "; " in the last paragraph. Add a
+// line to both.
 const char kUsage[] =
     "Aufruf: qelinfo [Befehl]\n"
     "\n"
