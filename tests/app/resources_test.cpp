@@ -91,6 +91,7 @@ TEST(DialogTemplates, TitlesAndTextsInCodePage437) {
         {3000, 3101, "Orvantis"},
         {3000, 3103, "Version " QEL_VERSION},
         {3045, 3046, "QEL Info for OS/2 2.x"},
+        {3045, 3050, "Version " QEL_VERSION " - free for every sysop of Orvantis"},
         {3045, 3052, "Made for YOU!"},
         {3530, 3535, "Tel. (Data):"},
     };
