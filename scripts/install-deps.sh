@@ -8,6 +8,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-dev
   xvfb xauth
+  dpkg-dev lintian appstream man-db librsvg2-bin file
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: first the normal
-# build, then the core alone without Qt, then the whole suite again under AddressSanitizer and
+# build, then its Debian package (built, checked, installed, run and removed
+# again), then the core alone without Qt, then the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan/), then a short run of every fuzz
 # target. Any sanitizer report fails the run.
+#   QEL_SKIP_PACKAGE=1  leaves out the package check
 #   QEL_SKIP_ASAN=1  leaves out the sanitizer pass
 #   QEL_SKIP_FUZZ=1  leaves out the fuzz runs
 #   QEL_FUZZ_SECONDS seconds per fuzz target (default 30)
@@ -14,6 +16,11 @@ jobs=$(nproc)
 echo "== normal build"
 BUILD_DIR="$root/build" "$root/scripts/build.sh"
 (cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+if [ "${QEL_SKIP_PACKAGE:-0}" != 1 ]; then
+  echo "== Debian package: build, lintian, AppStream, install, run, remove"
+  BUILD_DIR="$root/build" "$root/scripts/package_test.sh"
+fi
 
 echo "== core alone, without Qt (QEL_GUI=OFF)"
 # The core must build and pass its tests with no Qt on the include path.
