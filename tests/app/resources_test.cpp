@@ -2,12 +2,15 @@
 // byte in code page 437, template structure and the menu.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <set>
 #include <string>
 
 #include "app/resources/resources.h"
 #include "core/host/cp437.h"
 #include "pm/pm.h"
+#include "pm/pm_qt.h"
 
 namespace {
 
@@ -204,6 +207,30 @@ TEST(MenuTemplate, MainMenuItemsAndPullDowns) {
     EXPECT_EQ(help.style & (MIS_HELP | MIS_BUTTONSEPARATOR), MIS_HELP | MIS_BUTTONSEPARATOR);
     EXPECT_EQ(std::string(menu->items[24].text), utf8ToCp437("Hilfe über ~Hilfe"));
     EXPECT_EQ(resFindMenu(3001), nullptr);
+}
+
+TEST(DialogTemplates, EveryTemplateLoadsWithEveryControl) {
+    for (const DialogTemplate* t : resAllDialogs()) {
+        SCOPED_TRACE(t->id);
+        // Pages are loaded as the form loads them, as children of a dialog.
+        HWND holder = nullptr;
+        HWND d = nullptr;
+        if (t->frameFlags == 0) {
+            holder = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, 0, 3500, nullptr);
+            d = WinLoadPageDlg(holder, holder, WinDefDlgProc, t->id);
+        } else {
+            d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, 0, t->id, nullptr);
+        }
+        ASSERT_NE(d, nullptr);
+        for (const ControlTemplate& c : t->controls) {
+            HWND control = WinWindowFromID(d, c.id);
+            ASSERT_NE(control, nullptr) << c.id;
+            EXPECT_EQ(WinQueryWindowULong(control, QWL_STYLE) & ~WS_VISIBLE, c.style & ~WS_VISIBLE)
+                << c.id;
+            EXPECT_FALSE(pmWidgetOf(control)->isHidden()) << c.id;
+        }
+        WinDestroyWindow(holder != nullptr ? holder : d);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "app/button_icon.h"
+#include "app/form/form_dialog.h"
 #include "app/resources/resources.h"
 #include "pm/pm.h"
 #include "pm/pm_qt.h"
@@ -43,7 +45,7 @@ TEST(TemplateShots, GrabEveryTemplate) {
         if (t->frameFlags == 0) continue;  // pages are shot inside the form
         SCOPED_TRACE(t->id);
         if (t->id == 3500) {
-            HWND form = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, FormNotebookProc, 0, 3500, nullptr);
+            HWND form = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, FormDlgProc, 0, 3500, nullptr);
             HWND book = WinWindowFromID(form, 3501);
             for (int page = 0; page < 4; ++page) {
                 ULONG id = static_cast<ULONG>(

@@ -24,53 +24,19 @@ constexpr HelpSubtableItem kSubtable5700[] = {{1, 5701}};
 constexpr HelpSubtableItem kSubtable5800[] = {{1, 5801}};
 constexpr HelpSubtableItem kSubtable5900[] = {{1, 5901}};
 
-const HelpTableEntry* findEntry(ULONG tableId, USHORT windowId) {
-    for (const HelpTableEntry& e : helpTable(tableId)) {
-        if (e.windowId == windowId) return &e;
-    }
-    return nullptr;
-}
+constexpr HelpTable kTables[] = {{5000, kTable5000}};
+
+constexpr HelpSubtable kSubtables[] = {
+    {5100, kSubtable5100}, {5200, kSubtable5200}, {5400, kSubtable5400}, {5500, kSubtable5500},
+    {5600, kSubtable5600}, {5700, kSubtable5700}, {5800, kSubtable5800}, {5900, kSubtable5900},
+};
 
 }  // namespace
 
-std::span<const HelpTableEntry> helpTable(ULONG id) {
-    if (id == 5000) return kTable5000;
-    return {};
+std::span<const HelpTable> resHelpTables() {
+    return kTables;
 }
 
-std::span<const HelpSubtableItem> helpSubtable(ULONG id) {
-    switch (id) {
-        case 5100:
-            return kSubtable5100;
-        case 5200:
-            return kSubtable5200;
-        case 5400:
-            return kSubtable5400;
-        case 5500:
-            return kSubtable5500;
-        case 5600:
-            return kSubtable5600;
-        case 5700:
-            return kSubtable5700;
-        case 5800:
-            return kSubtable5800;
-        case 5900:
-            return kSubtable5900;
-        default:
-            return {};
-    }
-}
-
-USHORT helpTablePanel(ULONG tableId, USHORT windowId, USHORT controlId) {
-    const HelpTableEntry* entry = findEntry(tableId, windowId);
-    if (entry == nullptr) return 0;
-    for (const HelpSubtableItem& item : helpSubtable(entry->subtableId)) {
-        if (item.controlId == controlId) return item.panel;
-    }
-    return entry->extendedPanel;
-}
-
-USHORT helpTableExtendedPanel(ULONG tableId, USHORT windowId) {
-    const HelpTableEntry* entry = findEntry(tableId, windowId);
-    return entry == nullptr ? 0 : entry->extendedPanel;
+std::span<const HelpSubtable> resHelpSubtables() {
+    return kSubtables;
 }

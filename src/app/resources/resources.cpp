@@ -1,10 +1,13 @@
-// The menu, the string table and the index over every dialog template.
+// The menu, the index over every dialog template, and the resource table the
+// program registers with the windowing layer.
 #include "app/resources/resources.h"
 
 #include <algorithm>
 #include <array>
 
 #include "app/resources/dialogs.h"
+#include "app/resources/help_tables.h"
+#include "app/resources/icons.h"
 
 namespace {
 
@@ -45,12 +48,20 @@ constexpr MenuItemTemplate kMainMenuItems[] = {
 };
 
 constexpr MenuTemplate kMainMenu = {3000, kMainMenuItems};
+constexpr std::array<const MenuTemplate*, 1> kMenus = {&kMainMenu};
 
 constexpr std::array<const DialogTemplate*, 13> kDialogs = {
     &kMainDialog,   &kAreaMarkDialog, &kNoticeDialog, &kProductInfoDialog, &kMaximusDialog,
     &kTickerDialog, &kDummyTicDialog, &kFormDialog,   &kGeneralPage,       &kLinesPage,
     &kNetworkPage,  &kServerPage,     &kAdeptDialog,
 };
+
+const PmResourceModule& programModule() {
+    static const PmResourceModule module = {
+        kDialogs, kMenus, resAllStrings(), resHelpTables(), resHelpSubtables(), kIconDirectory,
+    };
+    return module;
+}
 
 }  // namespace
 
@@ -67,4 +78,9 @@ const MenuTemplate* resFindMenu(ULONG id) {
 
 std::span<const DialogTemplate* const> resAllDialogs() {
     return kDialogs;
+}
+
+void resRegister() {
+    resInitIcons();
+    pmRegisterResources(0, &programModule());
 }
