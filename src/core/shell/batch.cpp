@@ -38,7 +38,8 @@ const char kUsage[] =
     "  --version        zeigt die Version\n"
     "\n"
     "Rückgabewerte: 0 erfolgreich; 1 nicht alles geschrieben (check: Files nicht\n"
-    "fehlerfrei gelesen); 2 falscher Aufruf; 3 Eingabefile fehlt oder ist leer,\n"
+    "fehlerfrei gelesen); 2 falscher Aufruf, oder für dummytics kein gültiger\n"
+    "TicOrigin (mit TicComplete auch TicTo); 3 Eingabefile fehlt oder ist leer,\n"
     "oder keine Area markiert.\n";
 
 enum class Output { Maximus, Adept, JunkTick, Nef, TTick, DummyTics };
@@ -96,6 +97,20 @@ int generate(Output output, std::FILE* out, std::FILE* err) {
     if (!linksAny()) {
         std::fputs("qelinfo: Keine Area markiert (VuzEduv.CFG hat keine AreaLink-Zeile).\n", err);
         return BatchInputMissing;
+    }
+
+    // As the dialog does: no dummy TICs without an origin a ticker accepts.
+    if (output == Output::DummyTics) {
+        const int check =
+            genCheckTicAddresses(cfgGetTicOrigin(), cfgGetTicComplete() != 0, cfgGetTicTo());
+        if (check != TicAddressesOk) {
+            std::fprintf(err,
+                         "qelinfo: %s in 'VuzEduv.CFG' ist leer oder beginnt nicht mit einer "
+                         "FidoNet-Adresse (Zone:Netz/Node, z. B. 2:2448/12); keine TICs "
+                         "geschrieben.\n",
+                         check == TicOriginInvalid ? "TicOrigin" : "TicTo (TicComplete Yes)");
+            return BatchUsage;
+        }
     }
 
     // As the dialogs do: a start number of 0 becomes 100, a spacing of 0
