@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/generators/dummy_tics.h"
+#include "core/generators/tic_file.h"
 #include "gen_catalogues.h"
 
 namespace gentest {

@@ -10,6 +10,7 @@
 #include "core/generators/dummy_tics.h"
 #include "core/generators/gen_report.h"
 #include "core/generators/maximus.h"
+#include "core/generators/tic_file.h"
 #include "core/generators/ticker.h"
 #include "core/host/cp437.h"
 #include "core/host/host_files.h"
