@@ -13,6 +13,7 @@
 #include "app/generators/maximus_dialog.h"
 #include "app/generators/ticker_dialog.h"
 #include "app/notice_dialog.h"
+#include "core/host/host_files.h"
 #include "pm_test_support.h"
 #include "work_dir_test.h"
 
@@ -205,6 +206,107 @@ TEST_F(DialogsTest, DummyTicsWritesOnePairPerLinkedArea) {
               "File DUMMY.2\r\nDesc DUMMY.2\r\nArea QEL.THREE\r\nAreaDesc Third area\r\n"
               "Origin 2:2448/1\r\nFrom 2:2448/1\r\nSeenby 2:2448/1\r\nPw secret\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+// No TICs without an origin a ticker accepts: OK names the field, keeps the
+// dialog open with the focus on it, and stores and writes nothing.
+TEST_F(DialogsTest, DummyTicsRefuseAnOriginThatIsNoAddress) {
+    linksAdd("QEL.THREE");
+    cfgSetTicOrigin("2:2448/1");
+    struct Case {
+        const char* origin;
+        bool complete;
+        const char* to;
+        ULONG field;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"", false, "", 3070, "'Origin Node f\x81r die TICs'"},
+        {"   ", false, "", 3070, "'Origin Node f\x81r die TICs'"},
+        {"Uplink 2:2448/1", false, "", 3070, "'Origin Node f\x81r die TICs'"},
+        {"2:2448", true, "2:2448/99", 3070, "'Origin Node f\x81r die TICs'"},
+        {"2:2448/1", true, "", 3077, "'Eigene Adresse (To)'"},
+        {"2:2448/1", true, "ich", 3077, "'Eigene Adresse (To)'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("origin '") + c.origin + "', to '" + c.to + "'");
+        messageBoxes_.clear();
+        bool openAfterOk = false;
+        bool focusOnField = false;
+        run(kDummyTicsDialogId, DummyTicDlgProc, [&](HWND d) {
+            typeInto(d, 3069, "E:\\Dummy");
+            typeInto(d, 3070, c.origin);
+            typeInto(d, 3071, "GEHEIM");
+            if (c.complete) clickControl(d, 3075);
+            typeInto(d, 3077, c.to);
+            clickControl(d, 3043);
+            QApplication::processEvents();
+            openAfterOk = WinIsWindowVisible(d);
+            focusOnField = QApplication::focusWidget() == widgetOf(d, c.field);
+            pressKey(Qt::Key_Escape);
+        });
+        EXPECT_TRUE(openAfterOk);
+        EXPECT_TRUE(focusOnField);
+        ASSERT_EQ(messageBoxes_.size(), 1u);
+        EXPECT_NE(messageBoxes_[0].find(c.named), std::string::npos) << messageBoxes_[0];
+        EXPECT_EQ(messageBoxes_[0].find("GEHEIM"), std::string::npos);
+        EXPECT_STREQ(cfgGetDummyPath(), "C:\\Dummy");
+        EXPECT_STREQ(cfgGetTicOrigin(), "2:2448/1");
+        EXPECT_STREQ(cfgGetTicPassword(), "");
+        EXPECT_EQ(cfgGetTicComplete(), 0);
+        EXPECT_STREQ(cfgGetTicTo(), "");
+        EXPECT_FALSE(fs::exists(root_ / "drives"));
+    }
+}
+
+// Complete TICs by keyboard alone: Tab from the password to the check box,
+// Space ticks it, Tab on to the To field; OK stores both and writes them.
+TEST_F(DialogsTest, DummyTicsCompleteByKeyboard) {
+    linksAdd("QEL.THREE");
+    hostSetClock([] { return std::time_t{1772694489}; });
+    bool ticked = false;
+    run(kDummyTicsDialogId, DummyTicDlgProc, [&](HWND d) {
+        typeInto(d, 3069, "E:\\Dummy");
+        typeInto(d, 3070, "2:2448/1");
+        typeInto(d, 3071, "secret");
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), widgetOf(d, 3075));
+        pressKey(Qt::Key_Space);
+        ticked = SHORT1FROMMR(WinSendDlgItemMsg(d, 3075, BM_QUERYCHECK, 0, 0)) != 0;
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), widgetOf(d, 3077));
+        QTest::keyClicks(QApplication::focusWidget(), "2:2448/99.1");
+        clickControl(d, 3043);
+    });
+    hostSetClock({});
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(cfgGetTicComplete(), 1);
+    EXPECT_STREQ(cfgGetTicTo(), "2:2448/99.1");
+    EXPECT_TRUE(messageBoxes_.empty());
+    EXPECT_EQ(read(root_ / "drives" / "E" / "Dummy" / "00000002.TIC"),
+              "Area QEL.THREE\r\nAreaDesc Third area\r\nFile DUMMY.2\r\nCrc DDA754A4\r\n"
+              "Desc DUMMY.2\r\nSize 67\r\nOrigin 2:2448/1\r\nFrom 2:2448/1\r\n"
+              "To 2:2448/99.1\r\nCreated by QEL Info " QEL_VERSION
+              "\r\n"
+              "Path 2:2448/1 69A92BD9 Thu Mar  5 07:08:09 2026 UTC\r\n"
+              "Seenby 2:2448/1\r\nPw secret\r\n");
+
+    // The next time the dialog shows both; Alt+V takes the tick away again.
+    bool unticked = false;
+    run(kDummyTicsDialogId, DummyTicDlgProc, [&](HWND d) {
+        EXPECT_EQ(fieldText(d, 3077), "2:2448/99.1");
+        EXPECT_NE(SHORT1FROMMR(WinSendDlgItemMsg(d, 3075, BM_QUERYCHECK, 0, 0)), 0);
+        focusControl(d, 3069);
+        pressKey(Qt::Key_V, Qt::AltModifier);
+        unticked = QTest::qWaitFor(
+            [d] { return SHORT1FROMMR(WinSendDlgItemMsg(d, 3075, BM_QUERYCHECK, 0, 0)) == 0; });
+        clickControl(d, 3043);
+    });
+    EXPECT_TRUE(unticked);
+    EXPECT_EQ(cfgGetTicComplete(), 0);
+    EXPECT_STREQ(cfgGetTicTo(), "2:2448/99.1");  // kept for the next time
+    EXPECT_EQ(read(root_ / "drives" / "E" / "Dummy" / "00000002.TIC").substr(0, 14),
+              "File DUMMY.2\r\n");
 }
 
 // Fills every field the form requires, page by page.

@@ -85,6 +85,9 @@ TEST(DialogTemplates, TitlesAndTextsInCodePage437) {
         {3500, 0, "Antrag"},
         {3068, 3072, "Directory für TICs & Files:"},
         {3068, 3073, "Origin Node für die TICs:"},
+        {3068, 3079, "TIC-Format"},
+        {3068, 3075, "~Vollständig nach FSC-0087 (Size, Crc, To, Created, Path)"},
+        {3068, 3076, "Eigene Adresse (To):"},
         {3570, 3033, "Server-Status gewünscht"},
         {3053, 3056, "~Upload Verzeichnis:"},
         {3065, 3081, "~NEF 2.14"},
@@ -118,7 +121,9 @@ TEST(DialogTemplates, ControlsInTemplateOrderWithUniqueIds) {
         {3045, {3046, 3047, 3048, 3049, 3050, 3052, 3051}},
         {3041, {3042, 3043, 3044}},
         {3010, {3011, 3012, 3013, 3016, 3014, 3015}},
-        {3068, {3078, 3072, 3069, 3073, 3070, 3074, 3071, 3064, 3009, 3043}},
+        // The complete-TIC box follows the password field in the Tab order.
+        {3068,
+         {3078, 3072, 3069, 3073, 3070, 3074, 3071, 3079, 3075, 3076, 3077, 3064, 3009, 3043}},
         {3500, {3502, 3503, 3504, 3501}},
         {3550, {101, 3034, 3035, 3552, 3551, 3086, 3031, 3087, 3032}},
         {3570, {3571, 3033, 3572, 3037}},
@@ -173,6 +178,8 @@ TEST(DialogTemplates, StylesTheDialogsRelyOn) {
     EXPECT_FALSE(style(3000, 3002) & BS_ICON);
     EXPECT_TRUE(style(3065, 3084) & WS_DISABLED);
     EXPECT_TRUE(style(3068, 3071) & ES_UNREADABLE);
+    EXPECT_FALSE(style(3068, 3077) & ES_UNREADABLE);
+    EXPECT_EQ(style(3068, 3075) & BS_PRIMARYSTYLES, ULONG{BS_AUTOCHECKBOX});
     EXPECT_TRUE(style(3550, 3031) & ES_UNREADABLE);
     EXPECT_EQ(style(3010, 3011) & (LS_MULTIPLESEL | LS_HORZSCROLL), LS_MULTIPLESEL | LS_HORZSCROLL);
     EXPECT_EQ(style(3065, 3080) & BS_PRIMARYSTYLES, ULONG{BS_AUTORADIOBUTTON});

@@ -88,6 +88,12 @@ constexpr ControlTemplate kDummyTicControls[] = {
     {kEntry, 3070, kField, "", 129, 51, 133, 8},
     {kText, 3074, kLabel, "TIC Passwort:", 17, 38, 112, 8},
     {kEntry, 3071, kField | ES_UNREADABLE, "", 129, 38, 133, 8},
+    // Complete TICs: a box above the first one, which keeps its place.
+    {kText, 3079, kBox, "TIC-Format", 6, 88, 263, 40},
+    {kButton, 3075, kCheck, "~Vollst\x84ndig nach FSC-0087 (Size, Crc, To, Created, Path)", 17, 109,
+     245, 10},
+    {kText, 3076, kLabel, "Eigene Adresse (To):", 17, 96, 110, 8},
+    {kEntry, 3077, kField, "", 129, 96, 133, 8},
     {kButton, 3064, kPush | WS_GROUP, "#1004", 39, 7, 24, 18},
     {kButton, 3009, kHelp, "#1009", 239, 7, 24, 18},
     {kButton, 3043, kPush, "#1005", 10, 7, 24, 18},
@@ -115,6 +121,6 @@ const DialogTemplate kTickerDialog = {
 };
 
 const DialogTemplate kDummyTicDialog = {
-    3068, kFrame | FCF_ICON, 0, 20, 20, 273, 88, "Dummy TICs f\x81r markierte QEL Areas erzeugen",
+    3068, kFrame | FCF_ICON, 0, 20, 20, 273, 130, "Dummy TICs f\x81r markierte QEL Areas erzeugen",
     {},   kDummyTicControls,
 };
