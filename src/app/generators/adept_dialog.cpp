@@ -8,45 +8,34 @@
 
 namespace {
 
-enum : ULONG {
-    kAreaFile = 3603,
-    kAreasPath = 3605,
-    kUseUpload = 3606,
-    kUploadPath = 3607,
-    kStart = 3618,
-    kDiff = 3620,
-    kOk = 3043,
-    kCancel = 3064,
-    kHelp = 3009,
-};
 constexpr USHORT kPathLimit = 256;
 
 void initDialog(HWND hwnd) {
-    WinSendDlgItemMsg(hwnd, kAreaFile, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kAreaFile, cfgGetAdeptPath());
-    WinSendDlgItemMsg(hwnd, kAreasPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kAreasPath, cfgGetAreasPath());
-    WinSendDlgItemMsg(hwnd, kUploadPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kUploadPath, cfgGetUploadPath());
-    WinSendDlgItemMsg(hwnd, kUseUpload, BM_SETCHECK,
+    WinSendDlgItemMsg(hwnd, kAdeptAreaFile, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
+    WinSetDlgItemText(hwnd, kAdeptAreaFile, cfgGetAdeptPath());
+    WinSendDlgItemMsg(hwnd, kAdeptAreasPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
+    WinSetDlgItemText(hwnd, kAdeptAreasPath, cfgGetAreasPath());
+    WinSendDlgItemMsg(hwnd, kAdeptUploadPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
+    WinSetDlgItemText(hwnd, kAdeptUploadPath, cfgGetUploadPath());
+    WinSendDlgItemMsg(hwnd, kAdeptUseUpload, BM_SETCHECK,
                       MPFROMSHORT(!strEqualNoCase(cfgGetAreasPath(), cfgGetUploadPath())), 0);
-    dlgShowNumber(hwnd, kStart, cfgGetAreaNoStart());
-    dlgShowNumber(hwnd, kDiff, cfgGetAreaNoDiff());
-    for (ULONG id : {kOk, kCancel, kHelp}) SetButtonIcon(hwnd, id);
+    dlgShowNumber(hwnd, kAdeptStart, cfgGetAreaNoStart());
+    dlgShowNumber(hwnd, kAdeptDiff, cfgGetAreaNoDiff());
+    for (ULONG id : {kGeneratorOk, kGeneratorCancel, kGeneratorHelp}) SetButtonIcon(hwnd, id);
 }
 
 // Stores the fields and writes the file; false when the press must be
 // consumed because a number was corrected.
 bool confirm(HWND hwnd) {
     USHORT start = 0, diff = 0;
-    if (dlgCorrectNumbers(hwnd, kStart, kDiff, start, diff)) return false;
+    if (dlgCorrectNumbers(hwnd, kAdeptStart, kAdeptDiff, start, diff)) return false;
     cfgSetAreaNoStart(start);
     cfgSetAreaNoDiff(diff);
-    cfgSetAdeptPath(dlgFieldText(hwnd, kAreaFile));
-    cfgSetAreasPath(dlgFieldText(hwnd, kAreasPath));
-    cfgSetUploadPath(dlgFieldText(hwnd, kUploadPath));
+    cfgSetAdeptPath(dlgFieldText(hwnd, kAdeptAreaFile));
+    cfgSetAreasPath(dlgFieldText(hwnd, kAdeptAreasPath));
+    cfgSetUploadPath(dlgFieldText(hwnd, kAdeptUploadPath));
     const bool useUploadPath =
-        SHORT1FROMMR(WinSendDlgItemMsg(hwnd, kUseUpload, BM_QUERYCHECK, 0, 0)) != 0;
+        SHORT1FROMMR(WinSendDlgItemMsg(hwnd, kAdeptUseUpload, BM_QUERYCHECK, 0, 0)) != 0;
 
     GenReport report;
     const int result = genAdeptFile(useUploadPath, &report);
@@ -62,7 +51,7 @@ MRESULT AdeptDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             initDialog(hwnd);
             break;
         case WM_COMMAND:
-            if (SHORT1FROMMP(mp1) == kOk && !confirm(hwnd)) return 0;
+            if (SHORT1FROMMP(mp1) == kGeneratorOk && !confirm(hwnd)) return 0;
             break;
         default:
             break;

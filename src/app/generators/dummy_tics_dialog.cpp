@@ -7,14 +7,6 @@
 
 namespace {
 
-enum : ULONG {
-    kDummyPath = 3069,
-    kOrigin = 3070,
-    kPassword = 3071,
-    kOk = 3043,
-    kCancel = 3064,
-    kHelp = 3009,
-};
 constexpr USHORT kPathLimit = 256;
 // The fields hold what the settings can take, so nothing shown is cut.
 constexpr USHORT kOriginLimit = sizeof settings.TicOrigin - 1;
@@ -23,17 +15,17 @@ constexpr USHORT kPasswordLimit = sizeof settings.TicPassword - 1;
 void initDialog(HWND hwnd) {
     WinSendDlgItemMsg(hwnd, kDummyPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
     WinSetDlgItemText(hwnd, kDummyPath, cfgGetDummyPath());
-    WinSendDlgItemMsg(hwnd, kOrigin, EM_SETTEXTLIMIT, MPFROMSHORT(kOriginLimit), 0);
-    WinSetDlgItemText(hwnd, kOrigin, cfgGetTicOrigin());
-    WinSendDlgItemMsg(hwnd, kPassword, EM_SETTEXTLIMIT, MPFROMSHORT(kPasswordLimit), 0);
-    WinSetDlgItemText(hwnd, kPassword, cfgGetTicPassword());
-    for (ULONG id : {kOk, kCancel, kHelp}) SetButtonIcon(hwnd, id);
+    WinSendDlgItemMsg(hwnd, kDummyOrigin, EM_SETTEXTLIMIT, MPFROMSHORT(kOriginLimit), 0);
+    WinSetDlgItemText(hwnd, kDummyOrigin, cfgGetTicOrigin());
+    WinSendDlgItemMsg(hwnd, kDummyPassword, EM_SETTEXTLIMIT, MPFROMSHORT(kPasswordLimit), 0);
+    WinSetDlgItemText(hwnd, kDummyPassword, cfgGetTicPassword());
+    for (ULONG id : {kGeneratorOk, kGeneratorCancel, kGeneratorHelp}) SetButtonIcon(hwnd, id);
 }
 
 void confirm(HWND hwnd) {
     cfgSetDummyPath(dlgFieldText(hwnd, kDummyPath));
-    cfgSetTicOrigin(dlgFieldText(hwnd, kOrigin));
-    cfgSetTicPassword(dlgFieldText(hwnd, kPassword));
+    cfgSetTicOrigin(dlgFieldText(hwnd, kDummyOrigin));
+    cfgSetTicPassword(dlgFieldText(hwnd, kDummyPassword));
     GenReport report;
     genDummyTics(&report);
     dlgReportResult(hwnd, 0, cfgGetDummyPath(), report);
@@ -47,7 +39,7 @@ MRESULT DummyTicDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             initDialog(hwnd);
             break;
         case WM_COMMAND:
-            if (SHORT1FROMMP(mp1) == kOk) confirm(hwnd);
+            if (SHORT1FROMMP(mp1) == kGeneratorOk) confirm(hwnd);
             break;
         default:
             break;
