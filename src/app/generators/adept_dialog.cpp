@@ -2,9 +2,8 @@
 
 #include "app/button_icon.h"
 #include "app/generators/generator_dialog.h"
+#include "app/generators/mailbox_fields.h"
 #include "core/config/settings.h"
-#include "core/generators/adept.h"
-#include "core/host/host_files.h"
 
 namespace {
 
@@ -19,38 +18,20 @@ enum : ULONG {
     kCancel = 3064,
     kHelp = 3009,
 };
-constexpr USHORT kPathLimit = 256;
+// The check box decides the Upload lines, whatever the directories are.
+const MailboxFields kFields = {kAreaFile, kAreasPath, kUseUpload,      kUploadPath,
+                               kStart,    kDiff,      cfgSetAdeptPath, UploadRule::CheckBox};
 
 void initDialog(HWND hwnd) {
-    WinSendDlgItemMsg(hwnd, kAreaFile, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kAreaFile, cfgGetAdeptPath());
-    WinSendDlgItemMsg(hwnd, kAreasPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kAreasPath, cfgGetAreasPath());
-    WinSendDlgItemMsg(hwnd, kUploadPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kUploadPath, cfgGetUploadPath());
-    WinSendDlgItemMsg(hwnd, kUseUpload, BM_SETCHECK,
-                      MPFROMSHORT(!strEqualNoCase(cfgGetAreasPath(), cfgGetUploadPath())), 0);
-    dlgShowNumber(hwnd, kStart, cfgGetAreaNoStart());
-    dlgShowNumber(hwnd, kDiff, cfgGetAreaNoDiff());
+    dlgMailboxShow(hwnd, kFields, cfgGetAdeptPath());
     for (ULONG id : {kOk, kCancel, kHelp}) SetButtonIcon(hwnd, id);
 }
 
 // Stores the fields and writes the file; false when the press must be
 // consumed because a number was corrected.
 bool confirm(HWND hwnd) {
-    USHORT start = 0, diff = 0;
-    if (dlgCorrectNumbers(hwnd, kStart, kDiff, start, diff)) return false;
-    cfgSetAreaNoStart(start);
-    cfgSetAreaNoDiff(diff);
-    cfgSetAdeptPath(dlgFieldText(hwnd, kAreaFile));
-    cfgSetAreasPath(dlgFieldText(hwnd, kAreasPath));
-    cfgSetUploadPath(dlgFieldText(hwnd, kUploadPath));
-    const bool useUploadPath =
-        SHORT1FROMMR(WinSendDlgItemMsg(hwnd, kUseUpload, BM_QUERYCHECK, 0, 0)) != 0;
-
-    GenReport report;
-    const int result = genAdeptFile(useUploadPath, &report);
-    dlgReportResult(hwnd, result, cfgGetAdeptPath(), report);
+    if (!dlgMailboxTakeNumbers(hwnd, kFields)) return false;
+    dlgWriteOutput(hwnd, GenOutputId::Adept, dlgMailboxTakePaths(hwnd, kFields));
     return true;
 }
 

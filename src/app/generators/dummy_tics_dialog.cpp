@@ -3,7 +3,6 @@
 #include "app/button_icon.h"
 #include "app/generators/generator_dialog.h"
 #include "core/config/settings.h"
-#include "core/generators/dummy_tics.h"
 
 namespace {
 
@@ -15,14 +14,12 @@ enum : ULONG {
     kCancel = 3064,
     kHelp = 3009,
 };
-constexpr USHORT kPathLimit = 256;
 // The fields hold what the settings can take, so nothing shown is cut.
 constexpr USHORT kOriginLimit = sizeof settings.TicOrigin - 1;
 constexpr USHORT kPasswordLimit = sizeof settings.TicPassword - 1;
 
 void initDialog(HWND hwnd) {
-    WinSendDlgItemMsg(hwnd, kDummyPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kDummyPath, cfgGetDummyPath());
+    dlgShowPathField(hwnd, kDummyPath, cfgGetDummyPath());
     WinSendDlgItemMsg(hwnd, kOrigin, EM_SETTEXTLIMIT, MPFROMSHORT(kOriginLimit), 0);
     WinSetDlgItemText(hwnd, kOrigin, cfgGetTicOrigin());
     WinSendDlgItemMsg(hwnd, kPassword, EM_SETTEXTLIMIT, MPFROMSHORT(kPasswordLimit), 0);
@@ -34,9 +31,7 @@ void confirm(HWND hwnd) {
     cfgSetDummyPath(dlgFieldText(hwnd, kDummyPath));
     cfgSetTicOrigin(dlgFieldText(hwnd, kOrigin));
     cfgSetTicPassword(dlgFieldText(hwnd, kPassword));
-    GenReport report;
-    genDummyTics(&report);
-    dlgReportResult(hwnd, 0, cfgGetDummyPath(), report);
+    dlgWriteOutput(hwnd, GenOutputId::DummyTics);
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include "app/button_icon.h"
 #include "app/generators/generator_dialog.h"
+#include "app/generators/mailbox_fields.h"
 #include "core/config/settings.h"
-#include "core/generators/maximus.h"
-#include "core/host/host_files.h"
 
 namespace {
 
@@ -23,20 +22,14 @@ enum : ULONG {
     kCancel = 3064,
     kHelp = 3009,
 };
-constexpr USHORT kPathLimit = 256;
+// The check box only shows at opening whether the directories differ; the
+// entered texts decide the Upload lines.
+const MailboxFields kFields = {kCtlFile, kAreasPath, kUseUpload,       kUploadPath,
+                               kStart,   kDiff,      cfgSetMaximusCtl, UploadRule::PathsDiffer};
 
 void initDialog(HWND hwnd) {
-    WinSendDlgItemMsg(hwnd, kCtlFile, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kCtlFile, cfgGetMaximusCtl());
-    WinSendDlgItemMsg(hwnd, kAreasPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kAreasPath, cfgGetAreasPath());
-    WinSendDlgItemMsg(hwnd, kUploadPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kUploadPath, cfgGetUploadPath());
-    WinSendDlgItemMsg(hwnd, kUseUpload, BM_SETCHECK,
-                      MPFROMSHORT(!strEqualNoCase(cfgGetAreasPath(), cfgGetUploadPath())), 0);
+    dlgMailboxShow(hwnd, kFields, cfgGetMaximusCtl());
     WinSendDlgItemMsg(hwnd, kUseNames, BM_SETCHECK, MPFROMSHORT(cfgGetUseAreaNames() != 0), 0);
-    dlgShowNumber(hwnd, kStart, cfgGetAreaNoStart());
-    dlgShowNumber(hwnd, kDiff, cfgGetAreaNoDiff());
     WinSetDlgItemText(hwnd, kLevelVisible, cfgGetLevelVisible());
     WinSetDlgItemText(hwnd, kLevelDownload, cfgGetLevelDownload());
     WinSetDlgItemText(hwnd, kLevelUpload, cfgGetLevelUpload());
@@ -52,23 +45,12 @@ bool confirm(HWND hwnd) {
         cfgSetUseAreaNames(1);
     } else {
         cfgSetUseAreaNames(0);
-        USHORT start = 0, diff = 0;
-        if (dlgCorrectNumbers(hwnd, kStart, kDiff, start, diff)) return false;
-        cfgSetAreaNoStart(start);
-        cfgSetAreaNoDiff(diff);
+        if (!dlgMailboxTakeNumbers(hwnd, kFields)) return false;
     }
-    const std::string areasPath = dlgFieldText(hwnd, kAreasPath);
-    const std::string uploadPath = dlgFieldText(hwnd, kUploadPath);
-    cfgSetMaximusCtl(dlgFieldText(hwnd, kCtlFile));
     cfgSetLevelVisible(dlgFieldText(hwnd, kLevelVisible));
     cfgSetLevelDownload(dlgFieldText(hwnd, kLevelDownload));
     cfgSetLevelUpload(dlgFieldText(hwnd, kLevelUpload));
-    cfgSetAreasPath(areasPath);
-    cfgSetUploadPath(uploadPath);
-
-    GenReport report;
-    const int result = genMaximusFile(!strEqualNoCase(areasPath, uploadPath), &report);
-    dlgReportResult(hwnd, result, cfgGetMaximusCtl(), report);
+    dlgWriteOutput(hwnd, GenOutputId::Maximus, dlgMailboxTakePaths(hwnd, kFields));
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include "app/button_icon.h"
 #include "app/generators/generator_dialog.h"
 #include "core/config/settings.h"
-#include "core/generators/ticker.h"
 
 namespace {
 
@@ -26,13 +25,23 @@ constexpr USHORT kPathLimit = 256;
 constexpr USHORT kParamsLimit = 99;
 constexpr LONG kLinksBuffer = 4097;
 
+// The format buttons in the order in which the first selected one decides.
+struct FormatButton {
+    ULONG id;
+    GenOutputId output;
+};
+constexpr FormatButton kFormats[] = {
+    {kJunkTick, GenOutputId::JunkTick},
+    {kNef, GenOutputId::Nef},
+    {kTTick, GenOutputId::TTick},
+};
+
 bool checked(HWND hwnd, ULONG id) {
     return SHORT1FROMMR(WinSendDlgItemMsg(hwnd, id, BM_QUERYCHECK, 0, 0)) != 0;
 }
 
 void initDialog(HWND hwnd) {
-    WinSendDlgItemMsg(hwnd, kCfgFile, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kCfgFile, cfgGetJunkTickCfg());
+    dlgShowPathField(hwnd, kCfgFile, cfgGetJunkTickCfg());
     // A longer list of links read from VuzEduv.CFG must survive an OK whole.
     const auto linksLimit =
         static_cast<USHORT>(std::max<std::size_t>(kPathLimit, std::strlen(cfgGetDefaultLinks())));
@@ -40,8 +49,7 @@ void initDialog(HWND hwnd) {
     WinSetDlgItemText(hwnd, kDefaultLinks, cfgGetDefaultLinks());
     WinSendDlgItemMsg(hwnd, kAreaParams, EM_SETTEXTLIMIT, MPFROMSHORT(kParamsLimit), 0);
     WinSetDlgItemText(hwnd, kAreaParams, cfgGetAreaParams());
-    WinSendDlgItemMsg(hwnd, kAreasPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kAreasPath, cfgGetAreasPath());
+    dlgShowPathField(hwnd, kAreasPath, cfgGetAreasPath());
     // Every opening starts with JunkTick, which takes no area parameters.
     WinSendDlgItemMsg(hwnd, kJunkTick, BM_SETCHECK, MPFROMSHORT(TRUE), 0);
     WinEnableWindow(WinWindowFromID(hwnd, kAreaParams), FALSE);
@@ -56,17 +64,11 @@ void confirm(HWND hwnd) {
     cfgSetAreaParams(dlgFieldText(hwnd, kAreaParams));
     cfgSetAreasPath(dlgFieldText(hwnd, kAreasPath));
 
-    int (*writer)(GenReport*) = nullptr;
-    if (checked(hwnd, kJunkTick))
-        writer = genJunkTickFile;
-    else if (checked(hwnd, kNef))
-        writer = genNefFile;
-    else if (checked(hwnd, kTTick))
-        writer = genTTickFile;
-    if (!writer) return;
-    GenReport report;
-    const int result = writer(&report);
-    dlgReportResult(hwnd, result, cfgGetJunkTickCfg(), report);
+    for (const FormatButton& format : kFormats) {
+        if (!checked(hwnd, format.id)) continue;
+        dlgWriteOutput(hwnd, format.output);
+        return;
+    }
 }
 
 }  // namespace
