@@ -9,6 +9,7 @@
 
 #include "app/areas/area_mark_dialog.h"
 #include "app/form/form_dialog.h"
+#include "app/generators/adept_dialog.h"
 #include "app/generators/dummy_tics_dialog.h"
 #include "app/generators/maximus_dialog.h"
 #include "app/generators/ticker_dialog.h"
@@ -159,6 +160,44 @@ TEST_F(DialogsTest, MaximusCancelStoresNothingAndFailureIsReported) {
     EXPECT_STREQ(cfgGetMaximusCtl(), "Q:\\no\\such\\dir\\a.ctl");
     ASSERT_EQ(messageBoxes_.size(), 1u);
     EXPECT_NE(messageBoxes_[0].find("'Q:\\no\\such\\dir\\a.ctl'"), std::string::npos);
+}
+
+// The two upload rules: in the Maximus/2 dialog the entered directories
+// decide and its check box only shows them; in the AdeptXBBS dialog the
+// check box decides.
+TEST_F(DialogsTest, MaximusUploadFollowsTheTextsAdeptFollowsItsCheckBox) {
+    linksAdd("QEL.ONE");
+    fs::create_directories(root_ / "drives" / "D");
+    cfgSetAreasPath("D:\\Files");
+    cfgSetUploadPath("D:\\Up");
+    bool maximusBoxAtOpening = false;
+    run(kMaximusDialogId, MaximusDlgProc, [&](HWND d) {
+        typeInto(d, 3054, "D:\\Max.CTL");
+        maximusBoxAtOpening = SHORT1FROMMR(WinSendDlgItemMsg(d, 3056, BM_QUERYCHECK, 0, 0)) != 0;
+        clickControl(d, 3056);  // cleared: changes nothing
+        clickControl(d, 3043);
+    });
+    EXPECT_TRUE(maximusBoxAtOpening);
+    EXPECT_NE(read(root_ / "drives" / "D" / "Max.CTL").find("     Upload       D:\\Up\r\n"),
+              std::string::npos);
+
+    run(kAdeptDialogId, AdeptDlgProc, [](HWND d) {
+        typeInto(d, 3603, "D:\\Adept.One");
+        clickControl(d, 3606);  // cleared although the directories differ
+        clickControl(d, 3043);
+    });
+    EXPECT_NE(read(root_ / "drives" / "D" / "Adept.One").find("  ULPATH D:\\Files\\QEL\\ONE\r\n"),
+              std::string::npos);
+
+    run(kAdeptDialogId, AdeptDlgProc, [](HWND d) {
+        typeInto(d, 3603, "D:\\Adept.Two");
+        // Ticked at opening; stays so while the directories become equal.
+        typeInto(d, 3607, "d:\\files");
+        clickControl(d, 3043);
+    });
+    EXPECT_NE(read(root_ / "drives" / "D" / "Adept.Two").find("  ULPATH d:\\files\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(messageBoxes_.empty());
 }
 
 TEST_F(DialogsTest, TickerFormatButtonsEnableParametersAndChooseTheWriter) {

@@ -2,19 +2,17 @@
 
 #include "app/button_icon.h"
 #include "app/generators/generator_dialog.h"
+#include "app/resources/ids.h"
 #include "core/config/settings.h"
-#include "core/generators/dummy_tics.h"
 
 namespace {
 
-constexpr USHORT kPathLimit = 256;
 // The fields hold what the settings can take, so nothing shown is cut.
 constexpr USHORT kOriginLimit = sizeof settings.TicOrigin - 1;
 constexpr USHORT kPasswordLimit = sizeof settings.TicPassword - 1;
 
 void initDialog(HWND hwnd) {
-    WinSendDlgItemMsg(hwnd, kDummyPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kDummyPath, cfgGetDummyPath());
+    dlgShowPathField(hwnd, kDummyPath, cfgGetDummyPath());
     WinSendDlgItemMsg(hwnd, kDummyOrigin, EM_SETTEXTLIMIT, MPFROMSHORT(kOriginLimit), 0);
     WinSetDlgItemText(hwnd, kDummyOrigin, cfgGetTicOrigin());
     WinSendDlgItemMsg(hwnd, kDummyPassword, EM_SETTEXTLIMIT, MPFROMSHORT(kPasswordLimit), 0);
@@ -26,9 +24,7 @@ void confirm(HWND hwnd) {
     cfgSetDummyPath(dlgFieldText(hwnd, kDummyPath));
     cfgSetTicOrigin(dlgFieldText(hwnd, kDummyOrigin));
     cfgSetTicPassword(dlgFieldText(hwnd, kDummyPassword));
-    GenReport report;
-    genDummyTics(&report);
-    dlgReportResult(hwnd, 0, cfgGetDummyPath(), report);
+    dlgWriteOutput(hwnd, GenOutputId::DummyTics);
 }
 
 }  // namespace
