@@ -2,51 +2,39 @@
 
 #include "app/button_icon.h"
 #include "app/generators/generator_dialog.h"
+#include "app/resources/ids.h"
 #include "core/config/settings.h"
-#include "core/generators/dummy_tics.h"
 #include "core/generators/tic_file.h"
 
 namespace {
 
-enum : ULONG {
-    kDummyPath = 3069,
-    kOrigin = 3070,
-    kPassword = 3071,
-    kComplete = 3075,
-    kTo = 3077,
-    kOk = 3043,
-    kCancel = 3064,
-    kHelp = 3009,
-};
-constexpr USHORT kPathLimit = 256;
 // The fields hold what the settings can take, so nothing shown is cut.
 constexpr USHORT kOriginLimit = sizeof settings.TicOrigin - 1;
 constexpr USHORT kPasswordLimit = sizeof settings.TicPassword - 1;
 constexpr USHORT kToLimit = sizeof settings.TicTo - 1;
 
 void initDialog(HWND hwnd) {
-    WinSendDlgItemMsg(hwnd, kDummyPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kDummyPath, cfgGetDummyPath());
-    WinSendDlgItemMsg(hwnd, kOrigin, EM_SETTEXTLIMIT, MPFROMSHORT(kOriginLimit), 0);
-    WinSetDlgItemText(hwnd, kOrigin, cfgGetTicOrigin());
-    WinSendDlgItemMsg(hwnd, kPassword, EM_SETTEXTLIMIT, MPFROMSHORT(kPasswordLimit), 0);
-    WinSetDlgItemText(hwnd, kPassword, cfgGetTicPassword());
-    WinSendDlgItemMsg(hwnd, kComplete, BM_SETCHECK, MPFROMSHORT(cfgGetTicComplete() != 0), 0);
-    WinSendDlgItemMsg(hwnd, kTo, EM_SETTEXTLIMIT, MPFROMSHORT(kToLimit), 0);
-    WinSetDlgItemText(hwnd, kTo, cfgGetTicTo());
-    for (ULONG id : {kOk, kCancel, kHelp}) SetButtonIcon(hwnd, id);
+    dlgShowPathField(hwnd, kDummyPath, cfgGetDummyPath());
+    WinSendDlgItemMsg(hwnd, kDummyOrigin, EM_SETTEXTLIMIT, MPFROMSHORT(kOriginLimit), 0);
+    WinSetDlgItemText(hwnd, kDummyOrigin, cfgGetTicOrigin());
+    WinSendDlgItemMsg(hwnd, kDummyPassword, EM_SETTEXTLIMIT, MPFROMSHORT(kPasswordLimit), 0);
+    WinSetDlgItemText(hwnd, kDummyPassword, cfgGetTicPassword());
+    WinSendDlgItemMsg(hwnd, kDummyComplete, BM_SETCHECK, MPFROMSHORT(cfgGetTicComplete() != 0), 0);
+    WinSendDlgItemMsg(hwnd, kDummyTo, EM_SETTEXTLIMIT, MPFROMSHORT(kToLimit), 0);
+    WinSetDlgItemText(hwnd, kDummyTo, cfgGetTicTo());
+    for (ULONG id : {kGeneratorOk, kGeneratorCancel, kGeneratorHelp}) SetButtonIcon(hwnd, id);
 }
 
 bool completeTicked(HWND hwnd) {
-    return SHORT1FROMMR(WinSendDlgItemMsg(hwnd, kComplete, BM_QUERYCHECK, 0, 0)) != 0;
+    return SHORT1FROMMR(WinSendDlgItemMsg(hwnd, kDummyComplete, BM_QUERYCHECK, 0, 0)) != 0;
 }
 
 // A ticker refuses TICs without a usable origin (and complete ones without
 // a To address): the sysop is told which field to mend, the focus goes
 // there and nothing is stored or written. The message shows no value.
 bool addressesUsable(HWND hwnd) {
-    const int check = genCheckTicAddresses(dlgFieldText(hwnd, kOrigin), completeTicked(hwnd),
-                                           dlgFieldText(hwnd, kTo));
+    const int check = genCheckTicAddresses(dlgFieldText(hwnd, kDummyOrigin), completeTicked(hwnd),
+                                           dlgFieldText(hwnd, kDummyTo));
     if (check == TicAddressesOk) return true;
     const bool origin = check == TicOriginInvalid;
     const char* text =
@@ -58,7 +46,7 @@ bool addressesUsable(HWND hwnd) {
                  "Vollst\x84ndige TICs nennen Ihre eigene Adresse als Empf\x84nger, z. B. "
                  "2:2448/99 (Zone:Netz/Node, wahlweise mit .Point und @Domain).";
     WinMessageBox(HWND_DESKTOP, hwnd, text, "QEL Info - Dummy TICs", 0, MB_OK | MB_WARNING);
-    WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, origin ? kOrigin : kTo));
+    WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, origin ? kDummyOrigin : kDummyTo));
     return false;
 }
 
@@ -67,13 +55,11 @@ bool addressesUsable(HWND hwnd) {
 bool confirm(HWND hwnd) {
     if (!addressesUsable(hwnd)) return false;
     cfgSetDummyPath(dlgFieldText(hwnd, kDummyPath));
-    cfgSetTicOrigin(dlgFieldText(hwnd, kOrigin));
-    cfgSetTicPassword(dlgFieldText(hwnd, kPassword));
+    cfgSetTicOrigin(dlgFieldText(hwnd, kDummyOrigin));
+    cfgSetTicPassword(dlgFieldText(hwnd, kDummyPassword));
     cfgSetTicComplete(completeTicked(hwnd) ? 1 : 0);
-    cfgSetTicTo(dlgFieldText(hwnd, kTo));
-    GenReport report;
-    genDummyTics(&report);
-    dlgReportResult(hwnd, 0, cfgGetDummyPath(), report);
+    cfgSetTicTo(dlgFieldText(hwnd, kDummyTo));
+    dlgWriteOutput(hwnd, GenOutputId::DummyTics);
     return true;
 }
 
@@ -85,7 +71,7 @@ MRESULT DummyTicDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             initDialog(hwnd);
             break;
         case WM_COMMAND:
-            if (SHORT1FROMMP(mp1) == kOk && !confirm(hwnd)) return 0;
+            if (SHORT1FROMMP(mp1) == kGeneratorOk && !confirm(hwnd)) return 0;
             break;
         default:
             break;
