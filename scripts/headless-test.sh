@@ -5,7 +5,7 @@
 # away completely when the program ends. Everything runs in a temporary
 # HOME, XDG tree and working directory, on a display number and port that
 # nothing else uses. test.sh runs it after the normal build.
-set -euo pipefail
+set -Eeuo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 title="QEL Info - Informations and Support Utility"
 program=$root/build/qelinfo
@@ -24,6 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 143' TERM INT HUP
+trap 'echo "headless test: FAILED: command at line $LINENO failed" >&2' ERR
 
 fail() {
   echo "headless test: FAILED: $*" >&2
@@ -172,7 +173,9 @@ out=$(XAUTHORITY=/dev/null timeout 10 "$program" 2>&1) || status=$?
 grep -q "Keine Anzeige gefunden" <<<"$out" || fail "qelinfo without the cookie: message missing"
 
 echo "-- Dienste > Ende ends the program and the session"
-press "$title" alt+d e
+# The session may end before xdotool has let go of the keys; what counts is
+# what follows.
+press "$title" alt+d e || true
 check_all_stopped "after Dienste > Ende"
 [ "$ending_status" = 0 ] || fail "start.sh ended with status $ending_status"
 [ -f "$QELINFO_WORKDIR/VuzEduv.CFG" ] || fail "the program did not end normally (no VuzEduv.CFG)"

@@ -89,6 +89,10 @@ if [ "${1:-}" = --password ]; then
   exit 0
 fi
 program=${1:?usage: vnc-session.sh PROGRAM | --password}
+if [ -n "${QELINFO_VNC_DISPLAY:-}" ] && [[ ! $QELINFO_VNC_DISPLAY =~ ^[0-9]{1,4}$ ]]; then
+  echo "QELINFO_VNC_DISPLAY: eine Zahl von 0 bis 9999 erwartet." >&2
+  exit 2
+fi
 
 if [ ! -s "$password_file" ]; then
   password=$(new_password)

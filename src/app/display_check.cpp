@@ -64,6 +64,7 @@ DisplayEnv displayEnvFromProcess() {
 }
 
 bool displayReachable(const DisplayEnv& env) {
+    // Without QT_QPA_PLATFORM Qt chooses between X and Wayland by itself.
     if (env.qpaPlatform.empty())
         return xServerAccepts(env.display) ||
                (!env.waylandDisplay.empty() && waylandAnswers(env.waylandDisplay, env.runtimeDir));
