@@ -9,6 +9,11 @@ packages=(
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-dev
   xvfb xauth
+  # the display check before Qt starts
+  libxcb1-dev
+  # the VNC session start.sh opens where there is no display, and its test
+  tigervnc-standalone-server tigervnc-tools x11-utils iproute2
+  xdotool python3
 )
 missing=()
 for p in "${packages[@]}"; do
