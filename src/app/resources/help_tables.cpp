@@ -1,34 +1,44 @@
 #include "app/resources/help_tables.h"
 
+#include "app/resources/ids.h"
+
 namespace {
 
-constexpr HelpTableEntry kTable5000[] = {
-    {3000, 5100, 5101},  // main dialog
-    {3010, 5200, 5201},  // area marking
-    {3041, 5400, 5401},  // notice
-    {3045, 5500, 5501},  // product information
-    {3053, 5600, 5601},  // Maximus/2 CBCS area file
-    {3600, 5900, 5901},  // AdeptXBBS area file
-    {3065, 5700, 5701},  // ticker area definitions
-    {3068, 5800, 5801},  // dummy TIC files
+constexpr HelpTableEntry kDialogHelpTable[] = {
+    {kMainDialogId, kHelpSubtableMain, kPanelMain},
+    {kAreaMarkDialogId, kHelpSubtableAreaMark, kPanelAreaMark},
+    {kNoticeDialogId, kHelpSubtableNotice, kPanelNotice},
+    {kProductInfoDialogId, kHelpSubtableProductInfo, kPanelProductInfo},
+    {kMaximusDialogId, kHelpSubtableMaximus, kPanelMaximus},
+    {kAdeptDialogId, kHelpSubtableAdept, kPanelAdept},
+    {kTickerDialogId, kHelpSubtableTicker, kPanelTicker},
+    {kDummyTicsDialogId, kHelpSubtableDummyTics, kPanelDummyTics},
 };
 
 // Every subtable names only its dialog's own panel, so whatever control has
-// the focus, help ends at that dialog's panel.
-constexpr HelpSubtableItem kSubtable5100[] = {{1, 5101}, {3000, 5101}, {2000, 5101}};
-constexpr HelpSubtableItem kSubtable5200[] = {{1, 5201}};
-constexpr HelpSubtableItem kSubtable5400[] = {{1, 5401}};
-constexpr HelpSubtableItem kSubtable5500[] = {{1, 5501}};
-constexpr HelpSubtableItem kSubtable5600[] = {{1, 5601}};
-constexpr HelpSubtableItem kSubtable5700[] = {{1, 5701}};
-constexpr HelpSubtableItem kSubtable5800[] = {{1, 5801}};
-constexpr HelpSubtableItem kSubtable5900[] = {{1, 5901}};
+// the focus, help ends at that dialog's panel. Besides control 1 (DID_OK),
+// the main dialog's subtable maps its own id and its first pull-down.
+constexpr HelpSubtableItem kMainSubtable[] = {
+    {DID_OK, kPanelMain}, {kMainDialogId, kPanelMain}, {kMenuInfo, kPanelMain}};
+constexpr HelpSubtableItem kAreaMarkSubtable[] = {{DID_OK, kPanelAreaMark}};
+constexpr HelpSubtableItem kNoticeSubtable[] = {{DID_OK, kPanelNotice}};
+constexpr HelpSubtableItem kProductInfoSubtable[] = {{DID_OK, kPanelProductInfo}};
+constexpr HelpSubtableItem kMaximusSubtable[] = {{DID_OK, kPanelMaximus}};
+constexpr HelpSubtableItem kTickerSubtable[] = {{DID_OK, kPanelTicker}};
+constexpr HelpSubtableItem kDummyTicsSubtable[] = {{DID_OK, kPanelDummyTics}};
+constexpr HelpSubtableItem kAdeptSubtable[] = {{DID_OK, kPanelAdept}};
 
-constexpr HelpTable kTables[] = {{5000, kTable5000}};
+constexpr HelpTable kTables[] = {{kHelpTable, kDialogHelpTable}};
 
 constexpr HelpSubtable kSubtables[] = {
-    {5100, kSubtable5100}, {5200, kSubtable5200}, {5400, kSubtable5400}, {5500, kSubtable5500},
-    {5600, kSubtable5600}, {5700, kSubtable5700}, {5800, kSubtable5800}, {5900, kSubtable5900},
+    {kHelpSubtableMain, kMainSubtable},
+    {kHelpSubtableAreaMark, kAreaMarkSubtable},
+    {kHelpSubtableNotice, kNoticeSubtable},
+    {kHelpSubtableProductInfo, kProductInfoSubtable},
+    {kHelpSubtableMaximus, kMaximusSubtable},
+    {kHelpSubtableTicker, kTickerSubtable},
+    {kHelpSubtableDummyTics, kDummyTicsSubtable},
+    {kHelpSubtableAdept, kAdeptSubtable},
 };
 
 }  // namespace
