@@ -18,7 +18,8 @@ std::string windowText(HWND dialog, ULONG id) {
 }
 
 TEST(SetButtonIcon, TurnsTheTextIntoItsIcon) {
-    HWND dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, 0, kNoticeDialogId, nullptr);
+    HWND dialog =
+        WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, 0, kNoticeDialogId, nullptr);
     ASSERT_NE(dialog, nullptr);
     auto* ok = qobject_cast<QPushButton*>(widgetOf(dialog, kNoticeOk));
     ASSERT_NE(ok, nullptr);

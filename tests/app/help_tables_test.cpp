@@ -43,7 +43,8 @@ TEST(HelpTables, SubtablesNameOnlyTheirDialogsPanel) {
         EXPECT_EQ(pmFindHelpSubtable(0, id)[0].controlId, DID_OK);
         EXPECT_EQ(pmFindHelpSubtable(0, id)[0].panel, id + 1);
     }
-    EXPECT_TRUE(pmFindHelpSubtable(0, kPanelForm - 1).empty());  // the form asks for its panel itself
+    // The form asks for its panel itself.
+    EXPECT_TRUE(pmFindHelpSubtable(0, kPanelForm - 1).empty());
 }
 
 TEST(HelpTables, AnyFocusEndsAtTheDialogsPanel) {

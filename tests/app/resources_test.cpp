@@ -246,7 +246,8 @@ TEST(DialogTemplates, EveryTemplateLoadsWithEveryControl) {
         HWND holder = nullptr;
         HWND d = nullptr;
         if (t->frameFlags == 0) {
-            holder = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, 0, kFormDialogId, nullptr);
+            holder =
+                WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, 0, kFormDialogId, nullptr);
             d = WinLoadPageDlg(holder, holder, WinDefDlgProc, t->id);
         } else {
             d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, 0, t->id, nullptr);

@@ -31,14 +31,10 @@ constexpr HelpSubtableItem kAdeptSubtable[] = {{DID_OK, kPanelAdept}};
 constexpr HelpTable kTables[] = {{kHelpTable, kDialogHelpTable}};
 
 constexpr HelpSubtable kSubtables[] = {
-    {kHelpSubtableMain, kMainSubtable},
-    {kHelpSubtableAreaMark, kAreaMarkSubtable},
-    {kHelpSubtableNotice, kNoticeSubtable},
-    {kHelpSubtableProductInfo, kProductInfoSubtable},
-    {kHelpSubtableMaximus, kMaximusSubtable},
-    {kHelpSubtableTicker, kTickerSubtable},
-    {kHelpSubtableDummyTics, kDummyTicsSubtable},
-    {kHelpSubtableAdept, kAdeptSubtable},
+    {kHelpSubtableMain, kMainSubtable},           {kHelpSubtableAreaMark, kAreaMarkSubtable},
+    {kHelpSubtableNotice, kNoticeSubtable},       {kHelpSubtableProductInfo, kProductInfoSubtable},
+    {kHelpSubtableMaximus, kMaximusSubtable},     {kHelpSubtableTicker, kTickerSubtable},
+    {kHelpSubtableDummyTics, kDummyTicsSubtable}, {kHelpSubtableAdept, kAdeptSubtable},
 };
 
 }  // namespace
