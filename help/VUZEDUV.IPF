@@ -707,7 +707,9 @@ nicht angelegt werden, geht QEL Info ohne Meldung zur n„chsten Area ber.
 :i1 id=pwd.Passw”rter
 :p.Im Dialog :hp2.Antrag:ehp2. geben Sie alles ein, was der QEL-Verwalter
 fr Ihre Aufnahme braucht. Die Angaben verteilen sich auf vier Seiten,
-die Sie ber die Reiter am rechten Rand erreichen. In der folgenden
+die Sie ber die Reiter am rechten Rand erreichen, mit der Tastatur
+auch mit Alt+Bild ab und Alt+Bild auf (oder Strg+Bild ab und Strg+Bild
+auf). In der folgenden
 šbersicht sind Pflichtfelder mit
 :hp2.(Pflicht):ehp2. gekennzeichnet.
 :p.:hp2.Seite Allgemein:ehp2.

@@ -11,6 +11,7 @@
 #include "app/generators/ticker_dialog.h"
 #include "app/help_integration.h"
 #include "app/notice_dialog.h"
+#include "app/resources/resources.h"
 #include "core/areas/links.h"
 
 namespace {
@@ -55,6 +56,17 @@ const Command kCommands[] = {
 const Command* findCommand(USHORT id) {
     for (const Command& c : kCommands)
         if (c.id == id || (c.button != 0 && c.button == id)) return &c;
+    return nullptr;
+}
+
+// The text of the menu item a button acts as, which names the button too.
+PCSZ buttonName(USHORT button) {
+    const Command* command = findCommand(button);
+    const MenuTemplate* menu = resFindMenu(kMainMenuId);
+    if (command == nullptr || menu == nullptr) return nullptr;
+    for (const MenuItemTemplate& item : menu->items) {
+        if (item.id == command->id) return item.text;
+    }
     return nullptr;
 }
 
@@ -107,8 +119,9 @@ MRESULT MainDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_INITDLG:
             // The buttons are numbered 3001 to 3009; 3008 names no control,
             // asking for it changes nothing.
-            for (ULONG id = kMainIdeaButton; id <= kMainHelpButton; ++id) SetButtonIcon(hwnd, id);
-            SetButtonIcon(hwnd, kMainMembersButton);
+            for (USHORT id = kMainIdeaButton; id <= kMainHelpButton; ++id)
+                SetButtonIcon(hwnd, id, buttonName(id));
+            SetButtonIcon(hwnd, kMainMembersButton, buttonName(kMainMembersButton));
             ShowStartupNotices(hwnd);
             break;
         case WM_COMMAND: {

@@ -405,6 +405,11 @@ ULONG WinQueryDlgItemText(HWND dialog, ULONG id, LONG bufferSize, PSZ buffer);
 BOOL WinSetDlgItemText(HWND dialog, ULONG id, PCSZ text);
 BOOL WinQueryDlgItemShort(HWND dialog, ULONG id, SHORT* result, BOOL isSigned);
 BOOL WinSetDlgItemShort(HWND dialog, ULONG id, USHORT value, BOOL isSigned);
+// The name of a control that shows no text of its own, such as a push button
+// that shows an icon: it is the button's tooltip and what a screen reader
+// announces. Code page 437; a "~" mnemonic marker is dropped. This is the
+// layer's own addition: PM had no place for such a name.
+BOOL WinSetControlName(HWND control, PCSZ name);
 
 // --- Resources ----------------------------------------------------------------
 // Each looks in the resources registered for `module` (pm_resources.h).
