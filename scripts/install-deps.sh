@@ -8,6 +8,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-dev
   xvfb xauth
+  binkd
 )
 missing=()
 for p in "${packages[@]}"; do

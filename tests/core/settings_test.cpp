@@ -53,6 +53,35 @@ TEST_F(SettingsTest, WritesEveryValueAndLink) {
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }
 
+// Outbound, unknown to older versions, stands after the AreaLink lines and
+// only when it is set; unset, the file is the one it always was (the
+// defaults' golden file above holds that byte for byte).
+TEST_F(SettingsTest, OutboundAfterTheLinksOnlyWhenSet) {
+    const std::string end = ";********************** End of File **********************\r\n";
+    cfgSetTicPassword("geheim");
+    cfgSetOutbound("/var/spool/ftn/outb");
+    ASSERT_EQ(cfgWrite(), 0);
+    std::string text = readFile("VuzEduv.CFG");
+    std::string tail =
+        "TicPassword   geheim\r\n\r\n\r\nOutbound      /var/spool/ftn/outb\r\n\r\n" + end;
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+
+    linksAdd("QEL.INFO");
+    ASSERT_EQ(cfgWrite(), 0);
+    text = readFile("VuzEduv.CFG");
+    tail = "AreaLink      QEL.INFO\r\n\r\nOutbound      /var/spool/ftn/outb\r\n\r\n" + end;
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+
+    cfgSetOutbound("");
+    ASSERT_EQ(cfgWrite(), 0);
+    text = readFile("VuzEduv.CFG");
+    EXPECT_EQ(text.find("Outbound"), std::string::npos);
+    tail = "AreaLink      QEL.INFO\r\n\r\n" + end;
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
 TEST_F(SettingsTest, RoundTripWithoutMessages) {
     cfgSetMaximusCtl("E:\\Max\\QelAreas.CTL");
     cfgSetUploadPath("E:\\Up");
@@ -67,6 +96,7 @@ TEST_F(SettingsTest, RoundTripWithoutMessages) {
     cfgSetTicPassword("PW");
     cfgSetTicOrigin("2:2448/1");
     cfgSetAdeptPath("E:\\Adept Areas");
+    cfgSetOutbound("E:\\Binkley Out\\outb");
     linksAdd("A.B");
     linksAdd("C");
     const Settings written = settings;
@@ -145,6 +175,8 @@ TEST_F(SettingsTest, ReadCases) {
         {"cut password is logged, not counted", "TicPassword 123456789012345678901234567890123\r\n",
          LoadClean, "WRN: String value to large - only partial data used {line 1}\r\n",
          [] { EXPECT_STREQ(cfgGetTicPassword(), "12345678901234567890123456789012"); }},
+        {"outbound keeps blanks, ends at ';'", "outbound D:\\Binkley Out\\outb ;c\r\n", LoadClean,
+         "", [] { EXPECT_STREQ(cfgGetOutbound(), "D:\\Binkley Out\\outb "); }},
         {"unknown keyword", "\r\n; c\r\nFoo bar\r\nAreasPath D:\\\r\n", LoadProblems,
          "WRN: Unknown keyword found {line 3}\r\n",
          [] { EXPECT_STREQ(cfgGetAreasPath(), "D:\\"); }},

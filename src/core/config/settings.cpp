@@ -13,7 +13,7 @@ Settings settings;
 const char* const cfgKeywords[kCfgKeywordCount] = {
     "MaximusCtl", "JunkTickCfg",  "UploadPath",    "AreasPath",   "UseAreaNames", "AreaNoStart",
     "AreaNoDiff", "LevelVisible", "LevelDownload", "LevelUpload", "AreaLink",     "DefaultLinks",
-    "DummyPath",  "TicPassword",  "TicOrigin",     "AreaParams",  "AdeptPath",
+    "DummyPath",  "TicPassword",  "TicOrigin",     "AreaParams",  "AdeptPath",    "Outbound",
 };
 
 namespace {
@@ -37,7 +37,8 @@ enum Keyword {
     kTicPassword,
     kTicOrigin,
     kAreaParams,
-    kAdeptPath
+    kAdeptPath,
+    kOutbound
 };
 
 enum class Reader { Word, Line };
@@ -71,6 +72,15 @@ const TextSetting kTextSettings[] = {
     row(kTicOrigin, settings.TicOrigin, Reader::Line, ""),
     row(kAreaParams, settings.AreaParams, Reader::Line, ""),
     row(kAdeptPath, settings.AdeptPath, Reader::Line, "C:\\File_Areas"),
+    row(kOutbound, settings.Outbound, Reader::Line, ""),
+};
+
+// Settings that came after the file's original layout. They are written
+// after the AreaLink lines, each only when it differs from its default, so
+// that a configuration that does not use them is written byte for byte as
+// before. One keyword a row.
+const int kLaterSettings[] = {
+    kOutbound,
 };
 
 const TextSetting* textSetting(int keyword) {
@@ -245,6 +255,14 @@ std::string cfgFormat() {
         if (!tag) break;
         value("AreaLink", tag->c_str());
     }
+    bool laterBlock = false;
+    for (const int keyword : kLaterSettings) {
+        const TextSetting* s = textSetting(keyword);
+        if (std::strcmp(s->buffer, s->defaultValue) == 0) continue;
+        if (!laterBlock) out += "\n";
+        laterBlock = true;
+        value(cfgKeywords[keyword], s->buffer);
+    }
     out += "\n;********************** End of File **********************\n";
     return out;
 }
@@ -310,6 +328,9 @@ const char* cfgGetAreaParams() {
 const char* cfgGetAdeptPath() {
     return settings.AdeptPath;
 }
+const char* cfgGetOutbound() {
+    return settings.Outbound;
+}
 
 void cfgSetMaximusCtl(std::string_view text) {
     setText(settings.MaximusCtl, text);
@@ -358,4 +379,7 @@ void cfgSetAreaParams(std::string_view text) {
 }
 void cfgSetAdeptPath(std::string_view text) {
     setText(settings.AdeptPath, text);
+}
+void cfgSetOutbound(std::string_view text) {
+    setText(settings.Outbound, text);
 }

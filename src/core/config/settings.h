@@ -26,11 +26,12 @@ struct Settings {
     char TicOrigin[65];
     char AreaParams[100];
     char AdeptPath[1024];
+    char Outbound[1024];  // the mailer's outbound (BSO) for the administrator's zone
 };
 extern Settings settings;
 
 // Keywords of VuzEduv.CFG; the index selects the reader's handling.
-inline constexpr int kCfgKeywordCount = 17;
+inline constexpr int kCfgKeywordCount = 18;
 extern const char* const cfgKeywords[kCfgKeywordCount];
 
 // Puts every setting back to its built-in default.
@@ -69,6 +70,7 @@ const char* cfgGetTicPassword();
 const char* cfgGetTicOrigin();
 const char* cfgGetAreaParams();
 const char* cfgGetAdeptPath();
+const char* cfgGetOutbound();
 
 void cfgSetMaximusCtl(std::string_view text);
 void cfgSetJunkTickCfg(std::string_view text);
@@ -86,3 +88,4 @@ void cfgSetTicPassword(std::string_view text);
 void cfgSetTicOrigin(std::string_view text);
 void cfgSetAreaParams(std::string_view text);
 void cfgSetAdeptPath(std::string_view text);
+void cfgSetOutbound(std::string_view text);
