@@ -21,7 +21,8 @@ TEST(HelpTables, Table5000NamesDialogsInOrder) {
                            {kMaximusDialogId, kHelpSubtableMaximus, kPanelMaximus},
                            {kAdeptDialogId, kHelpSubtableAdept, kPanelAdept},
                            {kTickerDialogId, kHelpSubtableTicker, kPanelTicker},
-                           {kDummyTicsDialogId, kHelpSubtableDummyTics, kPanelDummyTics}}));
+                           {kDummyTicsDialogId, kHelpSubtableDummyTics, kPanelDummyTics},
+                           {kMailerDialogId, kHelpSubtableMailer, kPanelMailer}}));
     EXPECT_TRUE(helpTable(kHelpSubtableMain).empty());
 }
 
@@ -33,9 +34,9 @@ TEST(HelpTables, SubtablesNameOnlyTheirDialogsPanel) {
               (std::vector<std::array<int, 2>>{
                   {DID_OK, kPanelMain}, {kMainDialogId, kPanelMain}, {kMenuInfo, kPanelMain}}));
     // Each subtable's number is its panel's, less one.
-    for (int id :
-         {kHelpSubtableAreaMark, kHelpSubtableNotice, kHelpSubtableProductInfo,
-          kHelpSubtableMaximus, kHelpSubtableTicker, kHelpSubtableDummyTics, kHelpSubtableAdept}) {
+    for (int id : {kHelpSubtableAreaMark, kHelpSubtableNotice, kHelpSubtableProductInfo,
+                   kHelpSubtableMaximus, kHelpSubtableTicker, kHelpSubtableDummyTics,
+                   kHelpSubtableAdept, kHelpSubtableMailer}) {
         SCOPED_TRACE(id);
         ASSERT_EQ(helpSubtable(id).size(), 1u);
         EXPECT_EQ(helpSubtable(id)[0].controlId, DID_OK);
@@ -59,6 +60,7 @@ TEST(HelpTables, AnyFocusEndsAtTheDialogsPanel) {
         {kAdeptDialogId, kGeneratorCancel, kPanelAdept},
         {kTickerDialogId, kGeneratorHelp, kPanelTicker},
         {kDummyTicsDialogId, DID_OK, kPanelDummyTics},
+        {kMailerDialogId, kMailerOutbound, kPanelMailer},
         // The form dialog and its pages have no entry.
         {kFormDialogId, DID_OK, 0},
         {kFormGeneralPageId, DID_OK, 0},

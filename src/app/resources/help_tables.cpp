@@ -13,6 +13,7 @@ constexpr HelpTableEntry kDialogHelpTable[] = {
     {kAdeptDialogId, kHelpSubtableAdept, kPanelAdept},
     {kTickerDialogId, kHelpSubtableTicker, kPanelTicker},
     {kDummyTicsDialogId, kHelpSubtableDummyTics, kPanelDummyTics},
+    {kMailerDialogId, kHelpSubtableMailer, kPanelMailer},
 };
 
 // Every subtable names only its dialog's own panel, so whatever control has
@@ -27,6 +28,7 @@ constexpr HelpSubtableItem kMaximusSubtable[] = {{DID_OK, kPanelMaximus}};
 constexpr HelpSubtableItem kTickerSubtable[] = {{DID_OK, kPanelTicker}};
 constexpr HelpSubtableItem kDummyTicsSubtable[] = {{DID_OK, kPanelDummyTics}};
 constexpr HelpSubtableItem kAdeptSubtable[] = {{DID_OK, kPanelAdept}};
+constexpr HelpSubtableItem kMailerSubtable[] = {{DID_OK, kPanelMailer}};
 
 const HelpTableEntry* findEntry(ULONG tableId, USHORT windowId) {
     for (const HelpTableEntry& e : helpTable(tableId)) {
@@ -60,6 +62,8 @@ std::span<const HelpSubtableItem> helpSubtable(ULONG id) {
             return kDummyTicsSubtable;
         case kHelpSubtableAdept:
             return kAdeptSubtable;
+        case kHelpSubtableMailer:
+            return kMailerSubtable;
         default:
             return {};
     }
