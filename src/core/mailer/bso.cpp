@@ -299,13 +299,24 @@ int bsoQueueFile(std::string_view outbound, std::string_view address, std::strin
         if (!flow.empty() && flow.back() != '\n') add += end;
         add += r.line;
         add += end;
-        const bool ok = ::lseek(fd, 0, SEEK_END) == static_cast<off_t>(flow.size()) &&
-                        writeAll(fd, add) && ::fsync(fd) == 0;
+        // Someone who ignores the flag may have added to the file since it
+        // was read; then nothing is written, and nothing of theirs is cut.
+        const off_t endAt = ::lseek(fd, 0, SEEK_END);
+        if (endAt != static_cast<off_t>(flow.size())) {
+            const int err = endAt < 0 ? errno : 0;
+            ::close(fd);
+            if (err != 0) return flowFailed(err);
+            return fail(BsoWriteFailed,
+                        strPrintf("Das Flow-File '%s' wurde gerade von einem anderen Programm "
+                                  "ge\x84ndert. Bitte noch einmal versuchen.",
+                                  flowName.c_str()));
+        }
+        const bool ok = writeAll(fd, add) && ::fsync(fd) == 0;
         const int err = errno;
         if (!ok) {
             // Nothing half written stays behind: the old lines as they were,
             // or no flow file at all.
-            const int truncated = ::ftruncate(fd, static_cast<off_t>(flow.size()));
+            const int truncated = ::ftruncate(fd, endAt);
             (void)truncated;  // the failure that matters is reported below
             ::close(fd);
             if (created) ::unlink(r.flowFile.c_str());
