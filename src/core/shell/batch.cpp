@@ -11,6 +11,7 @@
 #include "core/form/form_data.h"
 #include "core/generators/gen_report.h"
 #include "core/generators/outputs.h"
+#include "core/generators/tic_file.h"
 #include "core/host/cp437.h"
 #include "core/host/host_files.h"
 #include "core/mailer/bso.h"
@@ -45,7 +46,8 @@ std::string usageText() {
         "  --version        zeigt die Version\n"
         "\n"
         "Rückgabewerte: 0 erfolgreich; 1 nicht alles geschrieben (check: Files nicht\n"
-        "fehlerfrei gelesen; send-form: nicht eingetragen); 2 falscher Aufruf;\n"
+        "fehlerfrei gelesen; send-form: nicht eingetragen); 2 falscher Aufruf, oder\n"
+        "für dummytics kein gültiger TicOrigin (mit TicComplete auch TicTo);\n"
         "3 Eingabefile fehlt oder ist leer, oder keine Area markiert (send-form:\n"
         "Outbound nicht eingestellt oder FILE fehlt).\n";
     return text;
@@ -96,6 +98,20 @@ int generate(const GenOutput& output, std::FILE* out, std::FILE* err) {
     if (!linksAny()) {
         std::fputs("qelinfo: Keine Area markiert (VuzEduv.CFG hat keine AreaLink-Zeile).\n", err);
         return BatchInputMissing;
+    }
+
+    // As the dialog does: no dummy TICs without an origin a ticker accepts.
+    if (&output == &genOutput(GenOutputId::DummyTics)) {
+        const int check =
+            genCheckTicAddresses(cfgGetTicOrigin(), cfgGetTicComplete() != 0, cfgGetTicTo());
+        if (check != TicAddressesOk) {
+            std::fprintf(err,
+                         "qelinfo: %s in 'VuzEduv.CFG' ist leer oder beginnt nicht mit einer "
+                         "FidoNet-Adresse (Zone:Netz/Node, z. B. 2:2448/12); keine TICs "
+                         "geschrieben.\n",
+                         check == TicOriginInvalid ? "TicOrigin" : "TicTo (TicComplete Yes)");
+            return BatchUsage;
+        }
     }
 
     // As the dialogs do: a start number of 0 becomes 100, a spacing of 0
