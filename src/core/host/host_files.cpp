@@ -225,7 +225,8 @@ struct Resolved {
 // The drive folder of a path, created on first use.
 void ensureDrive(const std::string& base) {
     if (known.drives.count(base)) return;
-    if (!isDirectory(base)) makeDirs(base);
+    // Usually only the drive's own folder is missing.
+    if (!isDirectory(base) && ::mkdir(base.c_str(), 0777) != 0 && errno == ENOENT) makeDirs(base);
     known.drives.insert(base);
 }
 
