@@ -3,28 +3,19 @@
 #include "app/button_icon.h"
 #include "app/generators/generator_dialog.h"
 #include "app/generators/mailbox_fields.h"
+#include "app/resources/ids.h"
 #include "core/config/settings.h"
 
 namespace {
 
-enum : ULONG {
-    kAreaFile = 3603,
-    kAreasPath = 3605,
-    kUseUpload = 3606,
-    kUploadPath = 3607,
-    kStart = 3618,
-    kDiff = 3620,
-    kOk = 3043,
-    kCancel = 3064,
-    kHelp = 3009,
-};
 // The check box decides the Upload lines, whatever the directories are.
-const MailboxFields kFields = {kAreaFile, kAreasPath, kUseUpload,      kUploadPath,
-                               kStart,    kDiff,      cfgSetAdeptPath, UploadRule::CheckBox};
+const MailboxFields kFields = {kAdeptAreaFile,   kAdeptAreasPath,     kAdeptUseUpload,
+                               kAdeptUploadPath, kAdeptStart,         kAdeptDiff,
+                               cfgSetAdeptPath,  UploadRule::CheckBox};
 
 void initDialog(HWND hwnd) {
     dlgMailboxShow(hwnd, kFields, cfgGetAdeptPath());
-    for (ULONG id : {kOk, kCancel, kHelp}) SetButtonIcon(hwnd, id);
+    for (ULONG id : {kGeneratorOk, kGeneratorCancel, kGeneratorHelp}) SetButtonIcon(hwnd, id);
 }
 
 // Stores the fields and writes the file; false when the press must be
@@ -43,7 +34,7 @@ MRESULT AdeptDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             initDialog(hwnd);
             break;
         case WM_COMMAND:
-            if (SHORT1FROMMP(mp1) == kOk && !confirm(hwnd)) return 0;
+            if (SHORT1FROMMP(mp1) == kGeneratorOk && !confirm(hwnd)) return 0;
             break;
         default:
             break;

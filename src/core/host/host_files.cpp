@@ -457,8 +457,12 @@ int hostMakeDir(std::string_view systemPath) {
     return isDirectory(r.path) ? 0 : EEXIST;
 }
 
+std::time_t hostTime() {
+    return clockOverride ? clockOverride() : std::time(nullptr);
+}
+
 std::tm hostLocalTime() {
-    const std::time_t now = clockOverride ? clockOverride() : std::time(nullptr);
+    const std::time_t now = hostTime();
     std::tm result{};
     ::localtime_r(&now, &result);
     return result;

@@ -44,7 +44,9 @@ bool hostCanRead(std::string_view systemPath);
 // else errno.
 int hostMakeDir(std::string_view systemPath);
 
-// Local time, through a clock that tests may replace.
+// The current time in seconds since 1970 (UTC), and the local time, both
+// through a clock that tests may replace.
+std::time_t hostTime();
 std::tm hostLocalTime();
 void hostSetClock(std::function<std::time_t()> clock);  // empty: real clock
 
