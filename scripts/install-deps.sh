@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl1-mesa-dev
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-dev
+  strace
   xvfb xauth
   # the display check before Qt starts
   libxcb1-dev
