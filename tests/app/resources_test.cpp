@@ -2,6 +2,8 @@
 // byte in code page 437, template structure and the menu.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <set>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "app/resources/resources.h"
 #include "core/host/cp437.h"
 #include "pm/pm.h"
+#include "pm/pm_qt.h"
 
 namespace {
 
@@ -255,6 +258,32 @@ TEST(MenuTemplate, MainMenuItemsAndPullDowns) {
     EXPECT_EQ(std::string(menu->items[19].text), "~Mailer");
     EXPECT_EQ(menu->items[21].id, kCmdExit);
     EXPECT_EQ(resFindMenu(kMainMenuId + 1), nullptr);
+}
+
+TEST(DialogTemplates, EveryTemplateLoadsWithEveryControl) {
+    for (const DialogTemplate* t : resAllDialogs()) {
+        SCOPED_TRACE(t->id);
+        // Pages are loaded as the form loads them, as children of a dialog.
+        HWND holder = nullptr;
+        HWND d = nullptr;
+        if (t->frameFlags == 0) {
+            holder =
+                WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, 0, kFormDialogId, nullptr);
+            d = WinLoadPageDlg(holder, holder, WinDefDlgProc, t->id);
+        } else {
+            d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, 0, t->id, nullptr);
+        }
+        ASSERT_NE(d, nullptr);
+        for (const ControlTemplate& c : t->controls) {
+            HWND control = WinWindowFromID(d, c.id);
+            ASSERT_NE(control, nullptr) << c.id;
+            EXPECT_EQ(WinQueryWindowULong(control, QWL_STYLE) & ~WS_VISIBLE, c.style & ~WS_VISIBLE)
+                << c.id;
+            // Shown exactly when the template says so.
+            EXPECT_EQ(pmWidgetOf(control)->isHidden(), (c.style & WS_VISIBLE) == 0) << c.id;
+        }
+        WinDestroyWindow(holder != nullptr ? holder : d);
+    }
 }
 
 }  // namespace
