@@ -23,7 +23,8 @@ TEST(HelpTables, Table5000NamesDialogsInOrder) {
                            {kMaximusDialogId, kHelpSubtableMaximus, kPanelMaximus},
                            {kAdeptDialogId, kHelpSubtableAdept, kPanelAdept},
                            {kTickerDialogId, kHelpSubtableTicker, kPanelTicker},
-                           {kDummyTicsDialogId, kHelpSubtableDummyTics, kPanelDummyTics}}));
+                           {kDummyTicsDialogId, kHelpSubtableDummyTics, kPanelDummyTics},
+                           {kMailerDialogId, kHelpSubtableMailer, kPanelMailer}}));
     EXPECT_TRUE(pmFindHelpTable(0, kHelpSubtableMain).empty());
 }
 
@@ -35,9 +36,9 @@ TEST(HelpTables, SubtablesNameOnlyTheirDialogsPanel) {
               (std::vector<std::array<int, 2>>{
                   {DID_OK, kPanelMain}, {kMainDialogId, kPanelMain}, {kMenuInfo, kPanelMain}}));
     // Each subtable's number is its panel's, less one.
-    for (int id :
-         {kHelpSubtableAreaMark, kHelpSubtableNotice, kHelpSubtableProductInfo,
-          kHelpSubtableMaximus, kHelpSubtableTicker, kHelpSubtableDummyTics, kHelpSubtableAdept}) {
+    for (int id : {kHelpSubtableAreaMark, kHelpSubtableNotice, kHelpSubtableProductInfo,
+                   kHelpSubtableMaximus, kHelpSubtableTicker, kHelpSubtableDummyTics,
+                   kHelpSubtableAdept, kHelpSubtableMailer}) {
         SCOPED_TRACE(id);
         ASSERT_EQ(pmFindHelpSubtable(0, id).size(), 1u);
         EXPECT_EQ(pmFindHelpSubtable(0, id)[0].controlId, DID_OK);
@@ -62,6 +63,7 @@ TEST(HelpTables, AnyFocusEndsAtTheDialogsPanel) {
         {kAdeptDialogId, kGeneratorCancel, kPanelAdept},
         {kTickerDialogId, kGeneratorHelp, kPanelTicker},
         {kDummyTicsDialogId, DID_OK, kPanelDummyTics},
+        {kMailerDialogId, kMailerOutbound, kPanelMailer},
         // The form dialog and its pages have no entry.
         {kFormDialogId, DID_OK, 0},
         {kFormGeneralPageId, DID_OK, 0},

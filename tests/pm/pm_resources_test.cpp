@@ -40,7 +40,8 @@ TEST(Templates, EveryTemplateLoadsWithEveryControl) {
             EXPECT_EQ(WinQueryWindowUShort(control, QWS_ID), c.id);
             EXPECT_EQ(WinQueryWindowULong(control, QWL_STYLE) & ~WS_VISIBLE, c.style & ~WS_VISIBLE)
                 << c.id;
-            EXPECT_FALSE(pmWidgetOf(control)->isHidden()) << c.id;
+            // Shown exactly when the template says so.
+            EXPECT_EQ(pmWidgetOf(control)->isHidden(), (c.style & WS_VISIBLE) == 0) << c.id;
         }
         WinDestroyWindow(holder != nullptr ? holder : d);
     }

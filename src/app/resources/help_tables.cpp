@@ -13,6 +13,7 @@ constexpr HelpTableEntry kDialogHelpTable[] = {
     {kAdeptDialogId, kHelpSubtableAdept, kPanelAdept},
     {kTickerDialogId, kHelpSubtableTicker, kPanelTicker},
     {kDummyTicsDialogId, kHelpSubtableDummyTics, kPanelDummyTics},
+    {kMailerDialogId, kHelpSubtableMailer, kPanelMailer},
 };
 
 // Every subtable names only its dialog's own panel, so whatever control has
@@ -27,6 +28,7 @@ constexpr HelpSubtableItem kMaximusSubtable[] = {{DID_OK, kPanelMaximus}};
 constexpr HelpSubtableItem kTickerSubtable[] = {{DID_OK, kPanelTicker}};
 constexpr HelpSubtableItem kDummyTicsSubtable[] = {{DID_OK, kPanelDummyTics}};
 constexpr HelpSubtableItem kAdeptSubtable[] = {{DID_OK, kPanelAdept}};
+constexpr HelpSubtableItem kMailerSubtable[] = {{DID_OK, kPanelMailer}};
 
 constexpr HelpTable kTables[] = {{kHelpTable, kDialogHelpTable}};
 
@@ -35,6 +37,7 @@ constexpr HelpSubtable kSubtables[] = {
     {kHelpSubtableNotice, kNoticeSubtable},       {kHelpSubtableProductInfo, kProductInfoSubtable},
     {kHelpSubtableMaximus, kMaximusSubtable},     {kHelpSubtableTicker, kTickerSubtable},
     {kHelpSubtableDummyTics, kDummyTicsSubtable}, {kHelpSubtableAdept, kAdeptSubtable},
+    {kHelpSubtableMailer, kMailerSubtable},
 };
 
 }  // namespace

@@ -36,6 +36,7 @@ constexpr MenuItemTemplate kMainMenuItems[] = {
     {1, kCmdDummyTics, MIS_TEXT, "~Dummy TICs"},
     {0, kMenuServices, kPullDown, "~Dienste"},
     {1, kCmdForm, MIS_TEXT, "~Antrag"},
+    {1, kCmdMailer, MIS_TEXT, "~Mailer"},
     kSeparator,
     {1, kCmdExit, MIS_TEXT, "~Ende"},
     {0, kMenuHelp, kPullDown | MIS_HELP | MIS_BUTTONSEPARATOR, "~Hilfe"},
@@ -51,10 +52,10 @@ constexpr MenuItemTemplate kMainMenuItems[] = {
 constexpr MenuTemplate kMainMenu = {kMainMenuId, kMainMenuItems};
 constexpr std::array<const MenuTemplate*, 1> kMenus = {&kMainMenu};
 
-constexpr std::array<const DialogTemplate*, 13> kDialogs = {
+constexpr std::array<const DialogTemplate*, 14> kDialogs = {
     &kMainDialog,   &kAreaMarkDialog, &kNoticeDialog, &kProductInfoDialog, &kMaximusDialog,
     &kTickerDialog, &kDummyTicDialog, &kFormDialog,   &kGeneralPage,       &kLinesPage,
-    &kNetworkPage,  &kServerPage,     &kAdeptDialog,
+    &kNetworkPage,  &kServerPage,     &kAdeptDialog,  &kMailerDialog,
 };
 
 const PmResourceModule& programModule() {
