@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: first the normal
-# build, then its Debian package (built, checked, installed, run and removed
-# again), then the core alone without Qt, then the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-asan/), then a short run of every fuzz
-# target. Any sanitizer report fails the run.
+# build, then the start command on a machine without a display (a VNC
+# session), then its Debian package (built, checked, installed, run and
+# removed again), then the core alone without Qt, then the whole suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), then a
+# short run of every fuzz target. Any sanitizer report fails the run.
 #   QEL_SKIP_PACKAGE=1  leaves out the package check
 #   QEL_SKIP_ASAN=1  leaves out the sanitizer pass
 #   QEL_SKIP_FUZZ=1  leaves out the fuzz runs
@@ -16,6 +17,10 @@ jobs=$(nproc)
 echo "== normal build"
 BUILD_DIR="$root/build" "$root/scripts/build.sh"
 (cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+echo "== headless start: the VNC session of start.sh"
+# Bounded: the script has its own deadlines, this is the last resort.
+timeout 1200 "$root/scripts/headless-test.sh"
 
 if [ "${QEL_SKIP_PACKAGE:-0}" != 1 ]; then
   echo "== Debian package: build, lintian, AppStream, install, run, remove"

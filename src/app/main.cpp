@@ -2,6 +2,7 @@
 // display; without, the program's windows.
 #include <cstdio>
 
+#include "app/display_check.h"
 #include "app/startup.h"
 #include "core/shell/batch.h"
 
@@ -10,5 +11,7 @@ int main(int argc, char** argv) {
         batchCatchSignals();
         return runBatch(argc, argv, stdout, stderr);
     }
+    // Without a display Qt would abort; say instead what works without one.
+    if (!displayReachable(displayEnvFromProcess())) return displayReportMissing(stderr);
     return runQelInfo();
 }

@@ -2,16 +2,15 @@
 // something needing no answer.
 #pragma once
 
+#include "app/resources/ids.h"
 #include "core/shell/notice_text.h"
 #include "pm/pm.h"
-
-inline constexpr ULONG kNoticeDialogId = 3041;
 
 // Set immediately before the dialog opens; read once while it initialises.
 extern NoticeKind CurrentNotice;
 
 MRESULT NoticeDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-// Sets the title (kinds 3 and 4) and the text of control 3042.
+// Sets the title (kinds 3, 4 and 5) and the text of control 3042.
 void BuildNoticeText(HWND dialog);
 // Shows notice `kind` modally, owned by `owner`.
 void ShowNotice(HWND owner, NoticeKind kind);

@@ -5,6 +5,7 @@
 #include "app/end_signals.h"
 #include "app/help_integration.h"
 #include "app/main_dialog.h"
+#include "app/resources/resources.h"
 #include "core/config/settings.h"
 #include "pm/help_manager.h"
 
@@ -48,6 +49,7 @@ void LoadStartupData() {
 }
 
 int runQelInfo() {
+    resRegister();
     anchorBlock = WinInitialize(0);
     const HMQ queue = WinCreateMsgQueue(anchorBlock, 0);
     // A kill, a closed session or Ctrl+C ends the run as "~Ende" does.

@@ -89,7 +89,20 @@ bool isStale(const std::string& path, const timespec& start) {
            (st.st_mtim.tv_sec == start.tv_sec && st.st_mtim.tv_nsec < start.tv_nsec);
 }
 
-void remember(const std::string& hostPath) {
+}  // namespace
+
+HostTempGuard::HostTempGuard() {
+    sigset_t ends;
+    sigemptyset(&ends);
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&ends, signal);
+    ::pthread_sigmask(SIG_BLOCK, &ends, &previous_);
+}
+
+HostTempGuard::~HostTempGuard() {
+    ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+}
+
+void hostTempAdd(const std::string& hostPath) {
     if (hostPath.size() >= PATH_MAX) return;
     for (PendingTemp& slot : pendingTemps) {
         int expected = SlotFree;
@@ -98,21 +111,6 @@ void remember(const std::string& hostPath) {
         slot.state.store(SlotReady);
         return;
     }
-}
-
-}  // namespace
-
-int hostTempCreate(std::string& pattern) {
-    // The end signals wait until the new file is in its slot: one that came
-    // while the file was being created would find nothing to remove.
-    sigset_t ends, previous;
-    sigemptyset(&ends);
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&ends, signal);
-    ::pthread_sigmask(SIG_BLOCK, &ends, &previous);
-    const int fd = ::mkstemp(pattern.data());
-    if (fd >= 0) remember(pattern);
-    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    return fd;
 }
 
 void hostTempDrop(const std::string& hostPath) {

@@ -3,12 +3,27 @@
 // handler to remove), and which an earlier, killed process left behind.
 #pragma once
 
+#include <signal.h>
+
 #include <string>
 
-// mkstemp() on `pattern` ("....XXXXXX"), and the new file is remembered
-// until hostTempDrop; the file descriptor, or -1.
-int hostTempCreate(std::string& pattern);
-// The temporary is gone: renamed over its target or removed.
+// While one lives, SIGTERM, SIGHUP and SIGINT wait: a file created under it
+// and remembered with hostTempAdd is in its slot before the handler of such a
+// signal can look for it.
+class HostTempGuard {
+  public:
+    HostTempGuard();
+    ~HostTempGuard();
+    HostTempGuard(const HostTempGuard&) = delete;
+    HostTempGuard& operator=(const HostTempGuard&) = delete;
+
+  private:
+    sigset_t previous_;
+};
+
+// A temporary file (or a new file written in place) is being written.
+void hostTempAdd(const std::string& hostPath);
+// It is done with: renamed over its target, finished or removed.
 void hostTempDrop(const std::string& hostPath);
 
 // Removes the temporaries being written, and nothing else. Async-signal-safe,
