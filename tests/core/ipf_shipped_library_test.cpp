@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include "core/ipf/ipf_index.h"
@@ -51,7 +52,8 @@ TEST_F(ShippedLibrary, ProductPanelNamesTheVersion) {
     ASSERT_GE(panel, 0);
     const std::string text = ipfRenderPanel(library, panel, [](int) { return std::string(); });
     EXPECT_NE(text.find("Version " QEL_VERSION), std::string::npos) << text;
-    EXPECT_EQ(source.find('@'), std::string::npos);  // every placeholder filled in
+    // Every placeholder filled in.
+    EXPECT_FALSE(std::regex_search(source, std::regex("@[A-Z_]+@")));
 }
 
 TEST_F(ShippedLibrary, HasAnIndexAndTheAreaList) {
