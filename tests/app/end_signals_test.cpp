@@ -33,8 +33,26 @@ void (*currentHandler(int signal))(int) {
     return now.sa_handler;
 }
 
+// The three signals with their default actions during each test, as a
+// program started from a desktop or a terminal has them; the test program
+// itself may run where SIGINT is ignored (a background job).
 class EndSignalsTest : public WorkDirTest {
   protected:
+    void SetUp() override {
+        WorkDirTest::SetUp();
+        for (int i = 0; i < 3; ++i) {
+            struct sigaction fallback {};
+            fallback.sa_handler = SIG_DFL;
+            ::sigaction(kSignals[i], &fallback, &saved_[i]);
+        }
+    }
+    void TearDown() override {
+        for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &saved_[i], nullptr);
+        WorkDirTest::TearDown();
+    }
+    static constexpr int kSignals[3] = {SIGTERM, SIGHUP, SIGINT};
+    struct sigaction saved_[3]{};
+
     // Names in the working directory apart from the two input files.
     std::vector<std::string> otherEntries() const {
         std::vector<std::string> names;
@@ -112,7 +130,18 @@ class ProgramProcess {
             QCoreApplication::applicationDirPath().toStdString() + "/qelinfo";
         char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        started_ = ::posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ) == 0;
+        // Started with the end signals at their defaults and unblocked.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t ends, none;
+        sigemptyset(&ends);
+        sigemptyset(&none);
+        for (const int s : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&ends, s);
+        posix_spawnattr_setsigdefault(&attributes, &ends);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        started_ = ::posix_spawn(&pid_, program.c_str(), nullptr, &attributes, argv, environ) == 0;
+        posix_spawnattr_destroy(&attributes);
     }
     bool waitUntilRunning() const {
         for (int i = 0; i < 1000 && started_; ++i) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/host/host_files.h"
+#include "core/host/host_signals.h"
 #include "core/shell/batch.h"
 #include "test_env.h"
 
@@ -49,10 +50,18 @@ int generateMaximus() {
     return code;
 }
 
+// A child starts with the signals' default actions, as a program started by
+// cron does; the test itself may run where SIGINT is ignored (a background
+// job), which the program would respect.
+void defaultEndSignals() {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) ::signal(signal, SIG_DFL);
+}
+
 // The next run in a process of its own, as the next cron job would be.
 int generateInNewProcess() {
     const pid_t child = ::fork();
     if (child == 0) {
+        defaultEndSignals();
         batchCatchSignals();
         ::_exit(generateMaximus());
     }
@@ -82,7 +91,7 @@ class KilledWritesTest : public TempDirTest {
 TEST_F(KilledWritesTest, SignalledBatchRunLeavesTheOldFileWholeAndNoTemporary) {
     writeInputs();
     hostSetClock([] { return std::time_t{1'800'000'000}; });  // one time stamp in every run
-    ASSERT_EQ(generateMaximus(), BatchOk);  // creates the area directories
+    ASSERT_EQ(generateMaximus(), BatchOk);                    // creates the area directories
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(generateMaximus(), BatchOk);
     const long runNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -108,6 +117,7 @@ TEST_F(KilledWritesTest, SignalledBatchRunLeavesTheOldFileWholeAndNoTemporary) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(done[0]);
+            defaultEndSignals();
             batchCatchSignals();
             for (;;) {
                 if (generateMaximus() != BatchOk) ::_exit(1);
@@ -191,6 +201,35 @@ TEST_F(KilledWritesTest, NextWriteRemovesOnlyStaleTemporariesOfItsTarget) {
     ASSERT_TRUE(file.open("C:\\Other.CTL", TextFile::Mode::ReplaceNoSync));
     ASSERT_TRUE(file.commit());
     EXPECT_FALSE(fs::exists(dir / ".Other.CTL.a1B2c3"));
+}
+
+// A signal ignored when the program starts (nohup's SIGHUP, SIGINT in a
+// background job) stays ignored; the others get the handler, and releasing
+// puts back what was there.
+TEST(HostEndSignals, IgnoredStaysIgnoredAndReleasePutsBack) {
+    const auto handlerOf = [](int signal) {
+        struct sigaction now {};
+        ::sigaction(signal, nullptr, &now);
+        return now.sa_handler;
+    };
+    struct sigaction saved[3];
+    const int signals[3] = {SIGTERM, SIGHUP, SIGINT};
+    for (int i = 0; i < 3; ++i) ::sigaction(signals[i], nullptr, &saved[i]);
+    ::signal(SIGTERM, SIG_DFL);
+    ::signal(SIGHUP, SIG_IGN);
+    ::signal(SIGINT, SIG_DFL);
+    void (*const handler)(int) = [](int) {};
+
+    hostCatchEndSignals(handler);
+    EXPECT_EQ(handlerOf(SIGTERM), handler);
+    EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN);
+    EXPECT_EQ(handlerOf(SIGINT), handler);
+    hostReleaseEndSignals();
+    EXPECT_EQ(handlerOf(SIGTERM), SIG_DFL);
+    EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN);
+    EXPECT_EQ(handlerOf(SIGINT), SIG_DFL);
+
+    for (int i = 0; i < 3; ++i) ::sigaction(signals[i], &saved[i], nullptr);
 }
 
 }  // namespace
