@@ -416,8 +416,10 @@ bool hostCanRead(std::string_view systemPath) {
             const int fd = ::open(r.path.c_str(), O_RDONLY | O_CLOEXEC);
             if (fd >= 0) {
                 struct stat st {};
-                const bool isFile = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+                const bool statted = ::fstat(fd, &st) == 0;
                 ::close(fd);
+                if (!statted) return false;
+                const bool isFile = !S_ISDIR(st.st_mode);
                 known.dirs[r.dir].entries[r.name] =
                     Entry{isFile ? EntryKind::Other : EntryKind::Directory, true,
                           static_cast<mode_t>(st.st_mode & 07777)};

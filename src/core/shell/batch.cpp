@@ -122,11 +122,13 @@ int generate(const GenOutput& output, std::FILE* out, std::FILE* err) {
     request.useUploadPath = genUploadWhenPathsDiffer(cfgGetAreasPath(), cfgGetUploadPath());
 
     GenReport report;
-    std::string target = output.setting();
+    const std::string setting = output.setting();
+    // An empty directory setting names the root of the current drive.
+    const std::string target =
+        setting.empty() && output.target == GenTarget::Directory ? std::string("\\") : setting;
     const int result = output.write(request, &report);
 
     if (output.target == GenTarget::Directory) {
-        if (target.empty()) target = "\\";  // the root of the current drive
         std::fprintf(out, "%s: %d %s, %d %s geschrieben\n", terminal(target).c_str(), report.areas,
                      report.areas == 1 ? "Area" : "Areas", report.files,
                      report.files == 1 ? "File" : "Files");
