@@ -903,7 +903,8 @@ Formular die betroffene Seite; siehe
 :i1 id=produkt.Produktinformation
 :i1 id=version.Version
 :p.Das Fenster :hp2.Product information:ehp2. zeigt Namen und Version
-des Programms, QEL Info for OS/2 2.x, und seine Entstehung. Der Knopf
+des Programms, QEL Info for OS/2 2.x, Version @PROJECT_VERSION@, und seine
+Entstehung. Der Knopf
 :hp2.Made for YOU!:ehp2. oder die Esc-Taste schlieáen es wieder.
 :p.QEL Info wird mit dem Netz weiterentwickelt. Die jeweils neueste
 Version erhalten Sie in der Area QEL.INFO oder per File-Request unter

@@ -14,12 +14,18 @@
 #include "core/generators/tic_file.h"
 #include "core/host/cp437.h"
 #include "core/host/host_files.h"
+#include "core/host/host_signals.h"
 #include "core/mailer/bso.h"
 #include "core/shell/notice_text.h"
 #include "core/shell/startup_status.h"
 
 namespace {
 
+// The manual page (man/qelinfo.1.in) lists the same commands, output
+// formats and exit codes, and a test compares them: a command goes on a line
+// of its own indented by two blanks, a format further in with two blanks
+// after its name, an exit code after "; " in the last paragraph. Add a
+// line to both.
 // The usage text; the outputs' lines come from the table of outputs.
 std::string usageText() {
     std::string text =
@@ -190,6 +196,10 @@ int check(std::FILE* out) {
 }
 
 }  // namespace
+
+void batchCatchSignals() {
+    hostCatchEndSignals(hostEndBySignal);
+}
 
 int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err) {
     if (argc < 2) return usageError(err, "Befehl fehlt");
