@@ -145,6 +145,15 @@ TEST_F(SettingsTest, ReadCases) {
         {"cut password is logged, not counted", "TicPassword 123456789012345678901234567890123\r\n",
          LoadClean, "WRN: String value to large - only partial data used {line 1}\r\n",
          [] { EXPECT_STREQ(cfgGetTicPassword(), "12345678901234567890123456789012"); }},
+        {"maximus version 2 or 3 only",
+         "MaximusVersion 3\r\nMaximusVersion 4\r\nMaximusVersion\r\nFileboneList E:\\Fido "
+         "Lists\\F.NA\r\n",
+         LoadProblems,
+         "WRN: Expected '2' or '3' {line 2}\r\nWRN: Missing integer value {line 3}\r\n",
+         [] {
+             EXPECT_EQ(cfgGetMaximusVersion(), 3);
+             EXPECT_STREQ(cfgGetFileboneList(), "E:\\Fido Lists\\F.NA");
+         }},
         {"unknown keyword", "\r\n; c\r\nFoo bar\r\nAreasPath D:\\\r\n", LoadProblems,
          "WRN: Unknown keyword found {line 3}\r\n",
          [] { EXPECT_STREQ(cfgGetAreasPath(), "D:\\"); }},
@@ -159,6 +168,41 @@ TEST_F(SettingsTest, ReadCases) {
         EXPECT_EQ(log(), c.log);
         c.check();
     }
+}
+
+// A configuration that uses none of the newer outputs is written as before
+// (the defaults file above); each newer setting joins it only when changed,
+// after the links, and reads back.
+TEST_F(SettingsTest, NewerSettingsWrittenOnlyWhenChanged) {
+    linksAdd("A.B");
+    cfgSetMaximusVersion(2);
+    cfgSetFileboneList("C:\\FILEBONE.NA");
+    const std::string plain = cfgFormat();
+    EXPECT_EQ(plain.find("MaximusVersion"), std::string::npos);
+    EXPECT_EQ(plain.find("FileboneList"), std::string::npos);
+
+    cfgSetMaximusVersion(3);
+    cfgSetFileboneList("/srv/fido/lists/FILEBONE.NA");
+    ASSERT_EQ(cfgWrite(), 0);
+    const std::string text = readFile("VuzEduv.CFG");
+    const std::string tail =
+        "AreaLink      A.B\r\n"
+        "\r\n"
+        "MaximusVersion 3\r\n"
+        "FileboneList   /srv/fido/lists/FILEBONE.NA\r\n"
+        "\r\n"
+        ";********************** End of File **********************\r\n";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+
+    cfgResetDefaults();
+    EXPECT_EQ(cfgRead(), LoadClean);
+    EXPECT_EQ(log(), "");
+    EXPECT_EQ(cfgGetMaximusVersion(), 3);
+    EXPECT_STREQ(cfgGetFileboneList(), "/srv/fido/lists/FILEBONE.NA");
+
+    cfgSetMaximusVersion(7);  // only 3 selects Maximus 3
+    EXPECT_EQ(cfgGetMaximusVersion(), 2);
 }
 
 TEST_F(SettingsTest, ReadReplacesLinkList) {

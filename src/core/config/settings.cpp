@@ -11,9 +11,28 @@
 Settings settings;
 
 const char* const cfgKeywords[kCfgKeywordCount] = {
-    "MaximusCtl", "JunkTickCfg",  "UploadPath",    "AreasPath",   "UseAreaNames", "AreaNoStart",
-    "AreaNoDiff", "LevelVisible", "LevelDownload", "LevelUpload", "AreaLink",     "DefaultLinks",
-    "DummyPath",  "TicPassword",  "TicOrigin",     "AreaParams",  "AdeptPath",
+    "MaximusCtl",
+    "JunkTickCfg",
+    "UploadPath",
+    "AreasPath",
+    "UseAreaNames",
+    "AreaNoStart",
+    "AreaNoDiff",
+    "LevelVisible",
+    "LevelDownload",
+    "LevelUpload",
+    "AreaLink",
+    "DefaultLinks",
+    "DummyPath",
+    "TicPassword",
+    "TicOrigin",
+    "AreaParams",
+    "AdeptPath",
+    // Written after the lines above, and only when they differ from their
+    // defaults: a configuration that uses none of the newer outputs stays
+    // as it was, and an older reader logs them as unknown and goes on.
+    "MaximusVersion",
+    "FileboneList",
 };
 
 namespace {
@@ -37,7 +56,9 @@ enum Keyword {
     kTicPassword,
     kTicOrigin,
     kAreaParams,
-    kAdeptPath
+    kAdeptPath,
+    kMaximusVersion,
+    kFileboneList
 };
 
 enum class Reader { Word, Line };
@@ -71,7 +92,10 @@ const TextSetting kTextSettings[] = {
     row(kTicOrigin, settings.TicOrigin, Reader::Line, ""),
     row(kAreaParams, settings.AreaParams, Reader::Line, ""),
     row(kAdeptPath, settings.AdeptPath, Reader::Line, "C:\\File_Areas"),
+    row(kFileboneList, settings.FileboneList, Reader::Line, "C:\\FILEBONE.NA"),
 };
+
+constexpr int32_t kMaximusVersionDefault = 2;
 
 const TextSetting* textSetting(int keyword) {
     for (const TextSetting& s : kTextSettings)
@@ -105,6 +129,22 @@ const char* readDefaultLinks(const char* p) {
     while (n > 1 && (settings.DefaultLinks[n - 1] == ' ' || settings.DefaultLinks[n - 1] == '\t'))
         --n;
     settings.DefaultLinks[n] = '\0';
+    return p;
+}
+
+// Only 2 and 3 name a grammar; any other number is logged and counted, and
+// the former value stays.
+const char* readMaximusVersion(const char* p) {
+    int32_t value = 0;
+    const int32_t errors = scanErrorCount();
+    p = scanReadInt(p, value);
+    if (scanErrorCount() != errors) return p;  // no number: already logged
+    if (value == 2 || value == 3) {
+        settings.MaximusVersion = value;
+    } else {
+        scanLog(kMsgExpectedMaximusVersion);
+        scanCountError();
+    }
     return p;
 }
 
@@ -144,6 +184,8 @@ const char* readEntry(int index, const char* p) {
             return readAreaLink(p);
         case kDefaultLinks:
             return readDefaultLinks(p);
+        case kMaximusVersion:
+            return readMaximusVersion(p);
         default:
             break;
     }
@@ -179,6 +221,7 @@ void cfgResetDefaults() {
     settings.UseAreaNames = 1;
     settings.AreaNoStart = 100;
     settings.AreaNoDiff = 1;
+    settings.MaximusVersion = kMaximusVersionDefault;
 }
 
 namespace {
@@ -245,6 +288,15 @@ std::string cfgFormat() {
         if (!tag) break;
         value("AreaLink", tag->c_str());
     }
+    // Settings of the newer outputs, only where they are in use, as a
+    // group of their own before the last line.
+    std::string newer;
+    if (settings.MaximusVersion != kMaximusVersionDefault)
+        newer += strPrintf("%-14s %d\n", "MaximusVersion", settings.MaximusVersion);
+    if (const TextSetting* s = textSetting(kFileboneList);
+        std::string_view(s->buffer) != s->defaultValue)
+        newer += strPrintf("%-14s %s\n", "FileboneList", s->buffer);
+    if (!newer.empty()) out += "\n" + newer;
     out += "\n;********************** End of File **********************\n";
     return out;
 }
@@ -310,6 +362,12 @@ const char* cfgGetAreaParams() {
 const char* cfgGetAdeptPath() {
     return settings.AdeptPath;
 }
+int32_t cfgGetMaximusVersion() {
+    return settings.MaximusVersion;
+}
+const char* cfgGetFileboneList() {
+    return settings.FileboneList;
+}
 
 void cfgSetMaximusCtl(std::string_view text) {
     setText(settings.MaximusCtl, text);
@@ -358,4 +416,10 @@ void cfgSetAreaParams(std::string_view text) {
 }
 void cfgSetAdeptPath(std::string_view text) {
     setText(settings.AdeptPath, text);
+}
+void cfgSetMaximusVersion(int32_t value) {
+    settings.MaximusVersion = value == 3 ? 3 : kMaximusVersionDefault;
+}
+void cfgSetFileboneList(std::string_view text) {
+    setText(settings.FileboneList, text);
 }

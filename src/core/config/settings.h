@@ -26,11 +26,13 @@ struct Settings {
     char TicOrigin[65];
     char AreaParams[100];
     char AdeptPath[1024];
+    int32_t MaximusVersion;  // 2: Maximus/2 CBCS, 3: Maximus 3
+    char FileboneList[1024];
 };
 extern Settings settings;
 
 // Keywords of VuzEduv.CFG; the index selects the reader's handling.
-inline constexpr int kCfgKeywordCount = 17;
+inline constexpr int kCfgKeywordCount = 19;
 extern const char* const cfgKeywords[kCfgKeywordCount];
 
 // Puts every setting back to its built-in default.
@@ -69,6 +71,8 @@ const char* cfgGetTicPassword();
 const char* cfgGetTicOrigin();
 const char* cfgGetAreaParams();
 const char* cfgGetAdeptPath();
+int32_t cfgGetMaximusVersion();
+const char* cfgGetFileboneList();
 
 void cfgSetMaximusCtl(std::string_view text);
 void cfgSetJunkTickCfg(std::string_view text);
@@ -86,3 +90,5 @@ void cfgSetTicPassword(std::string_view text);
 void cfgSetTicOrigin(std::string_view text);
 void cfgSetAreaParams(std::string_view text);
 void cfgSetAdeptPath(std::string_view text);
+void cfgSetMaximusVersion(int32_t value);  // 3 selects Maximus 3; any other value 2
+void cfgSetFileboneList(std::string_view text);

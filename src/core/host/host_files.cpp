@@ -241,7 +241,8 @@ TextFile::TextFile(TextFile&& other) noexcept
       target_(std::move(other.target_)),
       temp_(std::move(other.temp_)),
       failed_(other.failed_),
-      sync_(other.sync_) {}
+      sync_(other.sync_),
+      crlf_(other.crlf_) {}
 
 TextFile& TextFile::operator=(TextFile&& other) noexcept {
     if (this != &other) {
@@ -251,6 +252,7 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
         temp_ = std::move(other.temp_);
         failed_ = other.failed_;
         sync_ = other.sync_;
+        crlf_ = other.crlf_;
     }
     return *this;
 }
@@ -311,6 +313,11 @@ bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
 
 void TextFile::write(std::string_view text) {
     if (!file_) return;
+    if (!crlf_) {
+        if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+            failed_ = true;
+        return;
+    }
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\n') continue;

@@ -48,8 +48,8 @@ int hostMakeDir(std::string_view systemPath);
 std::tm hostLocalTime();
 void hostSetClock(std::function<std::time_t()> clock);  // empty: real clock
 
-// A text file being written: every LF becomes CR LF on disk, all other bytes
-// pass unchanged (code page 437).
+// A text file being written: every LF becomes CR LF on disk (unless the file
+// is set to LF line ends), all other bytes pass unchanged (code page 437).
 //
 // Created files replace an old file of the same name atomically: the text
 // goes to a temporary file beside it, which commit() flushes, syncs and
@@ -63,6 +63,9 @@ class TextFile {
     // TIC files), so that hundreds of them do not wait for the disk. Both
     // keep the old file whole until the rename.
     enum class Mode { Replace, ReplaceNoSync, Append };
+    // CrLf for the system's own files; Lf for files read by programs that
+    // take a CR for part of the line (Maximus 3 and fidoconfig on Unix).
+    enum class LineEnd { CrLf, Lf };
 
     TextFile() = default;
     TextFile(const TextFile&) = delete;
@@ -75,6 +78,7 @@ class TextFile {
     // ownerOnly a replaced file gets the permissions 0600.
     bool open(std::string_view systemPath, Mode mode, bool ownerOnly = false);
     bool isOpen() const { return file_ != nullptr; }
+    void setLineEnd(LineEnd ends) { crlf_ = ends == LineEnd::CrLf; }
 
     void write(std::string_view text);
     void line(std::string_view text);  // text and a line end
@@ -93,6 +97,7 @@ class TextFile {
     std::string temp_;    // host path of the temporary file (Replace only)
     bool failed_ = false;
     bool sync_ = true;
+    bool crlf_ = true;
 };
 
 // printf into a std::string (byte semantics: "%-55s" pads by bytes).

@@ -1,0 +1,87 @@
+#include "core/generators/fidoconfig.h"
+
+#include "core/host/host_files.h"
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool isControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 && c != '\t';
+}
+
+const char* controlProblem(std::string_view value) {
+    for (char c : value)
+        if (isControl(c)) return "enth\x84lt ein Steuerzeichen";
+    return nullptr;
+}
+
+// fidoconfig splits a line at blanks; a directory has no quoting.
+const char* directoryProblem(std::string_view directory) {
+    for (char c : directory)
+        if (isBlank(c)) return "enth\x84lt ein Leerzeichen";
+    return controlProblem(directory);
+}
+
+// The quoted description runs from the word that begins with '"' to the
+// first word that ends in '"'. Written between quotes of its own, a
+// description (without trailing blanks) is read back whole unless one of
+// its words before the last ends in '"': fidoconfig knows no escape for a
+// quote there, as its variables are expanded before the line is split.
+const char* descriptionProblem(std::string_view description) {
+    for (std::size_t i = 0; i + 1 < description.size(); ++i)
+        if (description[i] == '"' && isBlank(description[i + 1]))
+            return "enth\x84lt ein Wort, das mit '\"' endet";
+    return controlProblem(description);
+}
+
+// Blanks at the end carry nothing, and fidoconfig would take the last word's
+// closing '"' for the end of the description if blanks followed it.
+std::string_view trimEnd(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(" \t");
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+bool check(const char* what, std::string_view value, const char* problem, std::string& out) {
+    if (!problem) return true;
+    out = strPrintf("%s '%s' %s", what, std::string(value).c_str(), problem);
+    return false;
+}
+
+}  // namespace
+
+std::string genFidoEscape(std::string_view value, bool atWordStart) {
+    std::string out;
+    out.reserve(value.size());
+    bool wordStart = atWordStart;
+    for (char c : value) {
+        if (c == '[')
+            out += "[[]";
+        else if (c == '`')
+            out += "[`]";
+        else if (c == '#' && wordStart)
+            out += "[#]";
+        else
+            out += c;
+        wordStart = isBlank(c);
+    }
+    return out;
+}
+
+std::string genFidoLine(std::string_view tag, std::string_view directory,
+                        std::string_view description, std::string_view params,
+                        std::string_view links, std::string& problem) {
+    description = trimEnd(description);
+    if (!check("Verzeichnis", directory, directoryProblem(directory), problem) ||
+        !check("Beschreibung", description, descriptionProblem(description), problem))
+        return {};
+    std::string out = strPrintf("FileArea %-13s %s", genFidoEscape(tag, true).c_str(),
+                                genFidoEscape(directory, true).c_str());
+    if (!description.empty()) out += " -d \"" + genFidoEscape(description, false) + "\"";
+    if (!params.empty()) out += " " + std::string(params);
+    if (!links.empty()) out += " " + std::string(links);
+    out += '\n';
+    return out;
+}

@@ -1,0 +1,28 @@
+#include "core/generators/filebone.h"
+
+#include "core/host/host_files.h"
+
+std::string genFileboneHeader(std::string_view stamp) {
+    return strPrintf("; Orvantis (QEL Net) file echoes, listed by QEL Info 1.0 on %s\n",
+                     std::string(stamp).c_str());
+}
+
+std::string genFileboneFooter(int areas) {
+    return strPrintf("; End of list: %d file %s\n", areas, areas == 1 ? "echo" : "echoes");
+}
+
+std::string genFileboneLine(std::string_view tag, std::string_view description,
+                            std::string& problem) {
+    const std::string text(description);
+    if (text.find_first_not_of(" \t") == std::string::npos) {
+        problem = "Beschreibung fehlt";
+        return {};
+    }
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
+            problem = strPrintf("Beschreibung '%s' enth\x84lt ein Steuerzeichen", text.c_str());
+            return {};
+        }
+    }
+    return strPrintf("Area %-16s 0 ! %s\n", std::string(tag).c_str(), text.c_str());
+}

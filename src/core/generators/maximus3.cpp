@@ -1,0 +1,108 @@
+#include "core/generators/maximus3.h"
+
+#include "core/host/host_files.h"
+
+namespace {
+
+// A line of 79 fill characters between two percent signs: a comment to the
+// compiler, which passes over every line whose first character is '%'.
+std::string frameLine(char fill) {
+    std::string line(79, fill);
+    line.front() = '%';
+    line.back() = '%';
+    return line + '\n';
+}
+
+bool isControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 && c != '\t';
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Why the compiler would read a value otherwise than written, or nullptr.
+// A value is the rest of its line: '%' and ';' start a comment there, a
+// control byte ends or breaks the line (Ctrl-Z ends a text file on OS/2),
+// and blanks before and after it are lost.
+const char* valueProblem(std::string_view value) {
+    for (char c : value) {
+        if (c == '%' || c == ';') return "enth\x84lt '%' oder ';'";
+        if (isControl(c)) return "enth\x84lt ein Steuerzeichen";
+    }
+    if (!value.empty() && (isBlank(value.front()) || isBlank(value.back())))
+        return "beginnt oder endet mit einem Leerzeichen";
+    return nullptr;
+}
+
+// An ACS is one word: the compiler reads an override's ACS as its fourth
+// word, and the documentation allows no blank in any ACS.
+const char* acsProblem(std::string_view acs) {
+    for (char c : acs)
+        if (isBlank(c)) return "enth\x84lt ein Leerzeichen";
+    return valueProblem(acs);
+}
+
+// The area's name is the word after FileArea; a '.' would make it a
+// division path.
+const char* nameProblem(std::string_view name) {
+    if (name.empty()) return "ist leer";
+    for (char c : name) {
+        if (c == '.') return "enth\x84lt einen Punkt";
+        if (isBlank(c) || isControl(c)) return "enth\x84lt ein Leer- oder Steuerzeichen";
+    }
+    return nullptr;
+}
+
+bool check(const char* what, std::string_view value, const char* problem, std::string& out) {
+    if (!problem) return true;
+    out = strPrintf("%s '%s' %s", what, std::string(value).c_str(), problem);
+    return false;
+}
+
+void line(std::string& out, const char* keyword, std::string_view value) {
+    out += "    ";
+    out += keyword;
+    out.append(10 - std::string_view(keyword).size(), ' ');
+    out += value;
+    out += '\n';
+}
+
+}  // namespace
+
+std::string genMax3Header(std::string_view stamp) {
+    const std::string percent = frameLine('%');
+    const std::string frame = frameLine(' ');
+    // The title right-aligned as in the Maximus/2 file; the name is fixed text.
+    return percent + frame +
+           strPrintf("%%  QELAREAS.CTL%61s  %%\n", "QEL Area Definitionen f\x81r Maximus 3") +
+           frame +
+           strPrintf("%%  Created by QEL Info, Version 1.0     %36s  %%\n",
+                     std::string(stamp).c_str()) +
+           frame + percent;
+}
+
+std::string genMax3Block(const Max3Area& area, std::string& problem) {
+    if (!check("Area-Name", area.name, nameProblem(area.name), problem) ||
+        !check("Beschreibung", area.description, valueProblem(area.description), problem) ||
+        !check("Access-Level", area.visible, acsProblem(area.visible), problem) ||
+        !check("Download-Level", area.download, acsProblem(area.download), problem) ||
+        !check("Upload-Level", area.upload, acsProblem(area.upload), problem) ||
+        !check("Verzeichnis", area.downloadDir, valueProblem(area.downloadDir), problem) ||
+        !check("Upload-Verzeichnis", area.uploadDir, valueProblem(area.uploadDir), problem))
+        return {};
+
+    std::string out = "\nFileArea ";
+    out += area.name;
+    out += '\n';
+    if (!area.description.empty()) line(out, "Desc", area.description);
+    if (!area.visible.empty()) line(out, "ACS", area.visible);
+    // The FILE menu's own levels stand unless an area overrides them.
+    if (!area.download.empty())
+        line(out, "Override", "FILE File_Download " + std::string(area.download));
+    if (!area.upload.empty()) line(out, "Override", "FILE File_Upload " + std::string(area.upload));
+    line(out, "Download", area.downloadDir);
+    if (!area.uploadDir.empty()) line(out, "Upload", area.uploadDir);
+    out += "End FileArea\n";
+    return out;
+}

@@ -1,0 +1,78 @@
+// fidoconfig FileArea lines: quoting and escapes, what cannot be written,
+// and the files and banners they leave, against golden trees.
+#include "core/generators/fidoconfig.h"
+
+#include <string>
+
+#include "gen_catalogues.h"
+
+namespace gentest {
+namespace {
+
+TEST(FidoconfigLine, PartsInTheirPlaces) {
+    struct Case {
+        const char* name;
+        const char* tag;
+        const char* directory;
+        const char* description;
+        const char* params;
+        const char* links;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"everything", "NET.OS2.UTIL", "/srv/fido/files/NET/OS2/UTIL", "Tools for OS/2",
+         "-p -dupeCheck", "2:2448/1000 2:2448/12",
+         "FileArea NET.OS2.UTIL  /srv/fido/files/NET/OS2/UTIL -d \"Tools for OS/2\" "
+         "-p -dupeCheck 2:2448/1000 2:2448/12\n"},
+        {"empty parts are left out", "SINGLE", "C:\\SINGLE", "", "", "",
+         "FileArea SINGLE        C:\\SINGLE\n"},
+        {"blank description is no description", "SINGLE", "C:\\SINGLE", "  \t", "", "",
+         "FileArea SINGLE        C:\\SINGLE\n"},
+        {"long tag pushes the rest", "QEL.NETWORK.NEWS.ARCHIVE", "D:\\A", "Old news", "", "",
+         "FileArea QEL.NETWORK.NEWS.ARCHIVE D:\\A -d \"Old news\"\n"},
+        {"quote inside a word and at the end", "A", "D:\\A", "5.25\"disks \"best\"", "", "",
+         "FileArea A             D:\\A -d \"5.25\"disks \"best\"\"\n"},
+        {"trailing blanks dropped before the closing quote", "A", "D:\\A", "say \"hi\"   ", "", "",
+         "FileArea A             D:\\A -d \"say \"hi\"\"\n"},
+        {"variables and commands escaped", "A[1]", "/srv/`x`/A", "Run `rm -rf ~` [home]", "", "",
+         "FileArea A[[]1]        /srv/[`]x[`]/A -d \"Run [`]rm -rf ~[`] [[]home]\"\n"},
+        {"comment sign after a blank escaped", "#A", "D:\\A#1", "Issue # 5, C#", "", "",
+         "FileArea [#]A          D:\\A#1 -d \"Issue [#] 5, C#\"\n"},
+        {"first word of the description may begin with '#'", "A", "D:\\A", "#1 hits", "", "",
+         "FileArea A             D:\\A -d \"#1 hits\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string problem;
+        EXPECT_EQ(genFidoLine(c.tag, c.directory, c.description, c.params, c.links, problem),
+                  c.line);
+        EXPECT_EQ(problem, "");
+    }
+}
+
+TEST(FidoconfigLine, RefusesWhatFidoconfigWouldMisread) {
+    struct Case {
+        const char* name;
+        const char* directory;
+        const char* description;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"word ending in a quote before the last", "D:\\A", "The \"best\" files",
+         "Beschreibung 'The \"best\" files' enth\x84lt ein Wort, das mit '\"' endet"},
+        {"quote alone", "D:\\A", "a \" b",
+         "Beschreibung 'a \" b' enth\x84lt ein Wort, das mit '\"' endet"},
+        {"directory with a blank", "/srv/fido/OS2 Files/A", "x",
+         "Verzeichnis '/srv/fido/OS2 Files/A' enth\x84lt ein Leerzeichen"},
+        {"control byte", "D:\\A", "a\rb", "Beschreibung 'a\rb' enth\x84lt ein Steuerzeichen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string problem;
+        EXPECT_EQ(genFidoLine("A", c.directory, c.description, "", "", problem), "");
+        EXPECT_EQ(problem, c.problem);
+    }
+}
+
+}  // namespace
+}  // namespace gentest
