@@ -10,30 +10,18 @@
 
 Settings settings;
 
+// One row per keyword; newer keywords are added at the end.
+// clang-format off
 const char* const cfgKeywords[kCfgKeywordCount] = {
-    "MaximusCtl",
-    "JunkTickCfg",
-    "UploadPath",
-    "AreasPath",
-    "UseAreaNames",
-    "AreaNoStart",
-    "AreaNoDiff",
-    "LevelVisible",
-    "LevelDownload",
-    "LevelUpload",
-    "AreaLink",
-    "DefaultLinks",
-    "DummyPath",
-    "TicPassword",
-    "TicOrigin",
-    "AreaParams",
-    "AdeptPath",
+    "MaximusCtl", "JunkTickCfg",  "UploadPath",    "AreasPath",   "UseAreaNames", "AreaNoStart",
+    "AreaNoDiff", "LevelVisible", "LevelDownload", "LevelUpload", "AreaLink",     "DefaultLinks",
+    "DummyPath",  "TicPassword",  "TicOrigin",     "AreaParams",  "AdeptPath",
     // Written after the lines above, and only when they differ from their
     // defaults: a configuration that uses none of the newer outputs stays
     // as it was, and an older reader logs them as unknown and goes on.
-    "MaximusVersion",
-    "FileboneList",
+    "MaximusVersion", "FileboneList",
 };
+// clang-format on
 
 namespace {
 
