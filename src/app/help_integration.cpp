@@ -1,13 +1,10 @@
 #include "app/help_integration.h"
 
+#include "app/resources/ids.h"
 #include "core/areas/catalogue.h"
 
 HWND helpInstance = nullptr;
 HWND prevObjComWindow = nullptr;
-
-namespace {
-constexpr ULONG kHelpTable = 5000;
-}  // namespace
 
 ULONG helpStart(HAB hab, HWND mainDialog) {
     HELPINIT init;

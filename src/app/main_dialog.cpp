@@ -28,28 +28,28 @@ struct Command {
     PFNWP procedure = nullptr;  // null: the dialog is not part of this build
 };
 
-constexpr USHORT kAreasMenu = 2008;
-constexpr std::array<USHORT, 4> kGeneratorItems = {2010, 2011, 2012, 2022};
-constexpr ULONG kProductInfoDialog = 3045;
+constexpr std::array<USHORT, 4> kGeneratorItems = {kCmdMaximus, kCmdTicker, kCmdDummyTics,
+                                                   kCmdAdept};
 
 const Command kCommands[] = {
-    {2001, 3001, Action::Panel, "idee"},
-    {2002, 3002, Action::Panel, "reali"},
-    {2003, 3003, Action::Panel, "echos"},
-    {2004, 3004, Action::Panel, "routing"},
-    {2021, 3078, Action::Panel, "teilnehmer"},
-    {2005, 3005, Action::Panel, "magics"},
-    {2006, 0, Action::Panel, "antrag"},
-    {2009, 3006, Action::Dialog, nullptr, kAreaMarkDialogId, AreaMarkDlgProc},
-    {2010, 0, Action::Dialog, nullptr, kMaximusDialogId, MaximusDlgProc},
-    {2022, 0, Action::Dialog, nullptr, kAdeptDialogId, AdeptDlgProc},
-    {2011, 0, Action::Dialog, nullptr, kTickerDialogId, TickerDlgProc},
-    {2012, 0, Action::Dialog, nullptr, kDummyTicsDialogId, DummyTicDlgProc},
-    {2014, 3007, Action::Dialog, nullptr, kFormDialogId, FormDlgProc},
-    {2017, 0, Action::HelpIndex},
-    {2018, 3009, Action::GeneralHelp},
-    {2019, 0, Action::HelpForHelp},
-    {2020, 0, Action::Dialog, nullptr, kProductInfoDialog, ProductInfoDlgProc},
+    {kCmdIdea, kMainIdeaButton, Action::Panel, "idee"},
+    {kCmdRealisation, kMainRealisationButton, Action::Panel, "reali"},
+    {kCmdEchos, kMainEchosButton, Action::Panel, "echos"},
+    {kCmdRouting, kMainRoutingButton, Action::Panel, "routing"},
+    {kCmdMembers, kMainMembersButton, Action::Panel, "teilnehmer"},
+    {kCmdMagics, kMainMagicsButton, Action::Panel, "magics"},
+    {kCmdFormInfo, 0, Action::Panel, "antrag"},
+    {kCmdMarkAreas, kMainAreaMarkButton, Action::Dialog, nullptr, kAreaMarkDialogId,
+     AreaMarkDlgProc},
+    {kCmdMaximus, 0, Action::Dialog, nullptr, kMaximusDialogId, MaximusDlgProc},
+    {kCmdAdept, 0, Action::Dialog, nullptr, kAdeptDialogId, AdeptDlgProc},
+    {kCmdTicker, 0, Action::Dialog, nullptr, kTickerDialogId, TickerDlgProc},
+    {kCmdDummyTics, 0, Action::Dialog, nullptr, kDummyTicsDialogId, DummyTicDlgProc},
+    {kCmdForm, kMainFormButton, Action::Dialog, nullptr, kFormDialogId, FormDlgProc},
+    {kCmdHelpIndex, 0, Action::HelpIndex},
+    {kCmdGeneralHelp, kMainHelpButton, Action::GeneralHelp},
+    {kCmdHelpForHelp, 0, Action::HelpForHelp},
+    {kCmdProductInfo, 0, Action::Dialog, nullptr, kProductInfoDialogId, ProductInfoDlgProc},
 };
 
 const Command* findCommand(USHORT id) {
@@ -68,11 +68,11 @@ void enableGeneratorItems(HWND pulldown) {
 void followMinimise(HWND hwnd, const SWP* swp) {
     if (!swp) return;
     if (swp->fl & SWP_MINIMIZE) {
-        WinShowWindow(WinWindowFromID(hwnd, 3001), FALSE);
-        WinShowWindow(WinWindowFromID(hwnd, 3105), FALSE);
+        WinShowWindow(WinWindowFromID(hwnd, kMainIdeaButton), FALSE);
+        WinShowWindow(WinWindowFromID(hwnd, kMainButtonBox), FALSE);
     } else if (swp->fl & SWP_RESTORE) {
-        WinShowWindow(WinWindowFromID(hwnd, 3001), TRUE);
-        WinShowWindow(WinWindowFromID(hwnd, 3105), TRUE);
+        WinShowWindow(WinWindowFromID(hwnd, kMainIdeaButton), TRUE);
+        WinShowWindow(WinWindowFromID(hwnd, kMainButtonBox), TRUE);
     }
 }
 
@@ -105,9 +105,10 @@ void runMainCommand(HWND mainDialog, USHORT id) {
 MRESULT MainDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_INITDLG:
-            // 3008 names no control; asking for it changes nothing.
-            for (ULONG id = 3001; id <= 3009; ++id) SetButtonIcon(hwnd, id);
-            SetButtonIcon(hwnd, 3078);
+            // The buttons are numbered 3001 to 3009; 3008 names no control,
+            // asking for it changes nothing.
+            for (ULONG id = kMainIdeaButton; id <= kMainHelpButton; ++id) SetButtonIcon(hwnd, id);
+            SetButtonIcon(hwnd, kMainMembersButton);
             ShowStartupNotices(hwnd);
             break;
         case WM_COMMAND: {
@@ -117,7 +118,7 @@ MRESULT MainDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return 0;
         }
         case WM_INITMENU:
-            if (SHORT1FROMMP(mp1) == kAreasMenu) enableGeneratorItems(HWNDFROMMP(mp2));
+            if (SHORT1FROMMP(mp1) == kMenuAreas) enableGeneratorItems(HWNDFROMMP(mp2));
             break;
         case WM_WINDOWPOSCHANGED:
             followMinimise(hwnd, static_cast<const SWP*>(PVOIDFROMMP(mp1)));

@@ -1,11 +1,8 @@
 // The main dialog 3000: banner, nine icon buttons, menu, command dispatch.
 #pragma once
 
+#include "app/resources/ids.h"
 #include "pm/pm.h"
-
-inline constexpr ULONG kMainDialogId = 3000;
-inline constexpr ULONG kMainMenuId = 3000;
-inline constexpr USHORT kCmdExit = 2015;
 
 MRESULT MainDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT ProductInfoDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

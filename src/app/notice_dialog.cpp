@@ -7,7 +7,6 @@
 NoticeKind CurrentNotice = NoticeConfig;
 
 namespace {
-constexpr ULONG kTextControl = 3042;
 constexpr std::size_t kTextSize = 500;  // message buffer, terminator included
 }  // namespace
 
@@ -17,14 +16,14 @@ void BuildNoticeText(HWND dialog) {
     std::string message =
         buildNoticeText(CurrentNotice, startupStatus, formData.FormFileName, AdminAddress);
     if (message.size() > kTextSize - 1) message.resize(kTextSize - 1);
-    WinSetDlgItemText(dialog, kTextControl, message.c_str());
+    WinSetDlgItemText(dialog, kNoticeText, message.c_str());
 }
 
 MRESULT NoticeDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_INITDLG) {
         BuildNoticeText(hwnd);
-        SetButtonIcon(hwnd, 3043);
-        SetButtonIcon(hwnd, 3044);
+        SetButtonIcon(hwnd, kNoticeOk);
+        SetButtonIcon(hwnd, kNoticeHelp);
         return 0;
     }
     return WinDefDlgProc(hwnd, msg, mp1, mp2);

@@ -2,10 +2,9 @@
 // something needing no answer.
 #pragma once
 
+#include "app/resources/ids.h"
 #include "core/shell/notice_text.h"
 #include "pm/pm.h"
-
-inline constexpr ULONG kNoticeDialogId = 3041;
 
 // Set immediately before the dialog opens; read once while it initialises.
 extern NoticeKind CurrentNotice;

@@ -90,7 +90,7 @@ TEST_F(AppShellTest, FirstStartShowsBothNoticesThenMainWindowAndWritesDefaults) 
     std::vector<std::string> notices;
     std::vector<bool> ownerHidden;
     const auto answerNotice = [&](HWND notice) {
-        notices.push_back(itemText(notice, 3042));
+        notices.push_back(itemText(notice, kNoticeText));
         ownerHidden.push_back(!WinIsWindowVisible(WinQueryWindow(notice, QW_OWNER)));
         pressKey(Qt::Key_Return);  // OK is the default button
     };
@@ -114,8 +114,9 @@ TEST_F(AppShellTest, FirstStartShowsBothNoticesThenMainWindowAndWritesDefaults) 
     EXPECT_EQ(runQelInfo(), 0);
 
     ASSERT_EQ(notices.size(), 2u);
-    EXPECT_EQ(notices[0], std::string(resFindString(4001)));
-    EXPECT_EQ(notices[1], std::string(resFindString(4003)) + resFindString(4005));
+    EXPECT_EQ(notices[0], std::string(resFindString(kStrConfigMissing)));
+    EXPECT_EQ(notices[1],
+              std::string(resFindString(kStrAreasMissing)) + resFindString(kStrAreasUnavailable));
     EXPECT_EQ(ownerHidden, (std::vector<bool>{true, true}));
     EXPECT_TRUE(stillOpenAfterEsc);
     EXPECT_EQ(read("VuzEduv.CFG"), read(fs::path(QEL_TEST_DATA) / "config" / "defaults.CFG"));
@@ -128,20 +129,22 @@ TEST_F(AppShellTest, CountedProblemsFillTheNoticeTexts) {
     std::vector<std::string> notices;
     whenModal([&](HWND first) {
         whenModal([&](HWND second) {
-            whenModal(
-                [](HWND mainDialog) { WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(2015), 0); });
-            notices.push_back(itemText(second, 3042));
-            clickControl(second, 3043);
+            whenModal([](HWND mainDialog) {
+                WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
+            });
+            notices.push_back(itemText(second, kNoticeText));
+            clickControl(second, kNoticeOk);
         });
-        notices.push_back(itemText(first, 3042));
-        clickControl(first, 3043);
+        notices.push_back(itemText(first, kNoticeText));
+        clickControl(first, kNoticeOk);
     });
     EXPECT_EQ(runQelInfo(), 0);
     ASSERT_EQ(notices.size(), 2u);
     EXPECT_EQ(notices[0],
               "Beim Parsen des Konfigurationfiles 'VuzEduv.CFG' wurde(n) 3 Fehler entdeckt, der "
               "erste in der Zeile 7.");
-    EXPECT_EQ(notices[1], std::string(resFindString(4003)) + resFindString(4005));
+    EXPECT_EQ(notices[1],
+              std::string(resFindString(kStrAreasMissing)) + resFindString(kStrAreasUnavailable));
 }
 
 TEST_F(AppShellTest, GeneratorItemsFollowTheLinkList) {
@@ -151,21 +154,21 @@ TEST_F(AppShellTest, GeneratorItemsFollowTheLinkList) {
     bool markingAlwaysEnabled = true;
     EXPECT_EQ(runWithMain([&](HWND mainDialog) {
                   openAndCloseAreasMenu(mainDialog);
-                  for (USHORT item : {2010, 2011, 2012, 2022})
+                  for (USHORT item : {kCmdMaximus, kCmdTicker, kCmdDummyTics, kCmdAdept})
                       disabledBefore.push_back(itemDisabled(mainDialog, item));
-                  markingAlwaysEnabled = !itemDisabled(mainDialog, 2009);
+                  markingAlwaysEnabled = !itemDisabled(mainDialog, kCmdMarkAreas);
                   // Mark the second area in the marking dialog and confirm.
                   whenModal([](HWND marking) {
-                      focusControl(marking, 3011);
+                      focusControl(marking, kAreaMarkList);
                       pressKey(Qt::Key_End);
                       pressKey(Qt::Key_Space);
-                      clickControl(marking, 3012);
+                      clickControl(marking, kAreaMarkOk);
                   });
-                  clickControl(mainDialog, 3006);
+                  clickControl(mainDialog, kMainAreaMarkButton);
                   openAndCloseAreasMenu(mainDialog);
-                  for (USHORT item : {2010, 2011, 2012, 2022})
+                  for (USHORT item : {kCmdMaximus, kCmdTicker, kCmdDummyTics, kCmdAdept})
                       disabledAfter.push_back(itemDisabled(mainDialog, item));
-                  WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(2015), 0);
+                  WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
               }),
               0);
     EXPECT_EQ(disabledBefore, (std::vector<bool>{true, true, true, true}));
@@ -181,21 +184,21 @@ TEST_F(AppShellTest, ButtonAndMenuItemOfOneCommandActAlike) {
     write("QelAreas.DAT", "QEL.ONE A One First area\r\n");
     int byButton = -1, byMenu = -1, idea = -1, ideaPanelByName = -1;
     runWithMain([&](HWND mainDialog) {
-        clickControl(mainDialog, 3009);
+        clickControl(mainDialog, kMainHelpButton);
         byButton = shownPanelRes();
         helpWindow()->hide();
-        runMainCommand(mainDialog, 2018);
+        runMainCommand(mainDialog, kCmdGeneralHelp);
         byMenu = shownPanelRes();
         helpWindow()->hide();
-        clickControl(mainDialog, 3001);
+        clickControl(mainDialog, kMainIdeaButton);
         idea = shownPanelRes();
         helpWindow()->hide();
         helpShowPanel("idee");
         ideaPanelByName = shownPanelRes();
-        WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(2015), 0);
+        WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
     });
-    EXPECT_EQ(byButton, 5101);
-    EXPECT_EQ(byMenu, 5101);
+    EXPECT_EQ(byButton, kPanelMain);
+    EXPECT_EQ(byMenu, kPanelMain);
     EXPECT_NE(idea, 0);
     EXPECT_EQ(idea, ideaPanelByName);
 }
@@ -205,9 +208,12 @@ TEST_F(AppShellTest, HelpInDialogsShowsEachDialogsPanel) {
     write("QelAreas.DAT", "QEL.ONE A One First area\r\n");
     std::vector<int> panels;
     runWithMain([&](HWND mainDialog) {
-        for (ULONG button : {3007, 3006}) {  // application form, area marking
+        for (ULONG button :
+             {kMainFormButton, kMainAreaMarkButton}) {  // application form, area marking
             whenModal([&](HWND dialog) {
-                focusControl(dialog, button == 3007 ? 3503 : 3013);  // its cancel button
+                focusControl(dialog, button == kMainFormButton
+                                         ? kFormCancel
+                                         : kAreaMarkCancel);  // its cancel button
                 pressKey(Qt::Key_F1);
                 panels.push_back(shownPanelRes());
                 helpWindow()->hide();
@@ -216,9 +222,9 @@ TEST_F(AppShellTest, HelpInDialogsShowsEachDialogsPanel) {
             });
             clickControl(mainDialog, button);
         }
-        WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(2015), 0);
+        WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
     });
-    EXPECT_EQ(panels, (std::vector<int>{5301, 5201}));
+    EXPECT_EQ(panels, (std::vector<int>{kPanelForm, kPanelAreaMark}));
 }
 
 TEST_F(AppShellTest, AreaListPanelShowsTheCatalogue) {
@@ -228,7 +234,7 @@ TEST_F(AppShellTest, AreaListPanelShowsTheCatalogue) {
     runWithMain([&](HWND mainDialog) {
         helpShowPanel("arealist");
         if (HelpWindow* help = helpWindow()) text = help->findChild<QTextBrowser*>()->toPlainText();
-        WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(2015), 0);
+        WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
     });
     EXPECT_TRUE(text.contains("QEL.OS2.UTIL")) << text.toStdString();
     EXPECT_TRUE(text.contains("Utilities for OS/2"));
@@ -245,10 +251,10 @@ TEST_F(AppShellTest, MinimisingHidesFirstButtonAndItsFrame) {
             SWP swp;
             swp.fl = fl;
             WinSendMsg(mainDialog, WM_WINDOWPOSCHANGED, MPFROMP(&swp), 0);
-            for (ULONG id : {3001, 3105, 3002})
+            for (ULONG id : {kMainIdeaButton, kMainButtonBox, kMainRealisationButton})
                 visible.push_back(WinIsWindowVisible(WinWindowFromID(mainDialog, id)));
         }
-        WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(2015), 0);
+        WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
     });
     EXPECT_EQ(visible, (std::vector<bool>{false, false, true, true, true, true}));
 }

@@ -9,6 +9,7 @@
 
 #include "app/areas/area_mark_dialog.h"
 #include "app/form/form_dialog.h"
+#include "app/generators/adept_dialog.h"
 #include "app/generators/dummy_tics_dialog.h"
 #include "app/generators/maximus_dialog.h"
 #include "app/generators/ticker_dialog.h"
@@ -56,13 +57,13 @@ TEST_F(DialogsTest, AreaMarkingPreselectsLinksAndOkTakesTheSelection) {
     linksAdd("qel.three");  // other letter case than the catalogue
     linksAdd("OLD.AREA");   // not in the catalogue
     run(kAreaMarkDialogId, AreaMarkDlgProc, [](HWND d) {
-        const SHORT first = SHORT1FROMMR(
-            WinSendDlgItemMsg(d, 3011, LM_QUERYSELECTION, MPFROMSHORT(USHORT(LIT_FIRST)), 0));
+        const SHORT first = SHORT1FROMMR(WinSendDlgItemMsg(d, kAreaMarkList, LM_QUERYSELECTION,
+                                                           MPFROMSHORT(USHORT(LIT_FIRST)), 0));
         EXPECT_EQ(first, 2);
-        focusControl(d, 3011);
+        focusControl(d, kAreaMarkList);
         pressKey(Qt::Key_Home);
         pressKey(Qt::Key_Space);  // selects QEL.ONE too
-        clickControl(d, 3012);
+        clickControl(d, kAreaMarkOk);
     });
     EXPECT_EQ(linkList[0], "QEL.ONE");
     EXPECT_EQ(linkList[1], "QEL.THREE");  // the catalogue's spelling
@@ -72,18 +73,19 @@ TEST_F(DialogsTest, AreaMarkingPreselectsLinksAndOkTakesTheSelection) {
 TEST_F(DialogsTest, AreaMarkingCancelKeepsLinksAndButtonsSelectAll) {
     linksAdd("OLD.AREA");
     run(kAreaMarkDialogId, AreaMarkDlgProc, [](HWND d) {
-        clickControl(d, 3014);  // select all
-        EXPECT_EQ(SHORT1FROMMR(WinSendDlgItemMsg(d, 3011, LM_QUERYSELECTION, MPFROMSHORT(2), 0)),
-                  LIT_NONE);
-        clickControl(d, 3013);
+        clickControl(d, kAreaMarkSelectAll);  // select all
+        EXPECT_EQ(
+            SHORT1FROMMR(WinSendDlgItemMsg(d, kAreaMarkList, LM_QUERYSELECTION, MPFROMSHORT(2), 0)),
+            LIT_NONE);
+        clickControl(d, kAreaMarkCancel);
     });
     EXPECT_EQ(linkList[0], "OLD.AREA");
     EXPECT_FALSE(linkList[1]);
 
     run(kAreaMarkDialogId, AreaMarkDlgProc, [](HWND d) {
-        clickControl(d, 3014);
-        clickControl(d, 3015);  // deselect all
-        clickControl(d, 3012);
+        clickControl(d, kAreaMarkSelectAll);
+        clickControl(d, kAreaMarkDeselectAll);  // deselect all
+        clickControl(d, kAreaMarkOk);
     });
     EXPECT_FALSE(linkList[0]);
 }
@@ -96,9 +98,10 @@ TEST_F(DialogsTest, AreaMarkingKeepsLongTagsWhole) {
     std::string line;
     run(kAreaMarkDialogId, AreaMarkDlgProc, [&](HWND d) {
         char text[1024] = {};
-        WinSendDlgItemMsg(d, 3011, LM_QUERYITEMTEXT, MPFROM2SHORT(0, sizeof text), MPFROMP(text));
+        WinSendDlgItemMsg(d, kAreaMarkList, LM_QUERYITEMTEXT, MPFROM2SHORT(0, sizeof text),
+                          MPFROMP(text));
         line = text;
-        clickControl(d, 3012);
+        clickControl(d, kAreaMarkOk);
     });
     EXPECT_EQ(line.size(), 511u);  // the description is cut, the tag is not
     EXPECT_EQ(line.substr(0, tag.size() + 3), tag + "  d");
@@ -114,17 +117,17 @@ TEST_F(DialogsTest, MaximusCorrectsZeroNumbersOnceThenWrites) {
     std::vector<std::string> afterFirstPress;
     bool openAfterFirstPress = false;
     run(kMaximusDialogId, MaximusDlgProc, [&](HWND d) {
-        typeInto(d, 3054, "D:\\Max\\QelAreas.CTL");
-        typeInto(d, 3055, "D:\\Files");
-        typeInto(d, 3057, "d:\\files");
-        clickControl(d, 3061);  // names off
-        typeInto(d, 3062, "0");
-        typeInto(d, 3063, "0");
-        clickControl(d, 3043);
+        typeInto(d, kMaximusCtlFile, "D:\\Max\\QelAreas.CTL");
+        typeInto(d, kMaximusAreasPath, "D:\\Files");
+        typeInto(d, kMaximusUploadPath, "d:\\files");
+        clickControl(d, kMaximusUseNames);  // names off
+        typeInto(d, kMaximusStart, "0");
+        typeInto(d, kMaximusDiff, "0");
+        clickControl(d, kGeneratorOk);
         QApplication::processEvents();
         openAfterFirstPress = WinIsWindowVisible(d);
-        afterFirstPress = {fieldText(d, 3062), fieldText(d, 3063)};
-        clickControl(d, 3043);
+        afterFirstPress = {fieldText(d, kMaximusStart), fieldText(d, kMaximusDiff)};
+        clickControl(d, kGeneratorOk);
     });
     EXPECT_TRUE(openAfterFirstPress);
     EXPECT_EQ(afterFirstPress, (std::vector<std::string>{"100", "1"}));
@@ -144,19 +147,57 @@ TEST_F(DialogsTest, MaximusCorrectsZeroNumbersOnceThenWrites) {
 TEST_F(DialogsTest, MaximusCancelStoresNothingAndFailureIsReported) {
     linksAdd("QEL.ONE");
     run(kMaximusDialogId, MaximusDlgProc, [](HWND d) {
-        typeInto(d, 3054, "X:\\elsewhere.ctl");
+        typeInto(d, kMaximusCtlFile, "X:\\elsewhere.ctl");
         pressKey(Qt::Key_Escape);
     });
     EXPECT_STREQ(cfgGetMaximusCtl(), "C:\\QelAreas.CTL");
     EXPECT_TRUE(messageBoxes_.empty());
 
     run(kMaximusDialogId, MaximusDlgProc, [](HWND d) {
-        typeInto(d, 3054, "Q:\\no\\such\\dir\\a.ctl");
-        clickControl(d, 3043);
+        typeInto(d, kMaximusCtlFile, "Q:\\no\\such\\dir\\a.ctl");
+        clickControl(d, kGeneratorOk);
     });
     EXPECT_STREQ(cfgGetMaximusCtl(), "Q:\\no\\such\\dir\\a.ctl");
     ASSERT_EQ(messageBoxes_.size(), 1u);
     EXPECT_NE(messageBoxes_[0].find("'Q:\\no\\such\\dir\\a.ctl'"), std::string::npos);
+}
+
+// The two upload rules: in the Maximus/2 dialog the entered directories
+// decide and its check box only shows them; in the AdeptXBBS dialog the
+// check box decides.
+TEST_F(DialogsTest, MaximusUploadFollowsTheTextsAdeptFollowsItsCheckBox) {
+    linksAdd("QEL.ONE");
+    fs::create_directories(root_ / "drives" / "D");
+    cfgSetAreasPath("D:\\Files");
+    cfgSetUploadPath("D:\\Up");
+    bool maximusBoxAtOpening = false;
+    run(kMaximusDialogId, MaximusDlgProc, [&](HWND d) {
+        typeInto(d, 3054, "D:\\Max.CTL");
+        maximusBoxAtOpening = SHORT1FROMMR(WinSendDlgItemMsg(d, 3056, BM_QUERYCHECK, 0, 0)) != 0;
+        clickControl(d, 3056);  // cleared: changes nothing
+        clickControl(d, 3043);
+    });
+    EXPECT_TRUE(maximusBoxAtOpening);
+    EXPECT_NE(read(root_ / "drives" / "D" / "Max.CTL").find("     Upload       D:\\Up\r\n"),
+              std::string::npos);
+
+    run(kAdeptDialogId, AdeptDlgProc, [](HWND d) {
+        typeInto(d, 3603, "D:\\Adept.One");
+        clickControl(d, 3606);  // cleared although the directories differ
+        clickControl(d, 3043);
+    });
+    EXPECT_NE(read(root_ / "drives" / "D" / "Adept.One").find("  ULPATH D:\\Files\\QEL\\ONE\r\n"),
+              std::string::npos);
+
+    run(kAdeptDialogId, AdeptDlgProc, [](HWND d) {
+        typeInto(d, 3603, "D:\\Adept.Two");
+        // Ticked at opening; stays so while the directories become equal.
+        typeInto(d, 3607, "d:\\files");
+        clickControl(d, 3043);
+    });
+    EXPECT_NE(read(root_ / "drives" / "D" / "Adept.Two").find("  ULPATH d:\\files\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(messageBoxes_.empty());
 }
 
 TEST_F(DialogsTest, TickerFormatButtonsEnableParametersAndChooseTheWriter) {
@@ -165,20 +206,20 @@ TEST_F(DialogsTest, TickerFormatButtonsEnableParametersAndChooseTheWriter) {
     std::vector<bool> paramsEnabled;
     run(kTickerDialogId, TickerDlgProc, [&](HWND d) {
         const auto enabled = [&] {
-            paramsEnabled.push_back(WinIsWindowEnabled(WinWindowFromID(d, 3084)));
+            paramsEnabled.push_back(WinIsWindowEnabled(WinWindowFromID(d, kTickerAreaParams)));
         };
         enabled();
-        clickControl(d, 3081);  // NEF 2.14
+        clickControl(d, kTickerNef);  // NEF 2.14
         enabled();
-        clickControl(d, 3080);  // JunkTick
+        clickControl(d, kTickerJunkTick);  // JunkTick
         enabled();
-        clickControl(d, 3082);  // TTick
+        clickControl(d, kTickerTTick);  // TTick
         enabled();
-        typeInto(d, 3066, "D:\\Tick\\Qel.INC");
-        typeInto(d, 3067, "2:2448/1 2:2448/2");
-        typeInto(d, 3084, "-p");
-        typeInto(d, 3055, "D:\\Files");
-        clickControl(d, 3043);
+        typeInto(d, kTickerCfgFile, "D:\\Tick\\Qel.INC");
+        typeInto(d, kTickerDefaultLinks, "2:2448/1 2:2448/2");
+        typeInto(d, kTickerAreaParams, "-p");
+        typeInto(d, kTickerAreasPath, "D:\\Files");
+        clickControl(d, kGeneratorOk);
     });
     EXPECT_EQ(paramsEnabled, (std::vector<bool>{false, true, false, true}));
     EXPECT_EQ(read(root_ / "drives" / "D" / "Tick" / "Qel.INC"),
@@ -192,11 +233,12 @@ TEST_F(DialogsTest, TickerFormatButtonsEnableParametersAndChooseTheWriter) {
 TEST_F(DialogsTest, DummyTicsWritesOnePairPerLinkedArea) {
     linksAdd("QEL.THREE");
     run(kDummyTicsDialogId, DummyTicDlgProc, [](HWND d) {
-        typeInto(d, 3069, "E:\\Dummy\\");
-        typeInto(d, 3070, "2:2448/1");
-        typeInto(d, 3071, "secret");
-        EXPECT_EQ(static_cast<QLineEdit*>(widgetOf(d, 3071))->echoMode(), QLineEdit::Password);
-        clickControl(d, 3043);
+        typeInto(d, kDummyPath, "E:\\Dummy\\");
+        typeInto(d, kDummyOrigin, "2:2448/1");
+        typeInto(d, kDummyPassword, "secret");
+        EXPECT_EQ(static_cast<QLineEdit*>(widgetOf(d, kDummyPassword))->echoMode(),
+                  QLineEdit::Password);
+        clickControl(d, kGeneratorOk);
     });
     const fs::path dir = root_ / "drives" / "E" / "Dummy";
     EXPECT_EQ(read(dir / "DUMMY.2"),
@@ -210,9 +252,13 @@ TEST_F(DialogsTest, DummyTicsWritesOnePairPerLinkedArea) {
 // Fills every field the form requires, page by page.
 void fillForm(HWND form) {
     const std::pair<ULONG, const char*> fields[] = {
-        {3018, "Muster"}, {3019, "Erika"},    {3515, "1234567"}, {3020, "Kiel"}, {3022, "0431"},
-        {3023, "12345"},  {3028, "2448"},     {3029, "12"},      {3025, "0431"}, {3026, "54321"},
-        {3035, "KIEL"},   {3551, "2:2448/1"}, {3031, "sess"},    {3032, "act"},
+        {kFormSurname, "Muster"},       {kFormFirstName, "Erika"},
+        {kFormPostCode, "1234567"},     {kFormCity, "Kiel"},
+        {kFormVoiceArea, "0431"},       {kFormVoiceNumber, "12345"},
+        {kFormFidoNet, "2448"},         {kFormFidoNode, "12"},
+        {kFormDataArea, "0431"},        {kFormDataNumber, "54321"},
+        {kFormCityCode, "KIEL"},        {kFormUplink, "2:2448/1"},
+        {kFormSessionPassword, "sess"}, {kFormActionPassword, "act"},
     };
     for (const auto& [id, text] : fields) {
         // Page fields live in the page windows below the form's notebook.
@@ -233,16 +279,16 @@ TEST_F(DialogsTest, FormReportsFirstIncompletePageAndTurnsToIt) {
     bool stillOpen = false;
     run(kFormDialogId, FormDlgProc, [&](HWND form) {
         whenModal([&](HWND notice) {
-            noticeText = fieldText(notice, 3042);
-            clickControl(notice, 3043);
+            noticeText = fieldText(notice, kNoticeText);
+            clickControl(notice, kNoticeOk);
         });
-        clickControl(form, 3502);
+        clickControl(form, kFormOk);
         QApplication::processEvents();
         stillOpen = WinIsWindowVisible(form);
         pageShown = pmWidgetOf(form)->findChild<QTabWidget*>()->currentIndex();
-        clickControl(form, 3503);
+        clickControl(form, kFormCancel);
     });
-    EXPECT_EQ(noticeText, std::string(resFindString(4009)));
+    EXPECT_EQ(noticeText, std::string(resFindString(kStrFormIncomplete)));
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(pageShown, 0);
     EXPECT_FALSE(fs::exists(root_ / "24480012.QEL"));
@@ -253,8 +299,8 @@ TEST_F(DialogsTest, CompleteFormIsWrittenOnCloseRequestAndNamedInTheNotice) {
     run(kFormDialogId, FormDlgProc, [&](HWND form) {
         fillForm(form);
         whenModal([&](HWND notice) {
-            noticeText = fieldText(notice, 3042);
-            clickControl(notice, 3043);
+            noticeText = fieldText(notice, kNoticeText);
+            clickControl(notice, kNoticeOk);
         });
         WinPostMsg(form, WM_CLOSE, 0, 0);
     });

@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 #include <QWindow>
 
+#include "app/resources/ids.h"
 #include "pm/help_manager.h"
 #include "pm/pm.h"
 #include "pm/pm_qt.h"
@@ -47,12 +48,12 @@ class HelpFromDialogs : public testing::Test {
         savedDir_ = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(QEL_TEST_DATA "/help"));
         HELPINIT init;
-        init.phtHelpTable = 0xFFFF0000u | 5000;
+        init.phtHelpTable = 0xFFFF0000u | kHelpTable;
         init.pszHelpWindowTitle = "QEL-Info";
         init.pszHelpLibraryName = "HELPTEST.HLP";
         help = WinCreateHelpInstance(nullptr, &init);
         ASSERT_NE(help, nullptr);
-        main = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, PlainDlgProc, 0, 3000, nullptr);
+        main = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, PlainDlgProc, 0, kMainDialogId, nullptr);
         ASSERT_NE(main, nullptr);
     }
     void TearDown() override {
@@ -88,7 +89,7 @@ class HelpFromDialogs : public testing::Test {
 TEST_F(HelpFromDialogs, F1InAnOwnedDialogShowsItsPanelWhicheverControlHasFocus) {
     ASSERT_TRUE(WinAssociateHelpInstance(help, main));
     int requests = 0;
-    runDialog(3010, [&](HWND, QWidget* dialog) {
+    runDialog(kAreaMarkDialogId, [&](HWND, QWidget* dialog) {
         for (; requests < 4; ++requests) {
             SCOPED_TRACE(requests);
             if (helpWindow() != nullptr) helpWindow()->hide();
@@ -109,8 +110,8 @@ TEST_F(HelpFromDialogs, F1InAnOwnedDialogShowsItsPanelWhicheverControlHasFocus) 
 
 TEST_F(HelpFromDialogs, HelpButtonShowsTheDialogsPanel) {
     ASSERT_TRUE(WinAssociateHelpInstance(help, main));
-    runDialog(3053, [&](HWND dialog, QWidget*) {
-        QWidget* button = pmWidgetOf(WinWindowFromID(dialog, 3009));
+    runDialog(kMaximusDialogId, [&](HWND dialog, QWidget*) {
+        QWidget* button = pmWidgetOf(WinWindowFromID(dialog, kGeneratorHelp));
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(shownTitle(), "Maximus");
@@ -130,7 +131,7 @@ TEST_F(HelpFromDialogs, F1InTheMainDialogShowsItsPanel) {
 
 TEST_F(HelpFromDialogs, NoHelpWithoutAnAssociatedOwner) {
     // As for the start-up notices, which come before the help instance.
-    runDialog(3041, [&](HWND, QWidget* dialog) {
+    runDialog(kNoticeDialogId, [&](HWND, QWidget* dialog) {
         pressF1(dialog);
         EXPECT_FALSE(helpShown());
     });
@@ -138,7 +139,7 @@ TEST_F(HelpFromDialogs, NoHelpWithoutAnAssociatedOwner) {
 }
 
 TEST_F(HelpFromDialogs, AssociationsAndExtendedHelp) {
-    HWND maximus = WinLoadDlg(HWND_DESKTOP, main, PlainDlgProc, 0, 3053, nullptr);
+    HWND maximus = WinLoadDlg(HWND_DESKTOP, main, PlainDlgProc, 0, kMaximusDialogId, nullptr);
     ASSERT_NE(maximus, nullptr);
     EXPECT_EQ(WinSendMsg(help, HM_EXT_HELP, 0, 0), MRESULT(HELPERR_NO_EXTENDED_HELP));
 

@@ -4,54 +4,72 @@
 #include <array>
 
 #include "app/resources/help_tables.h"
+#include "app/resources/ids.h"
 
 namespace {
 
 TEST(HelpTables, Table5000NamesDialogsInOrder) {
     std::vector<std::array<int, 3>> entries;
-    for (const HelpTableEntry& e : helpTable(5000)) {
+    for (const HelpTableEntry& e : helpTable(kHelpTable)) {
         entries.push_back({e.windowId, e.subtableId, e.extendedPanel});
     }
-    EXPECT_EQ(entries, (std::vector<std::array<int, 3>>{{3000, 5100, 5101},
-                                                        {3010, 5200, 5201},
-                                                        {3041, 5400, 5401},
-                                                        {3045, 5500, 5501},
-                                                        {3053, 5600, 5601},
-                                                        {3600, 5900, 5901},
-                                                        {3065, 5700, 5701},
-                                                        {3068, 5800, 5801}}));
-    EXPECT_TRUE(helpTable(5100).empty());
+    EXPECT_EQ(entries, (std::vector<std::array<int, 3>>{
+                           {kMainDialogId, kHelpSubtableMain, kPanelMain},
+                           {kAreaMarkDialogId, kHelpSubtableAreaMark, kPanelAreaMark},
+                           {kNoticeDialogId, kHelpSubtableNotice, kPanelNotice},
+                           {kProductInfoDialogId, kHelpSubtableProductInfo, kPanelProductInfo},
+                           {kMaximusDialogId, kHelpSubtableMaximus, kPanelMaximus},
+                           {kAdeptDialogId, kHelpSubtableAdept, kPanelAdept},
+                           {kTickerDialogId, kHelpSubtableTicker, kPanelTicker},
+                           {kDummyTicsDialogId, kHelpSubtableDummyTics, kPanelDummyTics}}));
+    EXPECT_TRUE(helpTable(kHelpSubtableMain).empty());
 }
 
 TEST(HelpTables, SubtablesNameOnlyTheirDialogsPanel) {
     std::vector<std::array<int, 2>> main;
-    for (const HelpSubtableItem& i : helpSubtable(5100)) main.push_back({i.controlId, i.panel});
-    EXPECT_EQ(main, (std::vector<std::array<int, 2>>{{1, 5101}, {3000, 5101}, {2000, 5101}}));
-    for (int id : {5200, 5400, 5500, 5600, 5700, 5800, 5900}) {
+    for (const HelpSubtableItem& i : helpSubtable(kHelpSubtableMain))
+        main.push_back({i.controlId, i.panel});
+    EXPECT_EQ(main,
+              (std::vector<std::array<int, 2>>{
+                  {DID_OK, kPanelMain}, {kMainDialogId, kPanelMain}, {kMenuInfo, kPanelMain}}));
+    // Each subtable's number is its panel's, less one.
+    for (int id :
+         {kHelpSubtableAreaMark, kHelpSubtableNotice, kHelpSubtableProductInfo,
+          kHelpSubtableMaximus, kHelpSubtableTicker, kHelpSubtableDummyTics, kHelpSubtableAdept}) {
         SCOPED_TRACE(id);
         ASSERT_EQ(helpSubtable(id).size(), 1u);
-        EXPECT_EQ(helpSubtable(id)[0].controlId, 1);
+        EXPECT_EQ(helpSubtable(id)[0].controlId, DID_OK);
         EXPECT_EQ(helpSubtable(id)[0].panel, id + 1);
     }
-    EXPECT_TRUE(helpSubtable(5300).empty());  // the form asks for its panel itself
+    EXPECT_TRUE(helpSubtable(kPanelForm - 1).empty());  // the form asks for its panel itself
 }
 
 TEST(HelpTables, AnyFocusEndsAtTheDialogsPanel) {
     struct Case {
         USHORT window, control, panel;
     } const cases[] = {
-        {3000, 1, 5101}, {3000, 2000, 5101}, {3000, 3009, 5101},  // not in 5100: extended
-        {3010, 1, 5201}, {3010, 3012, 5201}, {3041, 3043, 5401}, {3045, 3052, 5501},
-        {3053, 0, 5601}, {3600, 3064, 5901}, {3065, 3009, 5701}, {3068, 1, 5801},
-        {3500, 1, 0},    {3502, 1, 0},  // the form dialog and its pages have no entry
+        {kMainDialogId, DID_OK, kPanelMain},
+        {kMainDialogId, kMenuInfo, kPanelMain},
+        {kMainDialogId, kMainHelpButton, kPanelMain},  // not in its subtable: extended
+        {kAreaMarkDialogId, DID_OK, kPanelAreaMark},
+        {kAreaMarkDialogId, kAreaMarkOk, kPanelAreaMark},
+        {kNoticeDialogId, kNoticeOk, kPanelNotice},
+        {kProductInfoDialogId, kProductMadeForYou, kPanelProductInfo},
+        {kMaximusDialogId, 0, kPanelMaximus},
+        {kAdeptDialogId, kGeneratorCancel, kPanelAdept},
+        {kTickerDialogId, kGeneratorHelp, kPanelTicker},
+        {kDummyTicsDialogId, DID_OK, kPanelDummyTics},
+        // The form dialog and its pages have no entry.
+        {kFormDialogId, DID_OK, 0},
+        {kFormGeneralPageId, DID_OK, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window * 10000 + c.control);
-        EXPECT_EQ(helpTablePanel(5000, c.window, c.control), c.panel);
+        EXPECT_EQ(helpTablePanel(kHelpTable, c.window, c.control), c.panel);
     }
-    EXPECT_EQ(helpTablePanel(4999, 3000, 1), 0);
-    EXPECT_EQ(helpTableExtendedPanel(5000, 3068), 5801);
-    EXPECT_EQ(helpTableExtendedPanel(5000, 3500), 0);
+    EXPECT_EQ(helpTablePanel(kHelpTable - 1, kMainDialogId, DID_OK), 0);
+    EXPECT_EQ(helpTableExtendedPanel(kHelpTable, kDummyTicsDialogId), kPanelDummyTics);
+    EXPECT_EQ(helpTableExtendedPanel(kHelpTable, kFormDialogId), 0);
 }
 
 }  // namespace

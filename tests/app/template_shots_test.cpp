@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "app/resources/ids.h"
 #include "app/resources/resources.h"
 #include "pm/pm.h"
 #include "pm/pm_qt.h"
@@ -42,9 +43,10 @@ TEST(TemplateShots, GrabEveryTemplate) {
     for (const DialogTemplate* t : resAllDialogs()) {
         if (t->frameFlags == 0) continue;  // pages are shot inside the form
         SCOPED_TRACE(t->id);
-        if (t->id == 3500) {
-            HWND form = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, FormNotebookProc, 0, 3500, nullptr);
-            HWND book = WinWindowFromID(form, 3501);
+        if (t->id == kFormDialogId) {
+            HWND form =
+                WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, FormNotebookProc, 0, kFormDialogId, nullptr);
+            HWND book = WinWindowFromID(form, kFormNotebook);
             for (int page = 0; page < 4; ++page) {
                 ULONG id = static_cast<ULONG>(
                     WinSendMsg(book, BKM_QUERYPAGEID, 0, MPFROM2SHORT(BKA_FIRST, 0)));
@@ -52,29 +54,30 @@ TEST(TemplateShots, GrabEveryTemplate) {
                     id = static_cast<ULONG>(WinSendMsg(book, BKM_QUERYPAGEID, MPFROMLONG(id),
                                                        MPFROM2SHORT(BKA_NEXT, 0)));
                 WinSendMsg(book, BKM_TURNTOPAGE, MPFROMLONG(id), 0);
-                shoot(form, QString("3500-page%1").arg(page + 1));
+                shoot(form, QString("%1-page%2").arg(kFormDialogId).arg(page + 1));
             }
             WinDestroyWindow(form);
             continue;
         }
         HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, 0, t->id, nullptr);
         ASSERT_NE(d, nullptr);
-        if (t->id == 3000) {
-            WinLoadMenu(d, 0, 3000);
+        if (t->id == kMainDialogId) {
+            WinLoadMenu(d, 0, kMainMenuId);
             WinSendMsg(d, WM_UPDATEFRAME, MPFROMLONG(FCF_MENU), 0);
         }
-        if (t->id == 3010) {
+        if (t->id == kAreaMarkDialogId) {
             for (const char* line : {"QEL_OS2               Programme f\x81r OS/2",
                                      "QEL_DOS               DOS-Programme",
                                      "QEL_NODELIST_WEEKLY   Die Nodeliste, w\x94"
                                      "chentlich"}) {
-                const auto i =
-                    WinSendDlgItemMsg(d, 3011, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(line));
-                if (i != 1) WinSendDlgItemMsg(d, 3011, LM_SELECTITEM, MPFROMSHORT(i), TRUE);
+                const auto i = WinSendDlgItemMsg(d, kAreaMarkList, LM_INSERTITEM,
+                                                 MPFROMSHORT(LIT_END), MPFROMP(line));
+                if (i != 1)
+                    WinSendDlgItemMsg(d, kAreaMarkList, LM_SELECTITEM, MPFROMSHORT(i), TRUE);
             }
         }
-        if (t->id == 3041)
-            WinSetDlgItemText(d, 3042,
+        if (t->id == kNoticeDialogId)
+            WinSetDlgItemText(d, kNoticeText,
                               "Das Area-Definitionsfile 'QelAreas.DAT' konnte nicht gefunden "
                               "werden. Die Area-Verwaltung steht daher nicht zur Verf\x81gung.");
         shoot(d, QString::number(t->id));

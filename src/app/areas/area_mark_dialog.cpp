@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr ULONG kList = 3011;
-constexpr USHORT kOk = 3012, kCancel = 3013, kSelectAll = 3014, kDeselectAll = 3015, kHelp = 3016;
 constexpr std::size_t kLineSize = 512;
 
 // "%-20s  %s", at most 511 bytes. A description that does not fit is cut;
@@ -28,40 +26,41 @@ std::string listLine(const std::string& tag, const std::string* description) {
 }  // namespace
 
 void FillAreaList(HWND dialog) {
-    WinSendDlgItemMsg(dialog, kList, LM_DELETEALL, 0, 0);
+    WinSendDlgItemMsg(dialog, kAreaMarkList, LM_DELETEALL, 0, 0);
     const int count = areasCount();
     for (int i = 0; i < count; ++i) {
         const std::string* tag = areasTag(i);
         if (!tag) continue;
         const std::string line = listLine(*tag, areasDescription(i));
         const MRESULT index =
-            WinSendDlgItemMsg(dialog, kList, LM_INSERTITEM,
+            WinSendDlgItemMsg(dialog, kAreaMarkList, LM_INSERTITEM,
                               MPFROMSHORT(static_cast<USHORT>(LIT_END)), MPFROMP(line.c_str()));
         if (linksContains(*tag))
-            WinSendDlgItemMsg(dialog, kList, LM_SELECTITEM, MPFROMSHORT(SHORT1FROMMR(index)),
-                              MPFROMSHORT(TRUE));
+            WinSendDlgItemMsg(dialog, kAreaMarkList, LM_SELECTITEM,
+                              MPFROMSHORT(SHORT1FROMMR(index)), MPFROMSHORT(TRUE));
     }
 }
 
 void TakeMarkedAreas(HWND dialog) {
     linksClear();
-    SHORT index = SHORT1FROMMR(WinSendDlgItemMsg(dialog, kList, LM_QUERYSELECTION,
+    SHORT index = SHORT1FROMMR(WinSendDlgItemMsg(dialog, kAreaMarkList, LM_QUERYSELECTION,
                                                  MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), 0));
     while (index != LIT_NONE) {
         // Read back whole: a tag longer than the 49 characters of a fixed
         // 50-byte read would otherwise be linked cut short.
-        const SHORT textLength = SHORT1FROMMR(WinSendDlgItemMsg(
-            dialog, kList, LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(static_cast<USHORT>(index)), 0));
+        const SHORT textLength =
+            SHORT1FROMMR(WinSendDlgItemMsg(dialog, kAreaMarkList, LM_QUERYITEMTEXTLENGTH,
+                                           MPFROMSHORT(static_cast<USHORT>(index)), 0));
         std::string line(static_cast<std::size_t>(std::max<SHORT>(textLength, 0)) + 1, '\0');
         WinSendDlgItemMsg(
-            dialog, kList, LM_QUERYITEMTEXT,
+            dialog, kAreaMarkList, LM_QUERYITEMTEXT,
             MPFROM2SHORT(static_cast<USHORT>(index), static_cast<USHORT>(line.size())),
             MPFROMP(line.data()));
         const char* text = line.c_str();
         const std::size_t start = std::strspn(text, " \t");
         const std::size_t length = std::strcspn(text + start, " \t");
         if (length > 0) linksAdd(std::string_view(text + start, length));
-        index = SHORT1FROMMR(WinSendDlgItemMsg(dialog, kList, LM_QUERYSELECTION,
+        index = SHORT1FROMMR(WinSendDlgItemMsg(dialog, kAreaMarkList, LM_QUERYSELECTION,
                                                MPFROMSHORT(static_cast<USHORT>(index)), 0));
     }
 }
@@ -70,24 +69,25 @@ MRESULT AreaMarkDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_INITDLG:
             FillAreaList(hwnd);
-            for (ULONG id : {kOk, kCancel, kSelectAll, kDeselectAll, kHelp})
+            for (ULONG id : {kAreaMarkOk, kAreaMarkCancel, kAreaMarkSelectAll, kAreaMarkDeselectAll,
+                             kAreaMarkHelp})
                 SetButtonIcon(hwnd, id);
             return 0;
         case WM_COMMAND:
             switch (SHORT1FROMMP(mp1)) {
-                case kOk:
+                case kAreaMarkOk:
                     TakeMarkedAreas(hwnd);
                     break;
-                case kSelectAll: {
-                    const SHORT count =
-                        SHORT1FROMMR(WinSendDlgItemMsg(hwnd, kList, LM_QUERYITEMCOUNT, 0, 0));
+                case kAreaMarkSelectAll: {
+                    const SHORT count = SHORT1FROMMR(
+                        WinSendDlgItemMsg(hwnd, kAreaMarkList, LM_QUERYITEMCOUNT, 0, 0));
                     for (SHORT i = 0; i < count; ++i)
-                        WinSendDlgItemMsg(hwnd, kList, LM_SELECTITEM,
+                        WinSendDlgItemMsg(hwnd, kAreaMarkList, LM_SELECTITEM,
                                           MPFROMSHORT(static_cast<USHORT>(i)), MPFROMSHORT(TRUE));
                     return 0;
                 }
-                case kDeselectAll:
-                    WinSendDlgItemMsg(hwnd, kList, LM_SELECTITEM,
+                case kAreaMarkDeselectAll:
+                    WinSendDlgItemMsg(hwnd, kAreaMarkList, LM_SELECTITEM,
                                       MPFROMSHORT(static_cast<USHORT>(LIT_NONE)),
                                       MPFROMSHORT(FALSE));
                     return 0;

@@ -2,9 +2,8 @@
 // linked; OK replaces the LinkList by the marked tags.
 #pragma once
 
+#include "app/resources/ids.h"
 #include "pm/pm.h"
-
-inline constexpr ULONG kAreaMarkDialogId = 3010;
 
 MRESULT AreaMarkDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // Lists every catalogue entry, the linked ones selected.

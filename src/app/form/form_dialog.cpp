@@ -13,17 +13,6 @@
 
 namespace {
 
-enum : ULONG {
-    kOk = 3502,
-    kCancel = 3503,
-    kHelp = 3504,
-    kNotebook = 3501,
-    kIsdnBox = 3072,
-    kServerBox = 3033,
-    kHatchSources = 3037,
-    kFormPanel = 5301,
-};
-
 // An entry field and the FormData field it fills.
 struct Binding {
     ULONG control;
@@ -38,24 +27,30 @@ Binding bind(ULONG control, char (&field)[N]) {
 
 FormData& f = formData;
 const Binding kGeneral[] = {
-    bind(3018, f.Surname),     bind(3019, f.FirstName),   bind(3020, f.City),
-    bind(3515, f.PostCode),    bind(3021, f.VoicePrefix), bind(3022, f.VoiceArea),
-    bind(3023, f.VoiceNumber),
+    bind(kFormSurname, f.Surname),
+    bind(kFormFirstName, f.FirstName),
+    bind(kFormCity, f.City),
+    bind(kFormPostCode, f.PostCode),
+    bind(kFormVoicePrefix, f.VoicePrefix),
+    bind(kFormVoiceArea, f.VoiceArea),
+    bind(kFormVoiceNumber, f.VoiceNumber),
 };
 const Binding kLines[] = {
-    bind(3024, f.DataPrefix), bind(3025, f.DataArea),  bind(3026, f.DataNumber),
-    bind(3532, f.IsdnPrefix), bind(3533, f.IsdnArea),  bind(3534, f.IsdnNumber),
-    bind(3027, f.FidoZone),   bind(3028, f.FidoNet),   bind(3029, f.FidoNode),
-    bind(3030, f.FidoPoint),  bind(3074, f.IsdnZone),  bind(3075, f.IsdnNet),
-    bind(3076, f.IsdnNode),   bind(3077, f.IsdnPoint),
+    bind(kFormDataPrefix, f.DataPrefix), bind(kFormDataArea, f.DataArea),
+    bind(kFormDataNumber, f.DataNumber), bind(kFormIsdnPrefix, f.IsdnPrefix),
+    bind(kFormIsdnArea, f.IsdnArea),     bind(kFormIsdnNumber, f.IsdnNumber),
+    bind(kFormFidoZone, f.FidoZone),     bind(kFormFidoNet, f.FidoNet),
+    bind(kFormFidoNode, f.FidoNode),     bind(kFormFidoPoint, f.FidoPoint),
+    bind(kFormIsdnZone, f.IsdnZone),     bind(kFormIsdnNet, f.IsdnNet),
+    bind(kFormIsdnNode, f.IsdnNode),     bind(kFormIsdnPoint, f.IsdnPoint),
 };
 const Binding kNetwork[] = {
-    bind(3031, f.SessionPassword),
-    bind(3032, f.ActionPassword),
-    bind(3035, f.CityCode),
-    bind(3551, f.Uplink),
+    bind(kFormSessionPassword, f.SessionPassword),
+    bind(kFormActionPassword, f.ActionPassword),
+    bind(kFormCityCode, f.CityCode),
+    bind(kFormUplink, f.Uplink),
 };
-const Binding kServer[] = {bind(kHatchSources, f.HatchSources)};
+const Binding kServer[] = {bind(kFormHatchSources, f.HatchSources)};
 
 void fill(HWND page, std::span<const Binding> bindings) {
     for (const Binding& b : bindings) WinSetDlgItemText(page, b.control, b.field);
@@ -109,15 +104,15 @@ MRESULT LinesPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_INITDLG:
             fill(hwnd, kLines);
-            WinSendDlgItemMsg(hwnd, kIsdnBox, BM_SETCHECK, MPFROMSHORT(f.HasIsdn), 0);
+            WinSendDlgItemMsg(hwnd, kFormHasIsdn, BM_SETCHECK, MPFROMSHORT(f.HasIsdn), 0);
             EnableIsdnFields(hwnd);
             break;
         case WM_CONTROL:
-            if (isClick(mp1, kIsdnBox)) EnableIsdnFields(hwnd);
+            if (isClick(mp1, kFormHasIsdn)) EnableIsdnFields(hwnd);
             break;
         case UM_CHECKPAGE: {
             collect(hwnd, kLines);
-            f.HasIsdn = checked(hwnd, kIsdnBox) ? 1 : 0;
+            f.HasIsdn = checked(hwnd, kFormHasIsdn) ? 1 : 0;
             const bool data = allFilled(
                 {f.DataPrefix, f.DataArea, f.DataNumber, f.FidoZone, f.FidoNet, f.FidoNode});
             const bool isdn = !f.HasIsdn || allFilled({f.IsdnPrefix, f.IsdnArea, f.IsdnNumber,
@@ -148,11 +143,11 @@ MRESULT ServerPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_INITDLG:
             fill(hwnd, kServer);
-            WinSendDlgItemMsg(hwnd, kServerBox, BM_SETCHECK, MPFROMSHORT(f.ServerWanted), 0);
+            WinSendDlgItemMsg(hwnd, kFormServerWanted, BM_SETCHECK, MPFROMSHORT(f.ServerWanted), 0);
             UpdateServerFields(hwnd);
             break;
         case WM_CONTROL:
-            if (isClick(mp1, kServerBox)) UpdateServerFields(hwnd);
+            if (isClick(mp1, kFormServerWanted)) UpdateServerFields(hwnd);
             break;
         case UM_CHECKPAGE:
             collect(hwnd, kServer);
@@ -164,14 +159,15 @@ MRESULT ServerPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 void EnableIsdnFields(HWND page) {
-    const BOOL on = checked(page, kIsdnBox) ? TRUE : FALSE;
-    for (ULONG id : {3532, 3533, 3534, 3074, 3075, 3076, 3077})
+    const BOOL on = checked(page, kFormHasIsdn) ? TRUE : FALSE;
+    for (ULONG id : {kFormIsdnPrefix, kFormIsdnArea, kFormIsdnNumber, kFormIsdnZone, kFormIsdnNet,
+                     kFormIsdnNode, kFormIsdnPoint})
         WinEnableWindow(WinWindowFromID(page, id), on);
 }
 
 void UpdateServerFields(HWND page) {
-    f.ServerWanted = checked(page, kServerBox) ? 1 : 0;
-    WinEnableWindow(WinWindowFromID(page, kHatchSources), f.ServerWanted ? TRUE : FALSE);
+    f.ServerWanted = checked(page, kFormServerWanted) ? 1 : 0;
+    WinEnableWindow(WinWindowFromID(page, kFormHatchSources), f.ServerWanted ? TRUE : FALSE);
 }
 
 ULONG AddFormPage(HWND notebook, ULONG pageTemplate, ULONG tabString, PFNWP procedure) {
@@ -187,21 +183,21 @@ ULONG AddFormPage(HWND notebook, ULONG pageTemplate, ULONG tabString, PFNWP proc
 }
 
 void InitFormNotebook(HWND formDialog) {
-    const HWND notebook = WinWindowFromID(formDialog, kNotebook);
+    const HWND notebook = WinWindowFromID(formDialog, kFormNotebook);
     WinSendMsg(notebook, BKM_SETDIMENSIONS, MPFROM2SHORT(100, 35), MPFROMSHORT(BKA_MAJORTAB));
     WinSendMsg(notebook, BKM_SETDIMENSIONS, MPFROM2SHORT(25, 25), MPFROMSHORT(BKA_PAGEBUTTON));
     WinSendMsg(notebook, BKM_SETNOTEBOOKCOLORS, MPFROMLONG(0xCCCCCC),
                MPFROMLONG(BKA_BACKGROUNDPAGECOLOR));
     WinSendMsg(notebook, BKM_SETNOTEBOOKCOLORS, MPFROMLONG(0xCCCCCC),
                MPFROMLONG(BKA_BACKGROUNDMAJORCOLOR));
-    AddFormPage(notebook, 3510, 4050, GeneralPageProc);
-    AddFormPage(notebook, 3530, 4051, LinesPageProc);
-    AddFormPage(notebook, 3550, 4052, NetworkPageProc);
-    AddFormPage(notebook, 3570, 4053, ServerPageProc);
+    AddFormPage(notebook, kFormGeneralPageId, kStrTabGeneral, GeneralPageProc);
+    AddFormPage(notebook, kFormLinesPageId, kStrTabLines, LinesPageProc);
+    AddFormPage(notebook, kFormNetworkPageId, kStrTabNetwork, NetworkPageProc);
+    AddFormPage(notebook, kFormServerPageId, kStrTabServer, ServerPageProc);
 }
 
 int CheckFormPages(HWND formDialog) {
-    const HWND notebook = WinWindowFromID(formDialog, kNotebook);
+    const HWND notebook = WinWindowFromID(formDialog, kFormNotebook);
     ULONG pageId = LONGFROMMR(WinSendMsg(notebook, BKM_QUERYPAGEID, 0, MPFROM2SHORT(BKA_FIRST, 0)));
     while (pageId != 0) {
         const HWND page =
@@ -234,13 +230,13 @@ MRESULT FormDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_INITDLG:
             InitFormNotebook(hwnd);
-            for (ULONG id : {kOk, kCancel, kHelp}) SetButtonIcon(hwnd, id);
+            for (ULONG id : {kFormOk, kFormCancel, kFormHelp}) SetButtonIcon(hwnd, id);
             break;
         case WM_ACTIVATE:
             helpAssociate(hwnd, mp1);
             break;
         case WM_COMMAND:
-            if (SHORT1FROMMP(mp1) == kOk && !confirm(hwnd)) return 0;
+            if (SHORT1FROMMP(mp1) == kFormOk && !confirm(hwnd)) return 0;
             break;
         case WM_CLOSE:
             if (!confirm(hwnd)) return 0;
@@ -250,7 +246,7 @@ MRESULT FormDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_HELP:
             // The form has no help table entry; passed on, the request would
             // reach its owner and replace the form's panel by the main one.
-            WinSendMsg(helpInstance, HM_DISPLAY_HELP, MPFROMSHORT(kFormPanel),
+            WinSendMsg(helpInstance, HM_DISPLAY_HELP, MPFROMSHORT(kPanelForm),
                        MPFROMSHORT(HM_RESOURCEID));
             return 0;
         default:

@@ -1,9 +1,9 @@
 // The application form: dialog 3500 with a notebook of four pages.
 #pragma once
 
+#include "app/resources/ids.h"
 #include "pm/pm.h"
 
-inline constexpr ULONG kFormDialogId = 3500;
 // Sent to a page: copy the controls into FormData, answer 1 when complete.
 inline constexpr ULONG UM_CHECKPAGE = WM_USER + 1;
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/resources/ids.h"
 #include "pm/pm.h"
-
-inline constexpr ULONG kAdeptDialogId = 3600;
 
 // Dialog 3600: settings of the AdeptXBBS area file; OK stores them and
 // writes the file.

@@ -2,41 +2,29 @@
 
 #include "app/button_icon.h"
 #include "app/generators/generator_dialog.h"
+#include "app/resources/ids.h"
 #include "core/config/settings.h"
-#include "core/generators/dummy_tics.h"
 
 namespace {
 
-enum : ULONG {
-    kDummyPath = 3069,
-    kOrigin = 3070,
-    kPassword = 3071,
-    kOk = 3043,
-    kCancel = 3064,
-    kHelp = 3009,
-};
-constexpr USHORT kPathLimit = 256;
 // The fields hold what the settings can take, so nothing shown is cut.
 constexpr USHORT kOriginLimit = sizeof settings.TicOrigin - 1;
 constexpr USHORT kPasswordLimit = sizeof settings.TicPassword - 1;
 
 void initDialog(HWND hwnd) {
-    WinSendDlgItemMsg(hwnd, kDummyPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kDummyPath, cfgGetDummyPath());
-    WinSendDlgItemMsg(hwnd, kOrigin, EM_SETTEXTLIMIT, MPFROMSHORT(kOriginLimit), 0);
-    WinSetDlgItemText(hwnd, kOrigin, cfgGetTicOrigin());
-    WinSendDlgItemMsg(hwnd, kPassword, EM_SETTEXTLIMIT, MPFROMSHORT(kPasswordLimit), 0);
-    WinSetDlgItemText(hwnd, kPassword, cfgGetTicPassword());
-    for (ULONG id : {kOk, kCancel, kHelp}) SetButtonIcon(hwnd, id);
+    dlgShowPathField(hwnd, kDummyPath, cfgGetDummyPath());
+    WinSendDlgItemMsg(hwnd, kDummyOrigin, EM_SETTEXTLIMIT, MPFROMSHORT(kOriginLimit), 0);
+    WinSetDlgItemText(hwnd, kDummyOrigin, cfgGetTicOrigin());
+    WinSendDlgItemMsg(hwnd, kDummyPassword, EM_SETTEXTLIMIT, MPFROMSHORT(kPasswordLimit), 0);
+    WinSetDlgItemText(hwnd, kDummyPassword, cfgGetTicPassword());
+    for (ULONG id : {kGeneratorOk, kGeneratorCancel, kGeneratorHelp}) SetButtonIcon(hwnd, id);
 }
 
 void confirm(HWND hwnd) {
     cfgSetDummyPath(dlgFieldText(hwnd, kDummyPath));
-    cfgSetTicOrigin(dlgFieldText(hwnd, kOrigin));
-    cfgSetTicPassword(dlgFieldText(hwnd, kPassword));
-    GenReport report;
-    genDummyTics(&report);
-    dlgReportResult(hwnd, 0, cfgGetDummyPath(), report);
+    cfgSetTicOrigin(dlgFieldText(hwnd, kDummyOrigin));
+    cfgSetTicPassword(dlgFieldText(hwnd, kDummyPassword));
+    dlgWriteOutput(hwnd, GenOutputId::DummyTics);
 }
 
 }  // namespace
@@ -47,7 +35,7 @@ MRESULT DummyTicDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             initDialog(hwnd);
             break;
         case WM_COMMAND:
-            if (SHORT1FROMMP(mp1) == kOk) confirm(hwnd);
+            if (SHORT1FROMMP(mp1) == kGeneratorOk) confirm(hwnd);
             break;
         default:
             break;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/resources/ids.h"
 #include "pm/pm.h"
-
-inline constexpr ULONG kDummyTicsDialogId = 3068;
 
 // Dialog 3068: dummy files with TIC files for the linked areas; OK stores
 // the fields and writes the files.

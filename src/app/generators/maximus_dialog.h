@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/resources/ids.h"
 #include "pm/pm.h"
-
-inline constexpr ULONG kMaximusDialogId = 3053;
 
 // Dialog 3053: settings of the Maximus/2 CBCS area file; OK stores them and
 // writes the file.

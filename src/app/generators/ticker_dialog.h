@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/resources/ids.h"
 #include "pm/pm.h"
-
-inline constexpr ULONG kTickerDialogId = 3065;
 
 // Dialog 3065: ticker area definitions in the JunkTick, NEF 2.14 or TTick
 // format; OK stores the fields and writes the file.

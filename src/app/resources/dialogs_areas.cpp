@@ -1,5 +1,6 @@
 // Dialog template of the area marking dialog.
 #include "app/resources/dialogs.h"
+#include "app/resources/ids.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ constexpr ULONG kPush = BS_PUSHBUTTON | WS_TABSTOP | kVis;
 
 constexpr ControlTemplate kAreaMarkControls[] = {
     {WC_LISTBOX,
-     3011,
+     kAreaMarkList,
      LS_MULTIPLESEL | LS_NOADJUSTPOS | LS_HORZSCROLL | WS_GROUP | WS_TABSTOP | kVis,
      "",
      3,
@@ -17,17 +18,18 @@ constexpr ControlTemplate kAreaMarkControls[] = {
      271,
      122,
      {0x000000, 0x00FFFF, "8.Courier"}},
-    {kButton, 3012, kPush | BS_DEFAULT | WS_GROUP, "#1005", 280, 104, 24, 18},
-    {kButton, 3013, kPush, "#1004", 280, 81, 24, 18},
-    {kButton, 3016, kPush | BS_HELP | BS_NOPOINTERFOCUS, "#1009", 280, 6, 24, 18},
-    {kButton, 3014, kPush, "#1011", 280, 55, 24, 18},
-    {kButton, 3015, kPush, "#1012", 280, 34, 24, 18},
+    {kButton, kAreaMarkOk, kPush | BS_DEFAULT | WS_GROUP, kIconText<kIconOk>, 280, 104, 24, 18},
+    {kButton, kAreaMarkCancel, kPush, kIconText<kIconCancel>, 280, 81, 24, 18},
+    {kButton, kAreaMarkHelp, kPush | BS_HELP | BS_NOPOINTERFOCUS, kIconText<kIconHelp>, 280, 6, 24,
+     18},
+    {kButton, kAreaMarkSelectAll, kPush, kIconText<kIconSelectAll>, 280, 55, 24, 18},
+    {kButton, kAreaMarkDeselectAll, kPush, kIconText<kIconDeselectAll>, 280, 34, 24, 18},
 };
 
 }  // namespace
 
 const DialogTemplate kAreaMarkDialog = {
-    3010,
+    kAreaMarkDialogId,
     FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER | FCF_ICON,
     0,
     31,

@@ -1,6 +1,7 @@
 // Dialog templates of the application shell: the main dialog, the product
 // information and the notice.
 #include "app/resources/dialogs.h"
+#include "app/resources/ids.h"
 
 namespace {
 
@@ -10,9 +11,9 @@ constexpr ULONG kButton = WC_BUTTON;
 constexpr ULONG kIconButton = BS_PUSHBUTTON | WS_TABSTOP | kVis;
 
 constexpr ControlTemplate kMainControls[] = {
-    {kText, 3100, SS_GROUPBOX | kVis, "", 2, 40, 271, 70},
+    {kText, kMainBannerBox, SS_GROUPBOX | kVis, "", 2, 40, 271, 70},
     {kText,
-     3101,
+     kMainNetName,
      SS_TEXT | DT_CENTER | DT_VCENTER | kVis,
      "Orvantis",
      4,
@@ -21,7 +22,7 @@ constexpr ControlTemplate kMainControls[] = {
      24,
      {0x000000, kNoColour, "24.Tms Rmn Bold Italic"}},
     {kText,
-     3102,
+     kMainSubtitle,
      SS_TEXT | DT_LEFT | DT_TOP | kVis,
      "Informations and Support Utility",
      17,
@@ -30,7 +31,7 @@ constexpr ControlTemplate kMainControls[] = {
      8,
      {0x000000, kNoColour, "10.Helv"}},
     {kText,
-     3103,
+     kMainVersion,
      SS_TEXT | DT_LEFT | DT_TOP | kVis,
      "Version 0.91",
      208,
@@ -39,7 +40,7 @@ constexpr ControlTemplate kMainControls[] = {
      8,
      {0x000000, kNoColour, "10.Helv"}},
     {kText,
-     3104,
+     kMainMadeBy,
      SS_TEXT | DT_CENTER | DT_VCENTER | kVis,
      "Made by the QEL Info developers",
      5,
@@ -47,22 +48,23 @@ constexpr ControlTemplate kMainControls[] = {
      265,
      16,
      {0x0000FF, kNoColour, "12.Helv Bold Italic"}},
-    {kText, 3105, SS_GROUPBOX | kVis, "", 3, 4, 270, 36},
-    {kButton, 3001, kIconButton | BS_ICON | WS_GROUP, "#1006", 12, 11, 24, 18},
-    {kButton, 3002, kIconButton, "#1008", 35, 11, 24, 18},
-    {kButton, 3003, kIconButton, "#1007", 63, 11, 24, 18},
-    {kButton, 3004, kIconButton, "#1002", 87, 11, 24, 18},
-    {kButton, 3078, kIconButton, "#1014", 111, 11, 24, 18},
-    {kButton, 3005, kIconButton, "#1000", 135, 11, 24, 18},
-    {kButton, 3006, kIconButton, "#1013", 174, 11, 24, 18},
-    {kButton, 3007, kIconButton, "#1001", 202, 11, 24, 18},
-    {kButton, 3009, kIconButton, "#1009", 239, 11, 24, 18},
+    {kText, kMainButtonBox, SS_GROUPBOX | kVis, "", 3, 4, 270, 36},
+    {kButton, kMainIdeaButton, kIconButton | BS_ICON | WS_GROUP, kIconText<kIconIdea>, 12, 11, 24,
+     18},
+    {kButton, kMainRealisationButton, kIconButton, kIconText<kIconRealisation>, 35, 11, 24, 18},
+    {kButton, kMainEchosButton, kIconButton, kIconText<kIconEchos>, 63, 11, 24, 18},
+    {kButton, kMainRoutingButton, kIconButton, kIconText<kIconRouting>, 87, 11, 24, 18},
+    {kButton, kMainMembersButton, kIconButton, kIconText<kIconMembers>, 111, 11, 24, 18},
+    {kButton, kMainMagicsButton, kIconButton, kIconText<kIconMagics>, 135, 11, 24, 18},
+    {kButton, kMainAreaMarkButton, kIconButton, kIconText<kIconAreaMark>, 174, 11, 24, 18},
+    {kButton, kMainFormButton, kIconButton, kIconText<kIconForm>, 202, 11, 24, 18},
+    {kButton, kMainHelpButton, kIconButton, kIconText<kIconHelp>, 239, 11, 24, 18},
 };
 
 constexpr PCSZ kCreditFont = "10.Tms Rmn";
 constexpr ControlTemplate kProductControls[] = {
     {kText,
-     3046,
+     kProductTitle,
      SS_TEXT | DT_CENTER | DT_VCENTER | kVis,
      "QEL Info for OS/2 2.x",
      8,
@@ -71,7 +73,7 @@ constexpr ControlTemplate kProductControls[] = {
      29,
      {0xFFFFFF, kNoColour, "24.Helv Bold.Outline"}},
     {kText,
-     3047,
+     kProductWrittenFor,
      SS_TEXT | DT_CENTER | kVis,
      "Written for the sysops of the QEL Net",
      8,
@@ -80,7 +82,7 @@ constexpr ControlTemplate kProductControls[] = {
      8,
      {0xFF00FF, kNoColour, kCreditFont}},
     {kText,
-     3048,
+     kProductDesign,
      SS_TEXT | DT_CENTER | kVis,
      "Design and code: the QEL Info developers",
      9,
@@ -89,7 +91,7 @@ constexpr ControlTemplate kProductControls[] = {
      8,
      {0xFFFFFF, kNoColour, kCreditFont}},
     {kText,
-     3049,
+     kProductContributors,
      SS_TEXT | DT_CENTER | kVis,
      "Area lists, tickers and form: the QEL Net team",
      8,
@@ -98,7 +100,7 @@ constexpr ControlTemplate kProductControls[] = {
      8,
      {0x00FFFF, kNoColour, kCreditFont}},
     {kText,
-     3050,
+     kProductFree,
      SS_TEXT | DT_CENTER | kVis,
      "Free for every sysop of Orvantis",
      7,
@@ -106,13 +108,14 @@ constexpr ControlTemplate kProductControls[] = {
      240,
      8,
      {0x00FFFF, kNoColour, kCreditFont}},
-    {kButton, 3052, BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP | kVis, "Made for YOU!", 120, 10, 76, 14},
-    {kText, 3051, SS_ICON | kVis, "#1003", 43, 11, 20, 16},
+    {kButton, kProductMadeForYou, BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP | kVis, "Made for YOU!",
+     120, 10, 76, 14},
+    {kText, kProductIcon, SS_ICON | kVis, kIconText<kIconProductInfo>, 43, 11, 20, 16},
 };
 
 constexpr ControlTemplate kNoticeControls[] = {
     {kText,
-     3042,
+     kNoticeText,
      SS_TEXT | DT_CENTER | DT_VCENTER | DT_WORDBREAK | WS_GROUP | kVis,
      "",
      5,
@@ -120,16 +123,16 @@ constexpr ControlTemplate kNoticeControls[] = {
      200,
      52,
      {0xFFFFFF, kNoColour, "12.Helv"}},
-    {kButton, 3043, BS_PUSHBUTTON | BS_DEFAULT | WS_GROUP | WS_TABSTOP | kVis, "#1005", 209, 35, 24,
-     18},
-    {kButton, 3044, BS_PUSHBUTTON | BS_HELP | BS_NOPOINTERFOCUS | WS_TABSTOP | kVis, "#1009", 209,
-     7, 24, 18},
+    {kButton, kNoticeOk, BS_PUSHBUTTON | BS_DEFAULT | WS_GROUP | WS_TABSTOP | kVis,
+     kIconText<kIconOk>, 209, 35, 24, 18},
+    {kButton, kNoticeHelp, BS_PUSHBUTTON | BS_HELP | BS_NOPOINTERFOCUS | WS_TABSTOP | kVis,
+     kIconText<kIconHelp>, 209, 7, 24, 18},
 };
 
 }  // namespace
 
 const DialogTemplate kMainDialog = {
-    3000,
+    kMainDialogId,
     FCF_TITLEBAR | FCF_SYSMENU | FCF_MINBUTTON | FCF_BORDER | FCF_ICON,
     0,
     62,
@@ -142,7 +145,7 @@ const DialogTemplate kMainDialog = {
 };
 
 const DialogTemplate kProductInfoDialog = {
-    3045,
+    kProductInfoDialogId,
     FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER | FCF_ICON,
     0,
     39,
@@ -155,7 +158,7 @@ const DialogTemplate kProductInfoDialog = {
 };
 
 const DialogTemplate kNoticeDialog = {
-    3041,
+    kNoticeDialogId,
     FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER | FCF_ICON,
     0,
     149,

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/resources/dialogs.h"
+#include "app/resources/ids.h"
 
 namespace {
 
@@ -13,38 +14,38 @@ constexpr MenuItemTemplate kSeparator = {1, MID_SEPARATOR, MIS_SEPARATOR, ""};
 
 // The main dialog's action bar. "~" marks the mnemonic letter.
 constexpr MenuItemTemplate kMainMenuItems[] = {
-    {0, 2000, kPullDown, "~Informationen"},
-    {1, 2001, MIS_TEXT, "Die ~Idee"},
-    {1, 2002, MIS_TEXT, "~Realisierung"},
+    {0, kMenuInfo, kPullDown, "~Informationen"},
+    {1, kCmdIdea, MIS_TEXT, "Die ~Idee"},
+    {1, kCmdRealisation, MIS_TEXT, "~Realisierung"},
     kSeparator,
-    {1, 2003, MIS_TEXT, "Mail- & File-~Echos"},
-    {1, 2004, MIS_TEXT, "Rou~ting im QEL Net"},
-    {1, 2021, MIS_TEXT, "Teil~nehmer im QEL-Net"},
-    {1, 2005, MIS_TEXT, "~Magics"},
+    {1, kCmdEchos, MIS_TEXT, "Mail- & File-~Echos"},
+    {1, kCmdRouting, MIS_TEXT, "Rou~ting im QEL Net"},
+    {1, kCmdMembers, MIS_TEXT, "Teil~nehmer im QEL-Net"},
+    {1, kCmdMagics, MIS_TEXT, "~Magics"},
     kSeparator,
-    {1, 2006, MIS_TEXT, "~QEL Antrag"},
-    {0, 2008, kPullDown, "~Areaverwaltung"},
-    {1, 2009, MIS_TEXT, "~Areas markieren"},
+    {1, kCmdFormInfo, MIS_TEXT, "~QEL Antrag"},
+    {0, kMenuAreas, kPullDown, "~Areaverwaltung"},
+    {1, kCmdMarkAreas, MIS_TEXT, "~Areas markieren"},
     kSeparator,
-    {1, 2010, MIS_TEXT, "~Maximus CBCS"},
-    {1, 2022, MIS_TEXT, "Adept~XBBS"},
-    {1, 2011, MIS_TEXT, "~Ticker"},
-    {1, 2012, MIS_TEXT, "~Dummy TICs"},
-    {0, 2013, kPullDown, "~Dienste"},
-    {1, 2014, MIS_TEXT, "~Antrag"},
+    {1, kCmdMaximus, MIS_TEXT, "~Maximus CBCS"},
+    {1, kCmdAdept, MIS_TEXT, "Adept~XBBS"},
+    {1, kCmdTicker, MIS_TEXT, "~Ticker"},
+    {1, kCmdDummyTics, MIS_TEXT, "~Dummy TICs"},
+    {0, kMenuServices, kPullDown, "~Dienste"},
+    {1, kCmdForm, MIS_TEXT, "~Antrag"},
     kSeparator,
-    {1, 2015, MIS_TEXT, "~Ende"},
-    {0, 2016, kPullDown | MIS_HELP | MIS_BUTTONSEPARATOR, "~Hilfe"},
-    {1, 2017, MIS_TEXT, "Hilfe ~Index"},
-    {1, 2018, MIS_TEXT, "~Allgemeine Hilfe"},
-    {1, 2019, MIS_TEXT,
+    {1, kCmdExit, MIS_TEXT, "~Ende"},
+    {0, kMenuHelp, kPullDown | MIS_HELP | MIS_BUTTONSEPARATOR, "~Hilfe"},
+    {1, kCmdHelpIndex, MIS_TEXT, "Hilfe ~Index"},
+    {1, kCmdGeneralHelp, MIS_TEXT, "~Allgemeine Hilfe"},
+    {1, kCmdHelpForHelp, MIS_TEXT,
      "Hilfe \x81"
      "ber ~Hilfe"},
     kSeparator,
-    {1, 2020, MIS_TEXT, "~Produkt Information"},
+    {1, kCmdProductInfo, MIS_TEXT, "~Produkt Information"},
 };
 
-constexpr MenuTemplate kMainMenu = {3000, kMainMenuItems};
+constexpr MenuTemplate kMainMenu = {kMainMenuId, kMainMenuItems};
 
 constexpr std::array<const DialogTemplate*, 13> kDialogs = {
     &kMainDialog,   &kAreaMarkDialog, &kNoticeDialog, &kProductInfoDialog, &kMaximusDialog,

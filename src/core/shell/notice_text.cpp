@@ -31,9 +31,9 @@ std::string fileProblem(int result, int errorCount, int firstErrorLine, unsigned
 std::string buildNoticeTitle(int kind) {
     switch (kind) {
         case NoticeFormCreated:
-            return text(4006);
+            return text(kStrFormCreatedTitle);
         case NoticeFormIncomplete:
-            return text(4008);
+            return text(kStrFormIncompleteTitle);
         default:
             return "QEL Info - Warning";
     }
@@ -44,18 +44,20 @@ std::string buildNoticeText(int kind, const StartupStatus& status, std::string_v
     switch (kind) {
         case NoticeConfig:
             return fileProblem(status.configResult, status.configErrorCount,
-                               status.configFirstErrorLine, 4001, 4002, 4010);
+                               status.configFirstErrorLine, kStrConfigMissing, kStrConfigProblems,
+                               kStrConfigEmpty);
         case NoticeAreas:
             return fileProblem(status.areasResult, status.areasErrorCount,
-                               status.areasFirstErrorLine, 4003, 4004, 4011) +
-                   text(4005);
+                               status.areasFirstErrorLine, kStrAreasMissing, kStrAreasProblems,
+                               kStrAreasEmpty) +
+                   text(kStrAreasUnavailable);
         case NoticeFormCreated: {
             const std::string name(formFileName);
             const std::string address(adminAddress);
-            return strPrintf(text(4007), name.c_str(), address.c_str());
+            return strPrintf(text(kStrFormCreated), name.c_str(), address.c_str());
         }
         case NoticeFormIncomplete:
-            return text(4009);
+            return text(kStrFormIncomplete);
         default:
             return {};
     }

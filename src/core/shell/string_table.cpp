@@ -6,34 +6,34 @@
 namespace {
 
 constexpr StringResource kStrings[] = {
-    {4001,
+    {kStrConfigMissing,
      "Das Konfigurationsfile 'VuzEduv.CFG' konnte nicht gefunden werden. Wenn Sie das Tool zum "
      "ersten Mal benutzen, k\x94nnen Sie die Meldung ignorieren."},
-    {4002,
+    {kStrConfigProblems,
      "Beim Parsen des Konfigurationfiles 'VuzEduv.CFG' wurde(n) %d Fehler entdeckt, der erste in "
      "der Zeile %d."},
-    {4003, "Das Area-Definitionsfile 'QelAreas.DAT' konnte nicht gefunden werden."},
-    {4004,
+    {kStrAreasMissing, "Das Area-Definitionsfile 'QelAreas.DAT' konnte nicht gefunden werden."},
+    {kStrAreasProblems,
      "Beim Parsen des Area-Definitionsfiles 'QelAreas.DAT' wurde(n) %d Fehler entdeckt, der erste "
      "in der Zeile %d."},
-    {4005, " Die Area-Verwaltung steht daher nicht zur Verf\x81gung."},
-    {4006, "QEL Info - Antragsformular erzeugt!"},
-    {4007,
+    {kStrAreasUnavailable, " Die Area-Verwaltung steht daher nicht zur Verf\x81gung."},
+    {kStrFormCreatedTitle, "QEL Info - Antragsformular erzeugt!"},
+    {kStrFormCreated,
      "Das Antragsformular wurde unter dem Namen '%s' in dem aktuellen Verzeichnis erzeugt. Bitte "
      "senden Sie es per Crash an 'QEL-Verwalter', %s."},
-    {4008, "QEL Info - Unvollst\x84ndige Angaben!"},
-    {4009,
+    {kStrFormIncompleteTitle, "QEL Info - Unvollst\x84ndige Angaben!"},
+    {kStrFormIncomplete,
      "Es wurden nicht alle notwendigen Eingabefelder ausgef\x81llt, bitte vervollst\x84ndigen Sie "
      "die Angaben."},
     // Notices of an input file that was opened but gave no bytes.
-    {4010,
+    {kStrConfigEmpty,
      "Das Konfigurationsfile 'VuzEduv.CFG' ist leer. Wenn Sie das Tool zum ersten Mal benutzen, "
      "k\x94nnen Sie die Meldung ignorieren."},
-    {4011, "Das Area-Definitionsfile 'QelAreas.DAT' ist leer."},
-    {4050, "Allgemein"},
-    {4051, "Lines"},
-    {4052, "QEL"},
-    {4053, "Server"},
+    {kStrAreasEmpty, "Das Area-Definitionsfile 'QelAreas.DAT' ist leer."},
+    {kStrTabGeneral, "Allgemein"},
+    {kStrTabLines, "Lines"},
+    {kStrTabNetwork, "QEL"},
+    {kStrTabServer, "Server"},
 };
 
 }  // namespace
