@@ -2,7 +2,9 @@
 // and the files and banners they leave, against golden trees.
 #include "core/generators/fidoconfig.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "gen_catalogues.h"
 
@@ -72,6 +74,72 @@ TEST(FidoconfigLine, RefusesWhatFidoconfigWouldMisread) {
         EXPECT_EQ(genFidoLine("A", c.directory, c.description, "", "", problem), "");
         EXPECT_EQ(problem, c.problem);
     }
+}
+
+class FidoconfigTest : public TempWorld {};
+
+TEST_F(FidoconfigTest, GoldenFiles) {
+    struct Case {
+        const char* golden;
+        std::function<void()> settings;
+        Catalogue catalogue;
+        std::vector<std::string> skipped;
+    };
+    const Case cases[] = {
+        // Every linked area, the '*' one too, with links and parameters; a
+        // quote in the last word stays, one before it cannot be written; an
+        // empty description gives no -d.
+        {"fidoconfig/full",
+         useFullSettings,
+         Catalogue::Today,
+         {"BEST.TOOLS: Beschreibung 'Die \"besten\" Tools' enth\x84lt ein Wort, das mit '\"' "
+          "endet"}},
+        // No links, no parameters; areas on the root of C:.
+        {"fidoconfig/empty_settings", useEmptySettings, Catalogue::Minimal, {}},
+        // No linked tag in the catalogue: the comment line alone.
+        {"fidoconfig/no_links", useFullSettings, Catalogue::NoLinkedTag, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        freshWorld();
+        c.settings();
+        useCatalogue(c.catalogue);
+        GenReport report;
+        EXPECT_EQ(genFidoconfigFile(&report), 0);
+        EXPECT_TRUE(report.failed.empty());
+        EXPECT_EQ(report.skipped, c.skipped);
+        expectTreeMatchesGolden(drives_, c.golden);
+    }
+}
+
+TEST_F(FidoconfigTest, MachinePathsAsCreated) {
+    useFullSettings();
+    cfgSetAreasPath((cwd_ / "files").string() + "/");
+    cfgSetDefaultLinks("");
+    useCatalogue(Catalogue::Mixed);
+    GenReport report;
+    ASSERT_EQ(genFidoconfigFile(&report), 0);
+    EXPECT_TRUE(report.skipped.empty());
+    fixMachinePaths(drive('D') / "JunkTick.QEL", "/srv/fido");
+    expectTreeMatchesGolden(drives_, "fidoconfig/machine_paths/drives");
+    expectTreeMatchesGolden(cwd_, "fidoconfig/machine_paths/cwd");
+}
+
+// A directory with a blank has no form in fidoconfig: every area is left
+// out, gets no directory, and the file holds its comment line alone.
+TEST_F(FidoconfigTest, BlankInTheBaseLeavesEveryAreaOut) {
+    useFullSettings();
+    cfgSetAreasPath("D:\\Fido Files");
+    useCatalogue(Catalogue::Mixed);
+    GenReport report;
+    ASSERT_EQ(genFidoconfigFile(&report), 0);
+    ASSERT_EQ(report.skipped.size(), 5u);
+    EXPECT_EQ(report.skipped[0],
+              "NET.OS2.UTIL: Verzeichnis 'D:\\Fido Files\\NET\\OS2\\UTIL' enth\x84lt ein "
+              "Leerzeichen");
+    EXPECT_EQ(report.areas, 0);
+    EXPECT_EQ(readBytes(drive('D') / "JunkTick.QEL"), kFidoHeader);
+    EXPECT_FALSE(fs::exists(drive('D') / "Fido Files"));
 }
 
 }  // namespace

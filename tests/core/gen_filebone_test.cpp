@@ -3,6 +3,7 @@
 #include "core/generators/filebone.h"
 
 #include <string>
+#include <vector>
 
 #include "gen_catalogues.h"
 
@@ -49,6 +50,37 @@ TEST(FileboneFrame, CommentLinesWithoutAnAreaKeyword) {
               "Thu Mar  5 07:08:09 2026\n");
     EXPECT_EQ(genFileboneFooter(1), "; End of list: 1 file echo\n");
     EXPECT_EQ(genFileboneFooter(4), "; End of list: 4 file echoes\n");
+}
+
+class FileboneTest : public TempWorld {};
+
+TEST_F(FileboneTest, GoldenFiles) {
+    struct Case {
+        const char* golden;
+        Catalogue catalogue;
+        std::vector<std::string> skipped;
+        int areas;
+    };
+    const Case cases[] = {
+        // The '*' area is not for BBS programs; the area without a
+        // description cannot be listed. No directory or banner is made.
+        {"filebone/today", Catalogue::Today, {"EMPTY: Beschreibung fehlt"}, 6},
+        {"filebone/mixed", Catalogue::Mixed, {}, 4},
+        {"filebone/no_links", Catalogue::NoLinkedTag, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        freshWorld();
+        useFullSettings();
+        useCatalogue(c.catalogue);
+        GenReport report;
+        EXPECT_EQ(genFileboneFile(&report), 0);
+        EXPECT_TRUE(report.failed.empty());
+        EXPECT_EQ(report.skipped, c.skipped);
+        EXPECT_EQ(report.areas, c.areas);
+        EXPECT_EQ(report.banners, 0);
+        expectTreeMatchesGolden(drives_, c.golden);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // hold, and the files and banners it leaves, against golden trees.
 #include "core/generators/maximus3.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/generators/maximus.h"
 #include "gen_catalogues.h"
@@ -102,6 +104,83 @@ TEST(Maximus3Header, CommentLinesOfSeventyNine) {
     EXPECT_EQ(lines, 7u);
     EXPECT_NE(header.find("QEL Area Definitionen f\x81r Maximus 3  %\n"), std::string::npos);
     EXPECT_NE(header.find(std::string(kFixedStamp) + "  %\n"), std::string::npos);
+}
+
+class Maximus3Test : public TempWorld {};
+
+// The areas of the today catalogue that the grammar cannot hold, by tag.
+const std::vector<std::string> kMax3Skipped = {
+    "OS2.DRIVERS.VIDEO: Beschreibung 'Video-Treiber f\x81r OS/2;  2.x & Warp' "
+    "enth\x84lt '%' oder ';'",
+    "DOTTED.NAME: Area-Name 'Dot.Name' enth\x84lt einen Punkt",
+    "QEL.NETWORK.NEWS.ARCHIVE: Beschreibung 'Old news, 100% kept' enth\x84lt '%' oder ';'",
+};
+
+TEST_F(Maximus3Test, GoldenFiles) {
+    struct Case {
+        const char* golden;
+        std::function<void()> settings;
+        Catalogue catalogue;
+        bool useUploadPath;
+        std::vector<std::string> skipped;
+    };
+    const Case cases[] = {
+        // Names from word3 with the upload directory; the '*' area gets no
+        // block, quotes stay, and the areas the grammar cannot hold are left
+        // out with their directories.
+        {"maximus3/names_upload", useFullSettings, Catalogue::Today, true, kMax3Skipped},
+        // Numbers 10, 15, 20 ... as in the Maximus/2 file: an area left out
+        // keeps its number; a dotted word3 is no problem for a number; each
+        // area uploads into its own directory.
+        {"maximus3/numbers_own_upload",
+         [] {
+             useFullSettings();
+             cfgSetUseAreaNames(0);
+             cfgSetAreaNoStart(10);
+             cfgSetAreaNoDiff(5);
+         },
+         Catalogue::Today,
+         false,
+         {kMax3Skipped[0], kMax3Skipped[2]}},
+        // Empty levels and an empty description leave their lines out;
+        // areas on the root of C:.
+        {"maximus3/empty_settings", useEmptySettings, Catalogue::Minimal, true, {}},
+        // No linked tag in the catalogue: the header alone.
+        {"maximus3/no_links", useFullSettings, Catalogue::NoLinkedTag, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        freshWorld();
+        c.settings();
+        useCatalogue(c.catalogue);
+        GenReport report;
+        EXPECT_EQ(genMaximus3File(c.useUploadPath, &report), 0);
+        EXPECT_TRUE(report.failed.empty());
+        EXPECT_EQ(report.skipped, c.skipped);
+        expectTreeMatchesGolden(drives_, c.golden);
+    }
+}
+
+// AreasPath and UploadPath of this machine: the file names the directories
+// with '/' exactly as they were made (an existing level in its own letter
+// case), the Maximus/2 file keeps the form it was given.
+TEST_F(Maximus3Test, MachinePathsAsCreated) {
+    useFullSettings();
+    fs::create_directories(cwd_ / "files" / "net");
+    cfgSetAreasPath((cwd_ / "files").string());
+    cfgSetUploadPath((cwd_ / "up").string() + "/");
+    useCatalogue(Catalogue::Today);
+    GenReport report;
+    ASSERT_EQ(genMaximus3File(true, &report), 0);
+    EXPECT_EQ(report.skipped, kMax3Skipped);
+    fixMachinePaths(drive('D') / "QelAreas.CTL", "/srv/fido");
+    expectTreeMatchesGolden(drives_, "maximus3/machine_paths/drives");
+    expectTreeMatchesGolden(cwd_, "maximus3/machine_paths/cwd");
+
+    ASSERT_EQ(genMaximusFile(true), 0);
+    EXPECT_NE(readBytes(drive('D') / "QelAreas.CTL")
+                  .find("     Download     " + (cwd_ / "files").string() + "\\NET\\OS2\\UTIL\r\n"),
+              std::string::npos);
 }
 
 }  // namespace

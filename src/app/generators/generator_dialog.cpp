@@ -67,7 +67,7 @@ void dlgWriteOutput(HWND owner, GenOutputId id, const GenRequest& request) {
 }
 
 void dlgReportResult(HWND owner, int result, const char* file, const GenReport& report) {
-    if (result == 0 && report.failed.empty()) return;
+    if (result == 0 && report.failed.empty() && report.skipped.empty()) return;
     std::string text;
     if (result != 0) text = strPrintf("Die Datei '%s' konnte nicht angelegt werden.\n", file);
     if (!report.failed.empty()) {
@@ -77,6 +77,14 @@ void dlgReportResult(HWND owner, int result, const char* file, const GenReport& 
             text += "  " + report.failed[i] + "\n";
         if (report.failed.size() > kListedFailures)
             text += strPrintf("  ... und %zu weitere\n", report.failed.size() - kListedFailures);
+    }
+    if (!report.skipped.empty()) {
+        if (!text.empty()) text += "\n";
+        text += "Folgende Areas kann das Format nicht aufnehmen; sie fehlen in der Datei:\n";
+        for (std::size_t i = 0; i < report.skipped.size() && i < kListedFailures; ++i)
+            text += "  " + report.skipped[i] + "\n";
+        if (report.skipped.size() > kListedFailures)
+            text += strPrintf("  ... und %zu weitere\n", report.skipped.size() - kListedFailures);
     }
     WinMessageBox(HWND_DESKTOP, owner, text.c_str(), "QEL Info - Fehler", 0, MB_OK | MB_ERROR);
 }

@@ -1,5 +1,8 @@
 #include "core/generators/fidoconfig.h"
 
+#include "core/config/settings.h"
+#include "core/generators/area_dirs.h"
+#include "core/generators/frame.h"
 #include "core/host/host_files.h"
 
 namespace {
@@ -84,4 +87,30 @@ std::string genFidoLine(std::string_view tag, std::string_view directory,
     if (!links.empty()) out += " " + std::string(links);
     out += '\n';
     return out;
+}
+
+int genFidoconfigFile(GenReport* report) {
+    return genWriteOutput(cfgGetJunkTickCfg(), report, [&](TextFile& out, GenReport& result) {
+        out.setLineEnd(TextFile::LineEnd::Lf);
+        out.write(kFidoHeader);
+        const std::string params = cfgGetAreaParams();
+        const std::string links = cfgGetDefaultLinks();
+
+        genForEachLinkedArea(GenStarAreas::Take, [&](const GenArea& area) {
+            std::string directory = genAreaDirPath(area.tag);
+            // Checked in the system's form first: an area that cannot be
+            // written gets no directory either.
+            std::string problem;
+            if (genFidoLine(area.tag, directory, area.description, params, links, problem)
+                    .empty()) {
+                result.skipped.push_back(area.tag + ": " + problem);
+                return;
+            }
+            genFilesBbs(directory, area.tag, area.description, &result);
+            // Then written as the consumer finds the directory just made.
+            out.write(genFidoLine(area.tag, genConsumerPath(genAreaDirPath(area.tag)),
+                                  area.description, params, links, problem));
+            ++result.areas;
+        });
+    });
 }

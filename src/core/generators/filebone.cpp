@@ -1,5 +1,8 @@
 #include "core/generators/filebone.h"
 
+#include "core/config/settings.h"
+#include "core/generators/frame.h"
+#include "core/generators/maximus.h"
 #include "core/host/host_files.h"
 
 std::string genFileboneHeader(std::string_view stamp) {
@@ -25,4 +28,23 @@ std::string genFileboneLine(std::string_view tag, std::string_view description,
         }
     }
     return strPrintf("Area %-16s 0 ! %s\n", std::string(tag).c_str(), text.c_str());
+}
+
+int genFileboneFile(GenReport* report) {
+    return genWriteOutput(cfgGetFileboneList(), report, [&](TextFile& out, GenReport& result) {
+        out.write(genFileboneHeader(genTimeStamp(hostLocalTime())));
+        int listed = 0;
+        genForEachLinkedArea(GenStarAreas::Leave, [&](const GenArea& area) {
+            std::string problem;
+            const std::string line = genFileboneLine(area.tag, area.description, problem);
+            if (line.empty()) {
+                result.skipped.push_back(area.tag + ": " + problem);
+                return;
+            }
+            out.write(line);
+            ++listed;
+        });
+        out.write(genFileboneFooter(listed));
+        result.areas += listed;
+    });
 }

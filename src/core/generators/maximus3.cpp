@@ -1,5 +1,11 @@
 #include "core/generators/maximus3.h"
 
+#include <cstdint>
+
+#include "core/config/settings.h"
+#include "core/generators/area_dirs.h"
+#include "core/generators/frame.h"
+#include "core/generators/maximus.h"
 #include "core/host/host_files.h"
 
 namespace {
@@ -105,4 +111,46 @@ std::string genMax3Block(const Max3Area& area, std::string& problem) {
     if (!area.uploadDir.empty()) line(out, "Upload", area.uploadDir);
     out += "End FileArea\n";
     return out;
+}
+
+int genMaximus3File(bool useUploadPath, GenReport* report) {
+    return genWriteOutput(cfgGetMaximusCtl(), report, [&](TextFile& out, GenReport& result) {
+        out.setLineEnd(TextFile::LineEnd::Lf);
+        out.write(genMax3Header(genTimeStamp(hostLocalTime())));
+
+        const bool useNames = cfgGetUseAreaNames() != 0;
+        const int64_t start = cfgGetAreaNoStart();
+        const int64_t spacing = cfgGetAreaNoDiff();
+        const std::string uploadPath = genConsumerPath(cfgGetUploadPath());
+
+        int64_t n = 0;
+        genForEachLinkedArea(GenStarAreas::Leave, [&](const GenArea& area) {
+            // Numbered as in the Maximus/2 file, also when the area is left
+            // out, so that both files give every area the same number.
+            const std::string name =
+                useNames ? std::string(area.word3) : std::to_string(start + n++ * spacing);
+            std::string directory = genAreaDirPath(area.tag);
+            Max3Area block{name,
+                           area.description,
+                           cfgGetLevelVisible(),
+                           cfgGetLevelDownload(),
+                           cfgGetLevelUpload(),
+                           directory,
+                           useUploadPath ? std::string_view(uploadPath) : directory};
+            // Checked in the system's form first: an area that cannot be
+            // written gets no directory either.
+            std::string problem;
+            if (genMax3Block(block, problem).empty()) {
+                result.skipped.push_back(area.tag + ": " + problem);
+                return;
+            }
+            genFilesBbs(directory, area.tag, area.description, &result);
+            // Then written as the consumer finds the directory just made.
+            const std::string downloadDir = genConsumerPath(genAreaDirPath(area.tag));
+            block.downloadDir = downloadDir;
+            if (!useUploadPath) block.uploadDir = downloadDir;
+            out.write(genMax3Block(block, problem));
+            ++result.areas;
+        });
+    });
 }
