@@ -1,4 +1,5 @@
-// Help tables 5000 and 5100 to 5900: every dialog ends at its own panel.
+// Help tables 5000 and 5100 to 5950: every dialog ends at its own panel, the
+// buttons that choose an output for today's systems at that output's.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -21,7 +22,8 @@ TEST(HelpTables, Table5000NamesDialogsInOrder) {
                            {kMaximusDialogId, kHelpSubtableMaximus, kPanelMaximus},
                            {kAdeptDialogId, kHelpSubtableAdept, kPanelAdept},
                            {kTickerDialogId, kHelpSubtableTicker, kPanelTicker},
-                           {kDummyTicsDialogId, kHelpSubtableDummyTics, kPanelDummyTics}}));
+                           {kDummyTicsDialogId, kHelpSubtableDummyTics, kPanelDummyTics},
+                           {kFileboneDialogId, kHelpSubtableFilebone, kPanelFilebone}}));
     EXPECT_TRUE(helpTable(kHelpSubtableMain).empty());
 }
 
@@ -32,15 +34,19 @@ TEST(HelpTables, SubtablesNameOnlyTheirDialogsPanel) {
     EXPECT_EQ(main,
               (std::vector<std::array<int, 2>>{
                   {DID_OK, kPanelMain}, {kMainDialogId, kPanelMain}, {kMenuInfo, kPanelMain}}));
-    // Each subtable's number is its panel's, less one.
-    for (int id :
-         {kHelpSubtableAreaMark, kHelpSubtableNotice, kHelpSubtableProductInfo,
-          kHelpSubtableMaximus, kHelpSubtableTicker, kHelpSubtableDummyTics, kHelpSubtableAdept}) {
+    // Each subtable's number is its panel's, less one; the Maximus and
+    // ticker dialogs add the panel of their output for today's systems.
+    for (int id : {kHelpSubtableAreaMark, kHelpSubtableNotice, kHelpSubtableProductInfo,
+                   kHelpSubtableMaximus, kHelpSubtableTicker, kHelpSubtableDummyTics,
+                   kHelpSubtableAdept, kHelpSubtableFilebone}) {
         SCOPED_TRACE(id);
-        ASSERT_EQ(helpSubtable(id).size(), 1u);
+        const bool withOutput = id == kHelpSubtableMaximus || id == kHelpSubtableTicker;
+        ASSERT_EQ(helpSubtable(id).size(), withOutput ? 2u : 1u);
         EXPECT_EQ(helpSubtable(id)[0].controlId, DID_OK);
         EXPECT_EQ(helpSubtable(id)[0].panel, id + 1);
     }
+    EXPECT_EQ(helpSubtable(kHelpSubtableMaximus)[1].panel, kPanelMaximus3);
+    EXPECT_EQ(helpSubtable(kHelpSubtableTicker)[1].panel, kPanelFidoconfig);
     EXPECT_TRUE(helpSubtable(kPanelForm - 1).empty());  // the form asks for its panel itself
 }
 
@@ -59,6 +65,11 @@ TEST(HelpTables, AnyFocusEndsAtTheDialogsPanel) {
         {kAdeptDialogId, kGeneratorCancel, kPanelAdept},
         {kTickerDialogId, kGeneratorHelp, kPanelTicker},
         {kDummyTicsDialogId, DID_OK, kPanelDummyTics},
+        {kMaximusDialogId, kMaximusGrammar2, kPanelMaximus},
+        {kMaximusDialogId, kMaximusGrammar3, kPanelMaximus3},
+        {kTickerDialogId, kTickerTTick, kPanelTicker},
+        {kTickerDialogId, kTickerFidoconfig, kPanelFidoconfig},
+        {kFileboneDialogId, kFileboneList, kPanelFilebone},
         // The form dialog and its pages have no entry.
         {kFormDialogId, DID_OK, 0},
         {kFormGeneralPageId, DID_OK, 0},

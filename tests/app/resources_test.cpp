@@ -89,6 +89,11 @@ TEST(DialogTemplates, TitlesAndTextsInCodePage437) {
         {kFormServerPageId, kFormServerWanted, "Server-Status gewünscht"},
         {kMaximusDialogId, kMaximusUseUpload, "~Upload Verzeichnis:"},
         {kTickerDialogId, kTickerNef, "~NEF 2.14"},
+        {kTickerDialogId, kTickerFidoconfig, "~fidoconfig (husky)"},
+        {kMaximusDialogId, kMaximusGrammar2, "Maximus/~2 CBCS"},
+        {kMaximusDialogId, kMaximusGrammar3, "Maximus ~3"},
+        {kFileboneDialogId, 0, "QEL FILEBONE.NA-Liste erzeugen"},
+        {kFileboneDialogId, kFileboneListLabel, "Listen-File:"},
         {kMainDialogId, kMainNetName, "Orvantis"},
         {kMainDialogId, kMainVersion, "Version 0.91"},
         {kProductInfoDialogId, kProductTitle, "QEL Info for OS/2 2.x"},
@@ -135,6 +140,24 @@ TEST(DialogTemplates, ControlsInTemplateOrderWithUniqueIds) {
           kFormActionPassword}},
         {kFormServerPageId,
          {kFormServerBox, kFormServerWanted, kFormHatchSourcesLabel, kFormHatchSources}},
+        // New controls come after the old ones in Tab order, before the
+        // push buttons.
+        {kMaximusDialogId,
+         {kMaximusDirsBox,      kMaximusCtlFileLabel, kMaximusCtlFile,       kMaximusAreasPathLabel,
+          kMaximusAreasPath,    kMaximusUseUpload,    kMaximusUploadPath,    kMaximusLevelBox,
+          kMaximusVisibleLabel, kMaximusLevelVisible, kMaximusDownloadLabel, kMaximusLevelDownload,
+          kMaximusUploadLabel,  kMaximusLevelUpload,  kMaximusNumbersBox,    kMaximusUseNames,
+          kMaximusStartLabel,   kMaximusStart,        kMaximusDiffLabel,     kMaximusDiff,
+          kMaximusGrammarLabel, kMaximusGrammar2,     kMaximusGrammar3,      kGeneratorHelp,
+          kGeneratorOk,         kGeneratorCancel}},
+        {kTickerDialogId,
+         {kTickerSetupBox, kTickerCfgFileLabel, kTickerCfgFile, kTickerLinksLabel,
+          kTickerDefaultLinks, kTickerParamsLabel, kTickerAreaParams, kTickerAreasPathLabel,
+          kTickerAreasPath, kTickerFormatBox, kTickerJunkTick, kTickerNef, kTickerTTick,
+          kTickerFidoconfig, kGeneratorOk, kGeneratorCancel, kGeneratorHelp}},
+        {kFileboneDialogId,
+         {kFileboneBox, kFileboneListLabel, kFileboneList, kGeneratorOk, kGeneratorCancel,
+          kGeneratorHelp}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);
@@ -153,7 +176,7 @@ TEST(DialogTemplates, ControlsInTemplateOrderWithUniqueIds) {
             EXPECT_LE(item.y + item.cy, t->cy) << item.id;
         }
     }
-    EXPECT_EQ(resAllDialogs().size(), 13u);
+    EXPECT_EQ(resAllDialogs().size(), 14u);
 }
 
 TEST(DialogTemplates, StylesTheDialogsRelyOn) {
@@ -168,7 +191,8 @@ TEST(DialogTemplates, StylesTheDialogsRelyOn) {
                          {kAreaMarkDialogId, kAreaMarkOk},
                          {kMaximusDialogId, kGeneratorOk},
                          {kAdeptDialogId, kGeneratorOk},
-                         {kTickerDialogId, kGeneratorOk}}) {
+                         {kTickerDialogId, kGeneratorOk},
+                         {kFileboneDialogId, kGeneratorOk}}) {
         SCOPED_TRACE(d);
         EXPECT_TRUE(style(d, ok) & BS_DEFAULT);
     }
@@ -180,6 +204,7 @@ TEST(DialogTemplates, StylesTheDialogsRelyOn) {
                          {kAdeptDialogId, kGeneratorHelp},
                          {kTickerDialogId, kGeneratorHelp},
                          {kDummyTicsDialogId, kGeneratorHelp},
+                         {kFileboneDialogId, kGeneratorHelp},
                          {kFormDialogId, kFormHelp}}) {
         SCOPED_TRACE(d);
         EXPECT_TRUE(style(d, id) & BS_HELP);
@@ -193,8 +218,18 @@ TEST(DialogTemplates, StylesTheDialogsRelyOn) {
     EXPECT_TRUE(style(kFormNetworkPageId, kFormSessionPassword) & ES_UNREADABLE);
     EXPECT_EQ(style(kAreaMarkDialogId, kAreaMarkList) & (LS_MULTIPLESEL | LS_HORZSCROLL),
               LS_MULTIPLESEL | LS_HORZSCROLL);
-    EXPECT_EQ(style(kTickerDialogId, kTickerJunkTick) & BS_PRIMARYSTYLES,
-              ULONG{BS_AUTORADIOBUTTON});
+    for (auto [d, id] : {std::pair{kTickerDialogId, kTickerJunkTick},
+                         {kTickerDialogId, kTickerFidoconfig},
+                         {kMaximusDialogId, kMaximusGrammar2},
+                         {kMaximusDialogId, kMaximusGrammar3}}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(style(d, id) & BS_PRIMARYSTYLES, ULONG{BS_AUTORADIOBUTTON});
+    }
+    // The grammar buttons are a group of their own, reached by Tab.
+    EXPECT_EQ(style(kMaximusDialogId, kMaximusGrammar2) & (WS_GROUP | WS_TABSTOP),
+              ULONG{WS_GROUP | WS_TABSTOP});
+    EXPECT_FALSE(style(kMaximusDialogId, kMaximusGrammar3) & WS_GROUP);
+    EXPECT_FALSE(style(kTickerDialogId, kTickerFidoconfig) & WS_GROUP);
     EXPECT_EQ(style(kFormLinesPageId, kFormHasIsdn) & BS_PRIMARYSTYLES, ULONG{BS_AUTOCHECKBOX});
     EXPECT_FALSE(resFindDialog(kMainDialogId)->style & WS_VISIBLE);  // built hidden
 }
@@ -220,11 +255,15 @@ TEST(MenuTemplate, MainMenuItemsAndPullDowns) {
               (std::set<USHORT>{kCmdIdea, kCmdRealisation, kCmdEchos, kCmdRouting, kCmdMagics,
                                 kCmdFormInfo, kCmdMarkAreas, kCmdMaximus, kCmdTicker, kCmdDummyTics,
                                 kCmdForm, kCmdExit, kCmdHelpIndex, kCmdGeneralHelp, kCmdHelpForHelp,
-                                kCmdProductInfo, kCmdMembers, kCmdAdept}));
-    const MenuItemTemplate& help = menu->items[21];
+                                kCmdProductInfo, kCmdMembers, kCmdAdept, kCmdFilebone}));
+    // The list is the last item of "Areaverwaltung".
+    EXPECT_EQ(menu->items[17].id, kCmdFilebone);
+    EXPECT_EQ(std::string(menu->items[17].text), "~FILEBONE.NA-Liste");
+    EXPECT_EQ(menu->items[18].id, kMenuServices);
+    const MenuItemTemplate& help = menu->items[22];
     EXPECT_EQ(help.id, kMenuHelp);
     EXPECT_EQ(help.style & (MIS_HELP | MIS_BUTTONSEPARATOR), MIS_HELP | MIS_BUTTONSEPARATOR);
-    EXPECT_EQ(std::string(menu->items[24].text), utf8ToCp437("Hilfe über ~Hilfe"));
+    EXPECT_EQ(std::string(menu->items[25].text), utf8ToCp437("Hilfe über ~Hilfe"));
     EXPECT_EQ(resFindMenu(kMainMenuId + 1), nullptr);
 }
 

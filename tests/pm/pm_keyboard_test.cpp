@@ -38,10 +38,11 @@ class Keyboard : public ::testing::Test {
 TEST_F(Keyboard, TabFollowsTheTemplateOrderOfTabStops) {
     open(3053);
     focusControl(dialog, 3054);
+    // 3092 is the first button of a radio group in which none is selected.
     const std::vector<USHORT> order = {3055, 3056, 3057, 3058, 3059, 3060, 3061,
-                                       3062, 3063, 3009, 3043, 3064, 3054};
+                                       3062, 3063, 3092, 3009, 3043, 3064, 3054};
     EXPECT_EQ(walk(Qt::Key_Tab, order.size()), order);
-    const std::vector<USHORT> back = {3064, 3043, 3009, 3063};
+    const std::vector<USHORT> back = {3064, 3043, 3009, 3092, 3063};
     EXPECT_EQ(walk(Qt::Key_Backtab, back.size(), Qt::ShiftModifier), back);
 }
 
@@ -59,13 +60,13 @@ TEST_F(Keyboard, ArrowKeysMoveWithinTheGroup) {
     WinSendDlgItemMsg(dialog, 3080, BM_SETCHECK, MPFROMSHORT(1), 0);
     focusControl(dialog, 3080);
     // Radio buttons: moving onto one selects it, and the group wraps around.
-    EXPECT_EQ(walk(Qt::Key_Down, 3), (std::vector<USHORT>{3081, 3082, 3080}));
-    EXPECT_EQ(walk(Qt::Key_Up, 1), (std::vector<USHORT>{3082}));
-    EXPECT_EQ(WinSendDlgItemMsg(dialog, 3082, BM_QUERYCHECK, 0, 0), 1);
+    EXPECT_EQ(walk(Qt::Key_Down, 4), (std::vector<USHORT>{3081, 3082, 3085, 3080}));
+    EXPECT_EQ(walk(Qt::Key_Up, 1), (std::vector<USHORT>{3085}));
+    EXPECT_EQ(WinSendDlgItemMsg(dialog, 3085, BM_QUERYCHECK, 0, 0), 1);
     EXPECT_EQ(WinSendDlgItemMsg(dialog, 3080, BM_QUERYCHECK, 0, 0), 0);
     const auto notes = Recorder::instance().only(WM_CONTROL);
-    ASSERT_EQ(notes.size(), 4u);
-    EXPECT_EQ(SHORT1FROMMP(notes.back().mp1), 3082);
+    ASSERT_EQ(notes.size(), 5u);
+    EXPECT_EQ(SHORT1FROMMP(notes.back().mp1), 3085);
     // Push buttons of one row.
     focusControl(dialog, 3043);
     EXPECT_EQ(walk(Qt::Key_Right, 3), (std::vector<USHORT>{3064, 3009, 3043}));

@@ -31,6 +31,7 @@ constexpr MenuItemTemplate kMainMenuItems[] = {
     {1, kCmdAdept, MIS_TEXT, "Adept~XBBS"},
     {1, kCmdTicker, MIS_TEXT, "~Ticker"},
     {1, kCmdDummyTics, MIS_TEXT, "~Dummy TICs"},
+    {1, kCmdFilebone, MIS_TEXT, "~FILEBONE.NA-Liste"},
     {0, kMenuServices, kPullDown, "~Dienste"},
     {1, kCmdForm, MIS_TEXT, "~Antrag"},
     kSeparator,
@@ -47,10 +48,10 @@ constexpr MenuItemTemplate kMainMenuItems[] = {
 
 constexpr MenuTemplate kMainMenu = {kMainMenuId, kMainMenuItems};
 
-constexpr std::array<const DialogTemplate*, 13> kDialogs = {
+constexpr std::array<const DialogTemplate*, 14> kDialogs = {
     &kMainDialog,   &kAreaMarkDialog, &kNoticeDialog, &kProductInfoDialog, &kMaximusDialog,
     &kTickerDialog, &kDummyTicDialog, &kFormDialog,   &kGeneralPage,       &kLinesPage,
-    &kNetworkPage,  &kServerPage,     &kAdeptDialog,
+    &kNetworkPage,  &kServerPage,     &kAdeptDialog,  &kFileboneDialog,
 };
 
 }  // namespace
