@@ -2,29 +2,20 @@
 
 #include "core/config/settings.h"
 #include "core/generators/area_dirs.h"
+#include "core/generators/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-bool isControl(char c) {
-    return static_cast<unsigned char>(c) < 0x20 && c != '\t';
-}
-
 const char* controlProblem(std::string_view value) {
-    for (char c : value)
-        if (isControl(c)) return "enth\x84lt ein Steuerzeichen";
-    return nullptr;
+    return genHasControlByte(value) ? kGenControlByte : nullptr;
 }
 
 // fidoconfig splits a line at blanks; a directory has no quoting.
 const char* directoryProblem(std::string_view directory) {
     for (char c : directory)
-        if (isBlank(c)) return "enth\x84lt ein Leerzeichen";
+        if (genIsBlank(c)) return "enth\x84lt ein Leerzeichen";
     return controlProblem(directory);
 }
 
@@ -35,7 +26,7 @@ const char* directoryProblem(std::string_view directory) {
 // quote there, as its variables are expanded before the line is split.
 const char* descriptionProblem(std::string_view description) {
     for (std::size_t i = 0; i + 1 < description.size(); ++i)
-        if (description[i] == '"' && isBlank(description[i + 1]))
+        if (description[i] == '"' && genIsBlank(description[i + 1]))
             return "enth\x84lt ein Wort, das mit '\"' endet";
     return controlProblem(description);
 }
@@ -45,12 +36,6 @@ const char* descriptionProblem(std::string_view description) {
 std::string_view trimEnd(std::string_view text) {
     const std::size_t end = text.find_last_not_of(" \t");
     return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-}
-
-bool check(const char* what, std::string_view value, const char* problem, std::string& out) {
-    if (!problem) return true;
-    out = strPrintf("%s '%s' %s", what, std::string(value).c_str(), problem);
-    return false;
 }
 
 }  // namespace
@@ -68,7 +53,7 @@ std::string genFidoEscape(std::string_view value, bool atWordStart) {
             out += "[#]";
         else
             out += c;
-        wordStart = isBlank(c);
+        wordStart = genIsBlank(c);
     }
     return out;
 }
@@ -77,8 +62,8 @@ std::string genFidoLine(std::string_view tag, std::string_view directory,
                         std::string_view description, std::string_view params,
                         std::string_view links, std::string& problem) {
     description = trimEnd(description);
-    if (!check("Verzeichnis", directory, directoryProblem(directory), problem) ||
-        !check("Beschreibung", description, descriptionProblem(description), problem))
+    if (!genAccept("Verzeichnis", directory, directoryProblem(directory), problem) ||
+        !genAccept("Beschreibung", description, descriptionProblem(description), problem))
         return {};
     std::string out = strPrintf("FileArea %-13s %s", genFidoEscape(tag, true).c_str(),
                                 genFidoEscape(directory, true).c_str());

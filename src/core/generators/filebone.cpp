@@ -1,6 +1,7 @@
 #include "core/generators/filebone.h"
 
 #include "core/config/settings.h"
+#include "core/generators/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/generators/maximus.h"
 #include "core/host/host_files.h"
@@ -21,12 +22,9 @@ std::string genFileboneLine(std::string_view tag, std::string_view description,
         problem = "Beschreibung fehlt";
         return {};
     }
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
-            problem = strPrintf("Beschreibung '%s' enth\x84lt ein Steuerzeichen", text.c_str());
-            return {};
-        }
-    }
+    if (!genAccept("Beschreibung", text, genHasControlByte(text) ? kGenControlByte : nullptr,
+                   problem))
+        return {};
     return strPrintf("Area %-16s 0 ! %s\n", std::string(tag).c_str(), text.c_str());
 }
 

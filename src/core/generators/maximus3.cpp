@@ -4,39 +4,21 @@
 
 #include "core/config/settings.h"
 #include "core/generators/area_dirs.h"
+#include "core/generators/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/generators/maximus.h"
 #include "core/host/host_files.h"
 
 namespace {
 
-// A line of 79 fill characters between two percent signs: a comment to the
-// compiler, which passes over every line whose first character is '%'.
-std::string frameLine(char fill) {
-    std::string line(79, fill);
-    line.front() = '%';
-    line.back() = '%';
-    return line + '\n';
-}
-
-bool isControl(char c) {
-    return static_cast<unsigned char>(c) < 0x20 && c != '\t';
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 // Why the compiler would read a value otherwise than written, or nullptr.
 // A value is the rest of its line: '%' and ';' start a comment there, a
 // control byte ends or breaks the line (Ctrl-Z ends a text file on OS/2),
 // and blanks before and after it are lost.
 const char* valueProblem(std::string_view value) {
-    for (char c : value) {
-        if (c == '%' || c == ';') return "enth\x84lt '%' oder ';'";
-        if (isControl(c)) return "enth\x84lt ein Steuerzeichen";
-    }
-    if (!value.empty() && (isBlank(value.front()) || isBlank(value.back())))
+    if (value.find_first_of("%;") != std::string_view::npos) return "enth\x84lt '%' oder ';'";
+    if (genHasControlByte(value)) return kGenControlByte;
+    if (!value.empty() && (genIsBlank(value.front()) || genIsBlank(value.back())))
         return "beginnt oder endet mit einem Leerzeichen";
     return nullptr;
 }
@@ -45,7 +27,7 @@ const char* valueProblem(std::string_view value) {
 // word, and the documentation allows no blank in any ACS.
 const char* acsProblem(std::string_view acs) {
     for (char c : acs)
-        if (isBlank(c)) return "enth\x84lt ein Leerzeichen";
+        if (genIsBlank(c)) return "enth\x84lt ein Leerzeichen";
     return valueProblem(acs);
 }
 
@@ -53,17 +35,10 @@ const char* acsProblem(std::string_view acs) {
 // division path.
 const char* nameProblem(std::string_view name) {
     if (name.empty()) return "ist leer";
-    for (char c : name) {
-        if (c == '.') return "enth\x84lt einen Punkt";
-        if (isBlank(c) || isControl(c)) return "enth\x84lt ein Leer- oder Steuerzeichen";
-    }
-    return nullptr;
-}
-
-bool check(const char* what, std::string_view value, const char* problem, std::string& out) {
-    if (!problem) return true;
-    out = strPrintf("%s '%s' %s", what, std::string(value).c_str(), problem);
-    return false;
+    if (name.find('.') != std::string_view::npos) return "enth\x84lt einen Punkt";
+    for (char c : name)
+        if (genIsBlank(c)) return "enth\x84lt ein Leerzeichen";
+    return genHasControlByte(name) ? kGenControlByte : nullptr;
 }
 
 void line(std::string& out, const char* keyword, std::string_view value) {
@@ -77,25 +52,17 @@ void line(std::string& out, const char* keyword, std::string_view value) {
 }  // namespace
 
 std::string genMax3Header(std::string_view stamp) {
-    const std::string percent = frameLine('%');
-    const std::string frame = frameLine(' ');
-    // The title right-aligned as in the Maximus/2 file; the name is fixed text.
-    return percent + frame +
-           strPrintf("%%  QELAREAS.CTL%61s  %%\n", "QEL Area Definitionen f\x81r Maximus 3") +
-           frame +
-           strPrintf("%%  Created by QEL Info, Version 1.0     %36s  %%\n",
-                     std::string(stamp).c_str()) +
-           frame + percent;
+    return genMaximusHeader("QEL Area Definitionen f\x81r Maximus 3", stamp);
 }
 
 std::string genMax3Block(const Max3Area& area, std::string& problem) {
-    if (!check("Area-Name", area.name, nameProblem(area.name), problem) ||
-        !check("Beschreibung", area.description, valueProblem(area.description), problem) ||
-        !check("Access-Level", area.visible, acsProblem(area.visible), problem) ||
-        !check("Download-Level", area.download, acsProblem(area.download), problem) ||
-        !check("Upload-Level", area.upload, acsProblem(area.upload), problem) ||
-        !check("Verzeichnis", area.downloadDir, valueProblem(area.downloadDir), problem) ||
-        !check("Upload-Verzeichnis", area.uploadDir, valueProblem(area.uploadDir), problem))
+    if (!genAccept("Area-Name", area.name, nameProblem(area.name), problem) ||
+        !genAccept("Beschreibung", area.description, valueProblem(area.description), problem) ||
+        !genAccept("Access-Level", area.visible, acsProblem(area.visible), problem) ||
+        !genAccept("Download-Level", area.download, acsProblem(area.download), problem) ||
+        !genAccept("Upload-Level", area.upload, acsProblem(area.upload), problem) ||
+        !genAccept("Verzeichnis", area.downloadDir, valueProblem(area.downloadDir), problem) ||
+        !genAccept("Upload-Verzeichnis", area.uploadDir, valueProblem(area.uploadDir), problem))
         return {};
 
     std::string out = "\nFileArea ";
