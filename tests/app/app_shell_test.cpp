@@ -281,7 +281,7 @@ TEST_F(AppShellTest, TodaysOutputsFromTheKeyboardWithTheirHelp) {
                   .find("\r\nArea QEL.ONE          0 ! First area\r\n"),
               std::string::npos);
     const std::string config = read("VuzEduv.CFG");
-    EXPECT_NE(config.find("\r\nFileboneList   D:\\FILEBONE.NA\r\n"), std::string::npos);
+    EXPECT_NE(config.find("\r\nFileboneList  D:\\FILEBONE.NA\r\n"), std::string::npos);
     EXPECT_EQ(config.find("MaximusVersion"), std::string::npos);  // Esc stored nothing
     EXPECT_TRUE(messageBoxes_.empty());
 }

@@ -10,18 +10,30 @@
 
 Settings settings;
 
-// One row per keyword; newer keywords are added at the end.
-// clang-format off
 const char* const cfgKeywords[kCfgKeywordCount] = {
-    "MaximusCtl", "JunkTickCfg",  "UploadPath",    "AreasPath",   "UseAreaNames", "AreaNoStart",
-    "AreaNoDiff", "LevelVisible", "LevelDownload", "LevelUpload", "AreaLink",     "DefaultLinks",
-    "DummyPath",  "TicPassword",  "TicOrigin",     "AreaParams",  "AdeptPath",
-    // Written after the lines above, and only when they differ from their
-    // defaults: a configuration that uses none of the newer outputs stays
-    // as it was, and an older reader logs them as unknown and goes on.
-    "MaximusVersion", "FileboneList",
+    "MaximusCtl",
+    "JunkTickCfg",
+    "UploadPath",
+    "AreasPath",
+    "UseAreaNames",
+    "AreaNoStart",
+    "AreaNoDiff",
+    "LevelVisible",
+    "LevelDownload",
+    "LevelUpload",
+    "AreaLink",
+    "DefaultLinks",
+    "DummyPath",
+    "TicPassword",
+    "TicOrigin",
+    "AreaParams",
+    "AdeptPath",
+    // Keywords added later; each is written only when it differs from its default.
+    "TicComplete",
+    "TicTo",
+    "MaximusVersion",
+    "FileboneList",
 };
-// clang-format on
 
 namespace {
 
@@ -45,8 +57,10 @@ enum Keyword {
     kTicOrigin,
     kAreaParams,
     kAdeptPath,
+    kTicComplete,
+    kTicTo,
     kMaximusVersion,
-    kFileboneList
+    kFileboneList,
 };
 
 enum class Reader { Word, Line };
@@ -80,6 +94,7 @@ const TextSetting kTextSettings[] = {
     row(kTicOrigin, settings.TicOrigin, Reader::Line, ""),
     row(kAreaParams, settings.AreaParams, Reader::Line, ""),
     row(kAdeptPath, settings.AdeptPath, Reader::Line, "C:\\File_Areas"),
+    row(kTicTo, settings.TicTo, Reader::Line, ""),
     row(kFileboneList, settings.FileboneList, Reader::Line, "C:\\FILEBONE.NA"),
 };
 
@@ -172,6 +187,8 @@ const char* readEntry(int index, const char* p) {
             return readAreaLink(p);
         case kDefaultLinks:
             return readDefaultLinks(p);
+        case kTicComplete:
+            return scanReadYesNo(p, settings.TicComplete);
         case kMaximusVersion:
             return readMaximusVersion(p);
         default:
@@ -209,6 +226,7 @@ void cfgResetDefaults() {
     settings.UseAreaNames = 1;
     settings.AreaNoStart = 100;
     settings.AreaNoDiff = 1;
+    settings.TicComplete = 0;
     settings.MaximusVersion = kMaximusVersionDefault;
 }
 
@@ -276,16 +294,27 @@ std::string cfgFormat() {
         if (!tag) break;
         value("AreaLink", tag->c_str());
     }
-    // Settings of the newer outputs, only where they are in use, as a
-    // group of their own before the last line.
-    std::string newer;
-    if (settings.MaximusVersion != kMaximusVersionDefault)
-        newer += strPrintf("%-14s %d\n", "MaximusVersion", settings.MaximusVersion);
+    out += "\n";
+    // Keywords added later follow the AreaLink lines, each only when it
+    // differs from its default, so that a configuration that does not use
+    // them is written exactly as before.
+    bool added = false;
+    const auto addedValue = [&](const char* keyword, const char* text) {
+        value(keyword, text);
+        added = true;
+    };
+    if (settings.TicComplete) addedValue("TicComplete", "Yes");
+    if (settings.TicTo[0] != '\0') addedValue("TicTo", settings.TicTo);
+    if (settings.MaximusVersion != kMaximusVersionDefault) {
+        // The keyword fills the whole column: one blank keeps the value apart.
+        out += strPrintf("MaximusVersion %d\n", settings.MaximusVersion);
+        added = true;
+    }
     if (const TextSetting* s = textSetting(kFileboneList);
         std::string_view(s->buffer) != s->defaultValue)
-        newer += strPrintf("%-14s %s\n", "FileboneList", s->buffer);
-    if (!newer.empty()) out += "\n" + newer;
-    out += "\n;********************** End of File **********************\n";
+        addedValue("FileboneList", s->buffer);
+    if (added) out += "\n";
+    out += ";********************** End of File **********************\n";
     return out;
 }
 
@@ -350,6 +379,12 @@ const char* cfgGetAreaParams() {
 const char* cfgGetAdeptPath() {
     return settings.AdeptPath;
 }
+int32_t cfgGetTicComplete() {
+    return settings.TicComplete;
+}
+const char* cfgGetTicTo() {
+    return settings.TicTo;
+}
 int32_t cfgGetMaximusVersion() {
     return settings.MaximusVersion;
 }
@@ -404,6 +439,12 @@ void cfgSetAreaParams(std::string_view text) {
 }
 void cfgSetAdeptPath(std::string_view text) {
     setText(settings.AdeptPath, text);
+}
+void cfgSetTicComplete(int32_t value) {
+    settings.TicComplete = value;
+}
+void cfgSetTicTo(std::string_view text) {
+    setText(settings.TicTo, text);
 }
 void cfgSetMaximusVersion(int32_t value) {
     settings.MaximusVersion = value == 3 ? 3 : kMaximusVersionDefault;

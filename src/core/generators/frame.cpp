@@ -17,6 +17,8 @@ void genForEachLinkedArea(GenStarAreas starAreas,
 }
 
 int genRun(GenReport* report, const std::function<int(GenReport&)>& body) {
+    // One run: every directory level is asked for once (see HostRun).
+    const HostRun run;
     GenReport dropped;
     return body(report ? *report : dropped);
 }

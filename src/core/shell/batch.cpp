@@ -8,6 +8,7 @@
 #include "core/config/settings.h"
 #include "core/generators/gen_report.h"
 #include "core/generators/outputs.h"
+#include "core/generators/tic_file.h"
 #include "core/host/cp437.h"
 #include "core/host/host_files.h"
 #include "core/shell/notice_text.h"
@@ -38,7 +39,8 @@ std::string usageText() {
         "  --version        zeigt die Version\n"
         "\n"
         "Rückgabewerte: 0 erfolgreich; 1 nicht alles geschrieben (check: Files nicht\n"
-        "fehlerfrei gelesen); 2 falscher Aufruf; 3 Eingabefile fehlt oder ist leer,\n"
+        "fehlerfrei gelesen); 2 falscher Aufruf, oder für dummytics kein gültiger\n"
+        "TicOrigin (mit TicComplete auch TicTo); 3 Eingabefile fehlt oder ist leer,\n"
         "oder keine Area markiert.\n";
     return text;
 }
@@ -88,6 +90,20 @@ int generate(const GenOutput& output, std::FILE* out, std::FILE* err) {
     if (!linksAny()) {
         std::fputs("qelinfo: Keine Area markiert (VuzEduv.CFG hat keine AreaLink-Zeile).\n", err);
         return BatchInputMissing;
+    }
+
+    // As the dialog does: no dummy TICs without an origin a ticker accepts.
+    if (&output == &genOutput(GenOutputId::DummyTics)) {
+        const int check =
+            genCheckTicAddresses(cfgGetTicOrigin(), cfgGetTicComplete() != 0, cfgGetTicTo());
+        if (check != TicAddressesOk) {
+            std::fprintf(err,
+                         "qelinfo: %s in 'VuzEduv.CFG' ist leer oder beginnt nicht mit einer "
+                         "FidoNet-Adresse (Zone:Netz/Node, z. B. 2:2448/12); keine TICs "
+                         "geschrieben.\n",
+                         check == TicOriginInvalid ? "TicOrigin" : "TicTo (TicComplete Yes)");
+            return BatchUsage;
+        }
     }
 
     // As the dialogs do: a start number of 0 becomes 100, a spacing of 0
