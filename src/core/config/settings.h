@@ -26,8 +26,8 @@ struct Settings {
     char TicOrigin[65];
     char AreaParams[100];
     char AdeptPath[1024];
-    int32_t TicComplete;  // 1: the dummy TICs carry Size, Crc, To, Created and Path
-    char TicTo[65];       // the sysop's own address, for the To line of complete TICs
+    int32_t TicComplete;     // 1: the dummy TICs carry Size, Crc, To, Created and Path
+    char TicTo[65];          // the sysop's own address, for the To line of complete TICs
     int32_t MaximusVersion;  // 2: Maximus/2 CBCS, 3: Maximus 3
     char FileboneList[1024];
 };
