@@ -11,7 +11,8 @@ constexpr std::size_t kTextSize = 500;  // message buffer, terminator included
 }  // namespace
 
 void BuildNoticeText(HWND dialog) {
-    if (CurrentNotice == NoticeFormCreated || CurrentNotice == NoticeFormIncomplete)
+    if (CurrentNotice == NoticeFormCreated || CurrentNotice == NoticeFormQueued ||
+        CurrentNotice == NoticeFormIncomplete)
         WinSetWindowText(dialog, buildNoticeTitle(CurrentNotice).c_str());
     std::string message =
         buildNoticeText(CurrentNotice, startupStatus, formData.FormFileName, AdminAddress);

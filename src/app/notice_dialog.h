@@ -10,7 +10,7 @@
 extern NoticeKind CurrentNotice;
 
 MRESULT NoticeDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-// Sets the title (kinds 3 and 4) and the text of control 3042.
+// Sets the title (kinds 3, 4 and 5) and the text of control 3042.
 void BuildNoticeText(HWND dialog);
 // Shows notice `kind` modally, owned by `owner`.
 void ShowNotice(HWND owner, NoticeKind kind);

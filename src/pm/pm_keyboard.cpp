@@ -1,7 +1,9 @@
 // The keyboard of OS/2 dialogs: Tab and Shift+Tab over the tab stops in
 // template order, arrow keys within a group, Enter for the default button,
 // Esc as the command DID_CANCEL, F1 as a help request, F10 or Alt for the
-// action bar. Mnemonics of buttons and menus are Qt's own shortcuts.
+// action bar, Alt+PgDn and Alt+PgUp (or Ctrl+PgDn and Ctrl+PgUp, as on
+// today's desktops) for the pages of a notebook. Mnemonics of buttons and
+// menus are Qt's own shortcuts, and so is Ctrl+Tab in a notebook.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,8 +12,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
 
-#include "pm/pm_internal.h"
+#include "pm/pm_keyboard.h"
 
 namespace {
 
@@ -115,6 +118,25 @@ void pressDefault(HWND frame, HWND current) {
     }
 }
 
+// The notebook whose tabs or page hold `widget`, or nullptr.
+QTabWidget* notebookAround(QWidget* widget) {
+    for (QWidget* w = widget; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+        PmWindow* p = pmCheck(pmFromWidget(w));
+        if (p != nullptr && p->kind == PmKind::Notebook && p->widget == w)
+            return static_cast<QTabWidget*>(w);
+    }
+    return nullptr;
+}
+
+// Turns to the next or previous page, if there is one: a notebook's pages
+// do not wrap around. The tab of the new page gets the focus.
+void turnPage(QTabWidget* book, bool forward) {
+    const int next = book->currentIndex() + (forward ? 1 : -1);
+    if (next < 0 || next >= book->count()) return;
+    book->setCurrentIndex(next);
+    book->setFocus(Qt::TabFocusReason);
+}
+
 void openActionBar(HWND frame) {
     PmWindow* f = pmCheck(frame);
     PmWindow* bar = f != nullptr ? pmCheck(f->menu) : nullptr;
@@ -158,6 +180,13 @@ class Keyboard : public QObject {
     bool keyPressed(QKeyEvent* key, HWND frame, HWND current, QWidget* widget) {
         const auto mods = key->modifiers() & ~Qt::KeypadModifier;
         altArmed_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat();
+        const bool pageKey = key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp;
+        if (pageKey && (mods == Qt::AltModifier || mods == Qt::ControlModifier)) {
+            QTabWidget* book = notebookAround(widget);
+            if (book == nullptr) return false;
+            turnPage(book, key->key() == Qt::Key_PageDown);
+            return true;
+        }
         if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
         PmWindow* c = pmCheck(current);
         switch (key->key()) {
@@ -195,6 +224,43 @@ class Keyboard : public QObject {
 };
 
 }  // namespace
+
+bool pmTakesFocus(const PmWindow* c) {
+    switch (c->kind) {
+        case PmKind::PushButton:
+        case PmKind::CheckBox:
+        case PmKind::RadioButton:
+        case PmKind::Entry:
+        case PmKind::Mle:
+        case PmKind::ListBox:
+        case PmKind::Notebook:
+            return c->widget && c->widget->isEnabled() && !c->widget->isHidden();
+        default:
+            return false;
+    }
+}
+
+std::vector<HWND> pmFocusChain(HWND frameDialog) {
+    std::vector<HWND> chain;
+    PmWindow* d = pmCheck(frameDialog);
+    if (d == nullptr) return chain;
+    for (HWND c : d->children) {
+        PmWindow* cw = pmCheck(c);
+        if (cw == nullptr || cw->kind == PmKind::Dialog)
+            continue;  // pages come with their notebook
+        if (!(cw->style & WS_TABSTOP) || !pmTakesFocus(cw)) continue;
+        chain.push_back(c);
+        if (cw->kind == PmKind::Notebook) {
+            const int current =
+                cw->widget ? static_cast<QTabWidget*>(cw->widget.data())->currentIndex() : -1;
+            if (current >= 0 && current < static_cast<int>(cw->pages.size())) {
+                const auto inner = pmFocusChain(cw->pages[current].window);
+                chain.insert(chain.end(), inner.begin(), inner.end());
+            }
+        }
+    }
+    return chain;
+}
 
 void pmInstallKeyboard() {
     qApp->installEventFilter(new Keyboard(qApp));

@@ -1,17 +1,19 @@
-// Help tables 5000 and 5100 to 5950: every dialog ends at its own panel, the
-// buttons that choose an output for today's systems at that output's.
+// Help tables 5000 and 5100 to 5960, as the program registers them: every
+// dialog ends at its own panel, the buttons that choose an output for today's
+// systems at that output's.
 #include <gtest/gtest.h>
 
 #include <array>
 
-#include "app/resources/help_tables.h"
 #include "app/resources/ids.h"
+#include "pm/help_manager.h"
+#include "pm/pm_resources.h"
 
 namespace {
 
 TEST(HelpTables, Table5000NamesDialogsInOrder) {
     std::vector<std::array<int, 3>> entries;
-    for (const HelpTableEntry& e : helpTable(kHelpTable)) {
+    for (const HelpTableEntry& e : pmFindHelpTable(0, kHelpTable)) {
         entries.push_back({e.windowId, e.subtableId, e.extendedPanel});
     }
     EXPECT_EQ(entries, (std::vector<std::array<int, 3>>{
@@ -23,13 +25,14 @@ TEST(HelpTables, Table5000NamesDialogsInOrder) {
                            {kAdeptDialogId, kHelpSubtableAdept, kPanelAdept},
                            {kTickerDialogId, kHelpSubtableTicker, kPanelTicker},
                            {kDummyTicsDialogId, kHelpSubtableDummyTics, kPanelDummyTics},
-                           {kFileboneDialogId, kHelpSubtableFilebone, kPanelFilebone}}));
-    EXPECT_TRUE(helpTable(kHelpSubtableMain).empty());
+                           {kFileboneDialogId, kHelpSubtableFilebone, kPanelFilebone},
+                           {kMailerDialogId, kHelpSubtableMailer, kPanelMailer}}));
+    EXPECT_TRUE(pmFindHelpTable(0, kHelpSubtableMain).empty());
 }
 
 TEST(HelpTables, SubtablesNameOnlyTheirDialogsPanel) {
     std::vector<std::array<int, 2>> main;
-    for (const HelpSubtableItem& i : helpSubtable(kHelpSubtableMain))
+    for (const HelpSubtableItem& i : pmFindHelpSubtable(0, kHelpSubtableMain))
         main.push_back({i.controlId, i.panel});
     EXPECT_EQ(main,
               (std::vector<std::array<int, 2>>{
@@ -38,16 +41,17 @@ TEST(HelpTables, SubtablesNameOnlyTheirDialogsPanel) {
     // ticker dialogs add the panel of their output for today's systems.
     for (int id : {kHelpSubtableAreaMark, kHelpSubtableNotice, kHelpSubtableProductInfo,
                    kHelpSubtableMaximus, kHelpSubtableTicker, kHelpSubtableDummyTics,
-                   kHelpSubtableAdept, kHelpSubtableFilebone}) {
+                   kHelpSubtableAdept, kHelpSubtableMailer, kHelpSubtableFilebone}) {
         SCOPED_TRACE(id);
         const bool withOutput = id == kHelpSubtableMaximus || id == kHelpSubtableTicker;
-        ASSERT_EQ(helpSubtable(id).size(), withOutput ? 2u : 1u);
-        EXPECT_EQ(helpSubtable(id)[0].controlId, DID_OK);
-        EXPECT_EQ(helpSubtable(id)[0].panel, id + 1);
+        ASSERT_EQ(pmFindHelpSubtable(0, id).size(), withOutput ? 2u : 1u);
+        EXPECT_EQ(pmFindHelpSubtable(0, id)[0].controlId, DID_OK);
+        EXPECT_EQ(pmFindHelpSubtable(0, id)[0].panel, id + 1);
     }
-    EXPECT_EQ(helpSubtable(kHelpSubtableMaximus)[1].panel, kPanelMaximus3);
-    EXPECT_EQ(helpSubtable(kHelpSubtableTicker)[1].panel, kPanelFidoconfig);
-    EXPECT_TRUE(helpSubtable(kPanelForm - 1).empty());  // the form asks for its panel itself
+    EXPECT_EQ(pmFindHelpSubtable(0, kHelpSubtableMaximus)[1].panel, kPanelMaximus3);
+    EXPECT_EQ(pmFindHelpSubtable(0, kHelpSubtableTicker)[1].panel, kPanelFidoconfig);
+    // The form asks for its panel itself.
+    EXPECT_TRUE(pmFindHelpSubtable(0, kPanelForm - 1).empty());
 }
 
 TEST(HelpTables, AnyFocusEndsAtTheDialogsPanel) {
@@ -70,17 +74,18 @@ TEST(HelpTables, AnyFocusEndsAtTheDialogsPanel) {
         {kTickerDialogId, kTickerTTick, kPanelTicker},
         {kTickerDialogId, kTickerFidoconfig, kPanelFidoconfig},
         {kFileboneDialogId, kFileboneList, kPanelFilebone},
+        {kMailerDialogId, kMailerOutbound, kPanelMailer},
         // The form dialog and its pages have no entry.
         {kFormDialogId, DID_OK, 0},
         {kFormGeneralPageId, DID_OK, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window * 10000 + c.control);
-        EXPECT_EQ(helpTablePanel(kHelpTable, c.window, c.control), c.panel);
+        EXPECT_EQ(hmHelpTablePanel(0, kHelpTable, c.window, c.control), c.panel);
     }
-    EXPECT_EQ(helpTablePanel(kHelpTable - 1, kMainDialogId, DID_OK), 0);
-    EXPECT_EQ(helpTableExtendedPanel(kHelpTable, kDummyTicsDialogId), kPanelDummyTics);
-    EXPECT_EQ(helpTableExtendedPanel(kHelpTable, kFormDialogId), 0);
+    EXPECT_EQ(hmHelpTablePanel(0, kHelpTable - 1, kMainDialogId, DID_OK), 0);
+    EXPECT_EQ(hmHelpTableExtendedPanel(0, kHelpTable, kDummyTicsDialogId), kPanelDummyTics);
+    EXPECT_EQ(hmHelpTableExtendedPanel(0, kHelpTable, kFormDialogId), 0);
 }
 
 }  // namespace

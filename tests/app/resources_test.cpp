@@ -2,6 +2,8 @@
 // byte in code page 437, template structure and the menu.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <set>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "app/resources/resources.h"
 #include "core/host/cp437.h"
 #include "pm/pm.h"
+#include "pm/pm_qt.h"
 
 namespace {
 
@@ -47,6 +50,9 @@ TEST(StringTable, EveryStringByteForByte) {
          "Das Konfigurationsfile 'VuzEduv.CFG' ist leer. Wenn Sie das Tool zum ersten Mal "
          "benutzen, können Sie die Meldung ignorieren."},
         {kStrAreasEmpty, "Das Area-Definitionsfile 'QelAreas.DAT' ist leer."},
+        {kStrFormQueued,
+         "Das Antragsformular wurde unter dem Namen '%s' in dem aktuellen Verzeichnis erzeugt und "
+         "im Outbound Ihres Mailers per Crash an 'QEL-Verwalter', %s, eingetragen."},
         {kStrTabGeneral, "Allgemein"},
         {kStrTabLines, "Lines"},
         {kStrTabNetwork, "QEL"},
@@ -62,7 +68,7 @@ TEST(StringTable, EveryStringByteForByte) {
 TEST(StringTable, CutToTheBufferAndMissingStringsEmpty) {
     EXPECT_EQ(loadString(kStrFormCreatedTitle, 9), "QEL Info");
     EXPECT_EQ(loadString(kStrFormCreatedTitle, 1), "");
-    EXPECT_EQ(loadString(kStrAreasEmpty + 1), "");
+    EXPECT_EQ(loadString(kStrFormQueued + 1), "");
     char untouched[1] = {'x'};
     EXPECT_EQ(WinLoadString(nullptr, 0, kStrFormCreatedTitle, 0, untouched), 0);
     EXPECT_EQ(untouched[0], 'x');
@@ -103,6 +109,11 @@ TEST(DialogTemplates, TitlesAndTextsInCodePage437) {
         {kProductInfoDialogId, kProductTitle, "QEL Info for OS/2 2.x"},
         {kProductInfoDialogId, kProductMadeForYou, "Made for YOU!"},
         {kFormLinesPageId, kFormIsdnDataLabel, "Tel. (Data):"},
+        {kFormDialogId, kFormSendCrash, "Antrag per ~Crash an den QEL-Verwalter schicken"},
+        {kMailerDialogId, 0, "Mailer für den Antrag"},
+        {kMailerDialogId, kMailerNote,
+         "Das Outbound Ihres Mailers für Zone 2. Leer lassen, wenn Sie den Antrag selbst "
+         "verschicken."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.dialog) + "/" + std::to_string(c.control));
@@ -139,7 +150,10 @@ TEST(DialogTemplates, ControlsInTemplateOrderWithUniqueIds) {
          {kDummySetupBox, kDummyPathLabel, kDummyPath, kDummyOriginLabel, kDummyOrigin,
           kDummyPasswordLabel, kDummyPassword, kDummyFormatBox, kDummyComplete, kDummyToLabel,
           kDummyTo, kGeneratorCancel, kGeneratorHelp, kGeneratorOk}},
-        {kFormDialogId, {kFormOk, kFormCancel, kFormHelp, kFormNotebook}},
+        {kFormDialogId, {kFormOk, kFormCancel, kFormHelp, kFormNotebook, kFormSendCrash}},
+        {kMailerDialogId,
+         {kMailerBox, kMailerOutboundLabel, kMailerOutbound, kMailerNote, kMailerOk, kMailerCancel,
+          kMailerHelp}},
         {kFormNetworkPageId,
          {kFormNetworkBox, kFormCityCodeLabel, kFormCityCode, kFormUplinkLabel, kFormUplink,
           kFormSessionPasswordLabel, kFormSessionPassword, kFormActionPasswordLabel,
@@ -182,7 +196,7 @@ TEST(DialogTemplates, ControlsInTemplateOrderWithUniqueIds) {
             EXPECT_LE(item.y + item.cy, t->cy) << item.id;
         }
     }
-    EXPECT_EQ(resAllDialogs().size(), 14u);
+    EXPECT_EQ(resAllDialogs().size(), 15u);
 }
 
 TEST(DialogTemplates, StylesTheDialogsRelyOn) {
@@ -198,7 +212,8 @@ TEST(DialogTemplates, StylesTheDialogsRelyOn) {
                          {kMaximusDialogId, kGeneratorOk},
                          {kAdeptDialogId, kGeneratorOk},
                          {kTickerDialogId, kGeneratorOk},
-                         {kFileboneDialogId, kGeneratorOk}}) {
+                         {kFileboneDialogId, kGeneratorOk},
+                         {kMailerDialogId, kMailerOk}}) {
         SCOPED_TRACE(d);
         EXPECT_TRUE(style(d, ok) & BS_DEFAULT);
     }
@@ -211,7 +226,8 @@ TEST(DialogTemplates, StylesTheDialogsRelyOn) {
                          {kTickerDialogId, kGeneratorHelp},
                          {kDummyTicsDialogId, kGeneratorHelp},
                          {kFileboneDialogId, kGeneratorHelp},
-                         {kFormDialogId, kFormHelp}}) {
+                         {kFormDialogId, kFormHelp},
+                         {kMailerDialogId, kMailerHelp}}) {
         SCOPED_TRACE(d);
         EXPECT_TRUE(style(d, id) & BS_HELP);
     }
@@ -239,6 +255,9 @@ TEST(DialogTemplates, StylesTheDialogsRelyOn) {
     EXPECT_FALSE(style(kMaximusDialogId, kMaximusGrammar3) & WS_GROUP);
     EXPECT_FALSE(style(kTickerDialogId, kTickerFidoconfig) & WS_GROUP);
     EXPECT_EQ(style(kFormLinesPageId, kFormHasIsdn) & BS_PRIMARYSTYLES, ULONG{BS_AUTOCHECKBOX});
+    // The mailer check box is hidden until an outbound is set.
+    EXPECT_EQ(style(kFormDialogId, kFormSendCrash) & (BS_PRIMARYSTYLES | WS_VISIBLE | WS_TABSTOP),
+              ULONG{BS_AUTOCHECKBOX | WS_TABSTOP});
     EXPECT_FALSE(resFindDialog(kMainDialogId)->style & WS_VISIBLE);  // built hidden
 }
 
@@ -260,19 +279,51 @@ TEST(MenuTemplate, MainMenuItemsAndPullDowns) {
     EXPECT_EQ(pullDowns, (std::vector<USHORT>{kMenuInfo, kMenuAreas, kMenuServices, kMenuHelp}));
     EXPECT_EQ(separators, 5);
     EXPECT_EQ(items,
-              (std::set<USHORT>{kCmdIdea, kCmdRealisation, kCmdEchos, kCmdRouting, kCmdMagics,
-                                kCmdFormInfo, kCmdMarkAreas, kCmdMaximus, kCmdTicker, kCmdDummyTics,
-                                kCmdForm, kCmdExit, kCmdHelpIndex, kCmdGeneralHelp, kCmdHelpForHelp,
-                                kCmdProductInfo, kCmdMembers, kCmdAdept, kCmdFilebone}));
-    // The list is the last item of "Areaverwaltung".
+              (std::set<USHORT>{kCmdIdea,        kCmdRealisation, kCmdEchos,       kCmdRouting,
+                                kCmdMagics,      kCmdFormInfo,    kCmdMarkAreas,   kCmdMaximus,
+                                kCmdTicker,      kCmdDummyTics,   kCmdForm,        kCmdMailer,
+                                kCmdExit,        kCmdHelpIndex,   kCmdGeneralHelp, kCmdHelpForHelp,
+                                kCmdProductInfo, kCmdMembers,     kCmdAdept,       kCmdFilebone}));
+    // "Areaverwaltung": the list is its last item.
     EXPECT_EQ(menu->items[17].id, kCmdFilebone);
     EXPECT_EQ(std::string(menu->items[17].text), "~FILEBONE.NA-Liste");
     EXPECT_EQ(menu->items[18].id, kMenuServices);
-    const MenuItemTemplate& help = menu->items[22];
+    // "Dienste": the mailer between "Antrag" and "Ende", mnemonics apart.
+    EXPECT_EQ(menu->items[19].id, kCmdForm);
+    EXPECT_EQ(menu->items[20].id, kCmdMailer);
+    EXPECT_EQ(std::string(menu->items[20].text), "~Mailer");
+    EXPECT_EQ(menu->items[22].id, kCmdExit);
+    const MenuItemTemplate& help = menu->items[23];
     EXPECT_EQ(help.id, kMenuHelp);
     EXPECT_EQ(help.style & (MIS_HELP | MIS_BUTTONSEPARATOR), MIS_HELP | MIS_BUTTONSEPARATOR);
-    EXPECT_EQ(std::string(menu->items[25].text), utf8ToCp437("Hilfe über ~Hilfe"));
+    EXPECT_EQ(std::string(menu->items[26].text), utf8ToCp437("Hilfe über ~Hilfe"));
     EXPECT_EQ(resFindMenu(kMainMenuId + 1), nullptr);
+}
+
+TEST(DialogTemplates, EveryTemplateLoadsWithEveryControl) {
+    for (const DialogTemplate* t : resAllDialogs()) {
+        SCOPED_TRACE(t->id);
+        // Pages are loaded as the form loads them, as children of a dialog.
+        HWND holder = nullptr;
+        HWND d = nullptr;
+        if (t->frameFlags == 0) {
+            holder =
+                WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, 0, kFormDialogId, nullptr);
+            d = WinLoadPageDlg(holder, holder, WinDefDlgProc, t->id);
+        } else {
+            d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, 0, t->id, nullptr);
+        }
+        ASSERT_NE(d, nullptr);
+        for (const ControlTemplate& c : t->controls) {
+            HWND control = WinWindowFromID(d, c.id);
+            ASSERT_NE(control, nullptr) << c.id;
+            EXPECT_EQ(WinQueryWindowULong(control, QWL_STYLE) & ~WS_VISIBLE, c.style & ~WS_VISIBLE)
+                << c.id;
+            // Shown exactly when the template says so.
+            EXPECT_EQ(pmWidgetOf(control)->isHidden(), (c.style & WS_VISIBLE) == 0) << c.id;
+        }
+        WinDestroyWindow(holder != nullptr ? holder : d);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "core/generators/outputs.h"
+#include "core/mailer/bso.h"
 #include "core/shell/batch.h"
 #include "gen_catalogues.h"
 
@@ -189,6 +190,8 @@ TEST_F(BatchTest, CommandLineErrorsGiveUsageAndExitTwo) {
         {{"generate", "maximus", "adept"}, "qelinfo: Unbekanntes Argument: 'adept'\n\n"},
         {{"check", "now"}, "qelinfo: Unbekanntes Argument: 'now'\n\n"},
         {{"--version", "x"}, "qelinfo: Unbekanntes Argument: 'x'\n\n"},
+        {{"send-form"}, "qelinfo: FILE fehlt.\n\n"},
+        {{"send-form", "a.QEL", "b.QEL"}, "qelinfo: Unbekanntes Argument: 'b.QEL'\n\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -212,6 +215,7 @@ TEST_F(BatchTest, HelpAndVersion) {
                              "  fidoconfig FileArea-Zeilen f\xC3\xBCr husky (JunkTickCfg)\n",
                              "  filebone   FILEBONE.NA-Liste (FileboneList)\n"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
+    EXPECT_NE(help.out.find("  send-form FILE"), std::string::npos);
     EXPECT_NE(help.out.find("R\xC3\xBC"
                             "ckgabewerte"),
               std::string::npos);
@@ -377,6 +381,90 @@ TEST_F(BatchTest, CheckPrintsTheStartupNotices) {
             EXPECT_EQ(readBytes(cwd_ / "VuzEduv.CFG"), c.config);
         }
     }
+}
+
+class SendFormTest : public BatchTest {
+  public:
+    void SetUp() override {
+        BatchTest::SetUp();
+        fs::create_directories(cwd_ / "outb");
+        writeBytes(cwd_ / "24480012.QEL", "Antrag\r\n");
+        bsoSetPause([this](std::chrono::milliseconds) { ++pauses_; });
+    }
+    void TearDown() override {
+        bsoSetPause({});
+        BatchTest::TearDown();
+    }
+    std::string flowFile() const { return (cwd_ / "outb" / "09900064.clo").string(); }
+    int pauses_ = 0;
+};
+
+TEST_F(SendFormTest, QueuesTheFormOnceAndSaysWhere) {
+    const std::string config = "Outbound " + (cwd_ / "outb").string() + "\r\n";
+    writeBytes(cwd_ / "VuzEduv.CFG", config);
+    const std::string line = fs::canonical(cwd_ / "24480012.QEL").string() + "\n";
+
+    BatchRun run = runArgs({"send-form", "24480012.QEL"});
+    EXPECT_EQ(run.code, BatchOk) << run.err;
+    EXPECT_EQ(run.out, "24480012.QEL: per Crash an 'QEL-Verwalter', 2:2448/100, eingetragen: " +
+                           flowFile() + "\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(readBytes(flowFile()), line);
+
+    // Again, named in other letter case as on OS/2: found, and not listed twice.
+    run = runArgs({"send-form", "24480012.qel"});
+    EXPECT_EQ(run.code, BatchOk) << run.err;
+    EXPECT_EQ(run.out,
+              "24480012.qel: per Crash an 'QEL-Verwalter', 2:2448/100, war schon "
+              "eingetragen: " +
+                  flowFile() + "\n");
+    EXPECT_EQ(readBytes(flowFile()), line);
+    // The configuration is read, never written.
+    EXPECT_EQ(readBytes(cwd_ / "VuzEduv.CFG"), config);
+}
+
+TEST_F(SendFormTest, ExitCodesOfWhatStopsIt) {
+    struct Case {
+        const char* trace;
+        std::string config;  // empty: no VuzEduv.CFG
+        const char* file;
+        int code;
+        std::string err;
+    };
+    const std::string outb = (cwd_ / "outb").string();
+    const Case cases[] = {
+        {"no configuration", "", "24480012.QEL", BatchInputMissing,
+         "qelinfo: Outbound ist nicht eingestellt (Outbound in VuzEduv.CFG).\n"},
+        {"no outbound set", "AreasPath D:\\Files\r\n", "24480012.QEL", BatchInputMissing,
+         "qelinfo: Outbound ist nicht eingestellt (Outbound in VuzEduv.CFG).\n"},
+        {"file missing", "Outbound " + outb + "\r\n", "24480099.QEL", BatchInputMissing,
+         "qelinfo: Das File '24480099.QEL' gibt es nicht.\n"},
+        {"outbound missing", "Outbound D:\\Binkley\\Outbound\r\n", "24480012.QEL", BatchNotWritten,
+         "qelinfo: 24480012.QEL nicht eingetragen: Das Outbound-Verzeichnis "
+         "'D:\\Binkley\\Outbound' gibt es nicht.\n"},
+        {"mailer busy", "Outbound " + outb + "\r\n", "24480012.QEL", BatchNotWritten,
+         "qelinfo: 24480012.QEL nicht eingetragen: Der Mailer ist gerade mit 2:2448/100 "
+         "besch\xC3\xA4"
+         "ftigt (Busy-Flag '" +
+             outb +
+             "/09900064.bsy'). Bitte sp\xC3\xA4ter noch "
+             "einmal versuchen; l\xC3\xA4uft kein Mailer, ist das Flag veraltet und kann "
+             "gel\xC3\xB6scht werden.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trace);
+        fs::remove(cwd_ / "VuzEduv.CFG");
+        if (!c.config.empty()) writeBytes(cwd_ / "VuzEduv.CFG", c.config);
+        fs::remove(cwd_ / "outb" / "09900064.bsy");
+        if (c.code == BatchNotWritten && c.config.find(outb) != std::string::npos)
+            writeBytes(cwd_ / "outb" / "09900064.bsy", "1\n");
+        const BatchRun run = runArgs({"send-form", c.file});
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_FALSE(fs::exists(flowFile()));
+    }
+    EXPECT_EQ(pauses_, kBsoBusyTries - 1);
 }
 
 }  // namespace

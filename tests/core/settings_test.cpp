@@ -60,14 +60,26 @@ TEST_F(SettingsTest, AddedKeywordsFollowTheLinksWhenSet) {
         const char* name;
         int32_t complete;
         const char* to;
+        const char* outbound;
+        int32_t maximusVersion;
+        const char* filebone;
         const char* block;  // between the AreaLink lines and the end line
     };
     const Case cases[] = {
-        {"defaults", 0, "", ""},
-        {"complete TICs", 1, "", "TicComplete   Yes\r\n\r\n"},
-        {"To address only", 0, "2:2448/99", "TicTo         2:2448/99\r\n\r\n"},
-        {"both", 1, "2:2448/99.1 Eigene",
+        {"defaults", 0, "", "", 2, "C:\\FILEBONE.NA", ""},
+        {"complete TICs", 1, "", "", 2, "C:\\FILEBONE.NA", "TicComplete   Yes\r\n\r\n"},
+        {"To address only", 0, "2:2448/99", "", 2, "C:\\FILEBONE.NA",
+         "TicTo         2:2448/99\r\n\r\n"},
+        {"both", 1, "2:2448/99.1 Eigene", "", 2, "C:\\FILEBONE.NA",
          "TicComplete   Yes\r\nTicTo         2:2448/99.1 Eigene\r\n\r\n"},
+        {"mailer outbound only", 0, "", "/var/spool/ftn/outb", 2, "C:\\FILEBONE.NA",
+         "Outbound      /var/spool/ftn/outb\r\n\r\n"},
+        {"all three", 1, "2:2448/99", "D:\\Binkley Out", 2, "C:\\FILEBONE.NA",
+         "TicComplete   Yes\r\nTicTo         2:2448/99\r\nOutbound      D:\\Binkley Out\r\n\r\n"},
+        {"Maximus 3 only", 0, "", "", 3, "C:\\FILEBONE.NA", "MaximusVersion 3\r\n\r\n"},
+        {"all five in their fixed order", 1, "2:2448/99", "D:\\Out", 3, "E:\\Lists\\F.NA",
+         "TicComplete   Yes\r\nTicTo         2:2448/99\r\nOutbound      D:\\Out\r\n"
+         "MaximusVersion 3\r\nFileboneList  E:\\Lists\\F.NA\r\n\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,6 +88,9 @@ TEST_F(SettingsTest, AddedKeywordsFollowTheLinksWhenSet) {
         linksAdd("QEL.INFO");
         cfgSetTicComplete(c.complete);
         cfgSetTicTo(c.to);
+        cfgSetOutbound(c.outbound);
+        cfgSetMaximusVersion(c.maximusVersion);
+        cfgSetFileboneList(c.filebone);
         ASSERT_EQ(cfgWrite(), 0);
         const std::string tail = std::string(
                                      "TicPassword   \r\n"
@@ -106,6 +121,9 @@ TEST_F(SettingsTest, RoundTripWithoutMessages) {
     cfgSetAdeptPath("E:\\Adept Areas");
     cfgSetTicComplete(1);
     cfgSetTicTo("2:2448/99.1 Eigene");
+    cfgSetOutbound("E:\\Binkley Out\\outb");
+    cfgSetMaximusVersion(3);
+    cfgSetFileboneList("E:\\Fido Lists\\FILEBONE.NA");
     linksAdd("A.B");
     linksAdd("C");
     const Settings written = settings;
@@ -196,6 +214,8 @@ TEST_F(SettingsTest, ReadCases) {
              EXPECT_EQ(cfgGetTicComplete(), 0);
              EXPECT_STREQ(cfgGetTicTo(), "");
          }},
+        {"outbound keeps blanks, ends at ';'", "outbound D:\\Binkley Out\\outb ;c\r\n", LoadClean,
+         "", [] { EXPECT_STREQ(cfgGetOutbound(), "D:\\Binkley Out\\outb "); }},
         {"maximus version 2 or 3 only",
          "MaximusVersion 3\r\nMaximusVersion 4\r\nMaximusVersion\r\nFileboneList E:\\Fido "
          "Lists\\F.NA\r\n",

@@ -14,6 +14,7 @@ constexpr HelpTableEntry kDialogHelpTable[] = {
     {kTickerDialogId, kHelpSubtableTicker, kPanelTicker},
     {kDummyTicsDialogId, kHelpSubtableDummyTics, kPanelDummyTics},
     {kFileboneDialogId, kHelpSubtableFilebone, kPanelFilebone},
+    {kMailerDialogId, kHelpSubtableMailer, kPanelMailer},
 };
 
 // Every subtable names its dialog's own panel, so whatever control has the
@@ -33,56 +34,24 @@ constexpr HelpSubtableItem kTickerSubtable[] = {{DID_OK, kPanelTicker},
 constexpr HelpSubtableItem kDummyTicsSubtable[] = {{DID_OK, kPanelDummyTics}};
 constexpr HelpSubtableItem kAdeptSubtable[] = {{DID_OK, kPanelAdept}};
 constexpr HelpSubtableItem kFileboneSubtable[] = {{DID_OK, kPanelFilebone}};
+constexpr HelpSubtableItem kMailerSubtable[] = {{DID_OK, kPanelMailer}};
 
-const HelpTableEntry* findEntry(ULONG tableId, USHORT windowId) {
-    for (const HelpTableEntry& e : helpTable(tableId)) {
-        if (e.windowId == windowId) return &e;
-    }
-    return nullptr;
-}
+constexpr HelpTable kTables[] = {{kHelpTable, kDialogHelpTable}};
+
+constexpr HelpSubtable kSubtables[] = {
+    {kHelpSubtableMain, kMainSubtable},           {kHelpSubtableAreaMark, kAreaMarkSubtable},
+    {kHelpSubtableNotice, kNoticeSubtable},       {kHelpSubtableProductInfo, kProductInfoSubtable},
+    {kHelpSubtableMaximus, kMaximusSubtable},     {kHelpSubtableTicker, kTickerSubtable},
+    {kHelpSubtableDummyTics, kDummyTicsSubtable}, {kHelpSubtableAdept, kAdeptSubtable},
+    {kHelpSubtableMailer, kMailerSubtable},       {kHelpSubtableFilebone, kFileboneSubtable},
+};
 
 }  // namespace
 
-std::span<const HelpTableEntry> helpTable(ULONG id) {
-    if (id == kHelpTable) return kDialogHelpTable;
-    return {};
+std::span<const HelpTable> resHelpTables() {
+    return kTables;
 }
 
-std::span<const HelpSubtableItem> helpSubtable(ULONG id) {
-    switch (id) {
-        case kHelpSubtableMain:
-            return kMainSubtable;
-        case kHelpSubtableAreaMark:
-            return kAreaMarkSubtable;
-        case kHelpSubtableNotice:
-            return kNoticeSubtable;
-        case kHelpSubtableProductInfo:
-            return kProductInfoSubtable;
-        case kHelpSubtableMaximus:
-            return kMaximusSubtable;
-        case kHelpSubtableTicker:
-            return kTickerSubtable;
-        case kHelpSubtableDummyTics:
-            return kDummyTicsSubtable;
-        case kHelpSubtableFilebone:
-            return kFileboneSubtable;
-        case kHelpSubtableAdept:
-            return kAdeptSubtable;
-        default:
-            return {};
-    }
-}
-
-USHORT helpTablePanel(ULONG tableId, USHORT windowId, USHORT controlId) {
-    const HelpTableEntry* entry = findEntry(tableId, windowId);
-    if (entry == nullptr) return 0;
-    for (const HelpSubtableItem& item : helpSubtable(entry->subtableId)) {
-        if (item.controlId == controlId) return item.panel;
-    }
-    return entry->extendedPanel;
-}
-
-USHORT helpTableExtendedPanel(ULONG tableId, USHORT windowId) {
-    const HelpTableEntry* entry = findEntry(tableId, windowId);
-    return entry == nullptr ? 0 : entry->extendedPanel;
+std::span<const HelpSubtable> resHelpSubtables() {
+    return kSubtables;
 }

@@ -27,6 +27,7 @@ inline constexpr USHORT kFormNetworkPageId = 3550;
 inline constexpr USHORT kFormServerPageId = 3570;
 inline constexpr USHORT kAdeptDialogId = 3600;
 inline constexpr USHORT kFileboneDialogId = 3630;
+inline constexpr USHORT kMailerDialogId = 3650;
 
 // The main dialog's action bar.
 inline constexpr USHORT kMainMenuId = 3000;
@@ -55,7 +56,8 @@ inline constexpr USHORT kCmdHelpForHelp = 2019;
 inline constexpr USHORT kCmdProductInfo = 2020;
 inline constexpr USHORT kCmdMembers = 2021;
 inline constexpr USHORT kCmdAdept = 2022;
-inline constexpr USHORT kCmdFilebone = 2023;
+inline constexpr USHORT kCmdFilebone = 2024;
+inline constexpr USHORT kCmdMailer = 2023;
 
 // Icons. Push buttons name theirs in their text, "#" and the number.
 inline constexpr USHORT kIconMagics = 1000;
@@ -207,6 +209,7 @@ inline constexpr USHORT kFormNotebook = 3501;
 inline constexpr USHORT kFormOk = 3502;
 inline constexpr USHORT kFormCancel = 3503;
 inline constexpr USHORT kFormHelp = 3504;
+inline constexpr USHORT kFormSendCrash = 3505;  // shown only when Outbound is set
 // Page 3510, general details.
 inline constexpr USHORT kFormGeneralBox = 3511;
 inline constexpr USHORT kFormSurnameLabel = 3512;
@@ -269,6 +272,15 @@ inline constexpr USHORT kFormServerWanted = 3033;
 inline constexpr USHORT kFormHatchSourcesLabel = 3572;
 inline constexpr USHORT kFormHatchSources = 3037;
 
+// Mailer outbound 3650.
+inline constexpr USHORT kMailerBox = 3651;
+inline constexpr USHORT kMailerOutboundLabel = 3652;
+inline constexpr USHORT kMailerOutbound = 3653;
+inline constexpr USHORT kMailerNote = 3654;
+inline constexpr USHORT kMailerOk = 3655;
+inline constexpr USHORT kMailerCancel = 3656;
+inline constexpr USHORT kMailerHelp = 3657;
+
 // Help table 5000 and its subtables, one per dialog that has an entry.
 inline constexpr USHORT kHelpTable = 5000;
 inline constexpr USHORT kHelpSubtableMain = 5100;
@@ -279,7 +291,8 @@ inline constexpr USHORT kHelpSubtableMaximus = 5600;
 inline constexpr USHORT kHelpSubtableTicker = 5700;
 inline constexpr USHORT kHelpSubtableDummyTics = 5800;
 inline constexpr USHORT kHelpSubtableAdept = 5900;
-inline constexpr USHORT kHelpSubtableFilebone = 5950;
+inline constexpr USHORT kHelpSubtableFilebone = 5960;
+inline constexpr USHORT kHelpSubtableMailer = 5950;
 
 // Help panels (their res= numbers in help/VUZEDUV.IPF): one per dialog, and
 // one per output for today's systems (shown for the control that selects it).
@@ -294,4 +307,5 @@ inline constexpr USHORT kPanelDummyTics = 5801;
 inline constexpr USHORT kPanelAdept = 5901;
 inline constexpr USHORT kPanelMaximus3 = 5602;
 inline constexpr USHORT kPanelFidoconfig = 5702;
-inline constexpr USHORT kPanelFilebone = 5951;
+inline constexpr USHORT kPanelFilebone = 5961;
+inline constexpr USHORT kPanelMailer = 5951;

@@ -31,6 +31,7 @@ const char* const cfgKeywords[kCfgKeywordCount] = {
     // Keywords added later; each is written only when it differs from its default.
     "TicComplete",
     "TicTo",
+    "Outbound",
     "MaximusVersion",
     "FileboneList",
 };
@@ -59,6 +60,7 @@ enum Keyword {
     kAdeptPath,
     kTicComplete,
     kTicTo,
+    kOutbound,
     kMaximusVersion,
     kFileboneList,
 };
@@ -95,6 +97,7 @@ const TextSetting kTextSettings[] = {
     row(kAreaParams, settings.AreaParams, Reader::Line, ""),
     row(kAdeptPath, settings.AdeptPath, Reader::Line, "C:\\File_Areas"),
     row(kTicTo, settings.TicTo, Reader::Line, ""),
+    row(kOutbound, settings.Outbound, Reader::Line, ""),
     row(kFileboneList, settings.FileboneList, Reader::Line, "C:\\FILEBONE.NA"),
 };
 
@@ -305,6 +308,7 @@ std::string cfgFormat() {
     };
     if (settings.TicComplete) addedValue("TicComplete", "Yes");
     if (settings.TicTo[0] != '\0') addedValue("TicTo", settings.TicTo);
+    if (settings.Outbound[0] != '\0') addedValue("Outbound", settings.Outbound);
     if (settings.MaximusVersion != kMaximusVersionDefault) {
         // The keyword fills the whole column: one blank keeps the value apart.
         out += strPrintf("MaximusVersion %d\n", settings.MaximusVersion);
@@ -385,6 +389,9 @@ int32_t cfgGetTicComplete() {
 const char* cfgGetTicTo() {
     return settings.TicTo;
 }
+const char* cfgGetOutbound() {
+    return settings.Outbound;
+}
 int32_t cfgGetMaximusVersion() {
     return settings.MaximusVersion;
 }
@@ -445,6 +452,9 @@ void cfgSetTicComplete(int32_t value) {
 }
 void cfgSetTicTo(std::string_view text) {
     setText(settings.TicTo, text);
+}
+void cfgSetOutbound(std::string_view text) {
+    setText(settings.Outbound, text);
 }
 void cfgSetMaximusVersion(int32_t value) {
     settings.MaximusVersion = value == 3 ? 3 : kMaximusVersionDefault;
