@@ -144,7 +144,11 @@ int generate(const GenOutput& output, std::FILE* out, std::FILE* err) {
     }
     for (const std::string& path : report.failed)
         std::fprintf(err, "qelinfo: Konnte nicht angelegt werden: %s\n", terminal(path).c_str());
-    return result == 0 && report.failed.empty() ? BatchOk : BatchNotWritten;
+    for (const std::string& area : report.skipped)
+        std::fprintf(err, "qelinfo: Area ausgelassen, das Format kann sie nicht aufnehmen: %s\n",
+                     terminal(area).c_str());
+    return result == 0 && report.failed.empty() && report.skipped.empty() ? BatchOk
+                                                                          : BatchNotWritten;
 }
 
 // The file as the shell gives it: a path of this machine; a name that does
