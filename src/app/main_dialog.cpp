@@ -7,6 +7,7 @@
 #include "app/form/form_dialog.h"
 #include "app/generators/adept_dialog.h"
 #include "app/generators/dummy_tics_dialog.h"
+#include "app/generators/filebone_dialog.h"
 #include "app/generators/maximus_dialog.h"
 #include "app/generators/ticker_dialog.h"
 #include "app/help_integration.h"
@@ -30,8 +31,8 @@ struct Command {
     PFNWP procedure = nullptr;  // null: the dialog is not part of this build
 };
 
-constexpr std::array<USHORT, 4> kGeneratorItems = {kCmdMaximus, kCmdTicker, kCmdDummyTics,
-                                                   kCmdAdept};
+constexpr std::array<USHORT, 5> kGeneratorItems = {kCmdMaximus, kCmdTicker, kCmdDummyTics,
+                                                   kCmdAdept, kCmdFilebone};
 
 const Command kCommands[] = {
     {kCmdIdea, kMainIdeaButton, Action::Panel, "idee"},
@@ -47,6 +48,7 @@ const Command kCommands[] = {
     {kCmdAdept, 0, Action::Dialog, nullptr, kAdeptDialogId, AdeptDlgProc},
     {kCmdTicker, 0, Action::Dialog, nullptr, kTickerDialogId, TickerDlgProc},
     {kCmdDummyTics, 0, Action::Dialog, nullptr, kDummyTicsDialogId, DummyTicDlgProc},
+    {kCmdFilebone, 0, Action::Dialog, nullptr, kFileboneDialogId, FileboneDlgProc},
     {kCmdForm, kMainFormButton, Action::Dialog, nullptr, kFormDialogId, FormDlgProc},
     {kCmdMailer, 0, Action::Dialog, nullptr, kMailerDialogId, MailerDlgProc},
     {kCmdHelpIndex, 0, Action::HelpIndex},

@@ -1,5 +1,6 @@
-// Help tables 5000 and 5100 to 5900, as the program registers them: every
-// dialog ends at its own panel.
+// Help tables 5000 and 5100 to 5960, as the program registers them: every
+// dialog ends at its own panel, the buttons that choose an output for today's
+// systems at that output's.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -24,6 +25,7 @@ TEST(HelpTables, Table5000NamesDialogsInOrder) {
                            {kAdeptDialogId, kHelpSubtableAdept, kPanelAdept},
                            {kTickerDialogId, kHelpSubtableTicker, kPanelTicker},
                            {kDummyTicsDialogId, kHelpSubtableDummyTics, kPanelDummyTics},
+                           {kFileboneDialogId, kHelpSubtableFilebone, kPanelFilebone},
                            {kMailerDialogId, kHelpSubtableMailer, kPanelMailer}}));
     EXPECT_TRUE(pmFindHelpTable(0, kHelpSubtableMain).empty());
 }
@@ -35,15 +37,19 @@ TEST(HelpTables, SubtablesNameOnlyTheirDialogsPanel) {
     EXPECT_EQ(main,
               (std::vector<std::array<int, 2>>{
                   {DID_OK, kPanelMain}, {kMainDialogId, kPanelMain}, {kMenuInfo, kPanelMain}}));
-    // Each subtable's number is its panel's, less one.
+    // Each subtable's number is its panel's, less one; the Maximus and
+    // ticker dialogs add the panel of their output for today's systems.
     for (int id : {kHelpSubtableAreaMark, kHelpSubtableNotice, kHelpSubtableProductInfo,
                    kHelpSubtableMaximus, kHelpSubtableTicker, kHelpSubtableDummyTics,
-                   kHelpSubtableAdept, kHelpSubtableMailer}) {
+                   kHelpSubtableAdept, kHelpSubtableMailer, kHelpSubtableFilebone}) {
         SCOPED_TRACE(id);
-        ASSERT_EQ(pmFindHelpSubtable(0, id).size(), 1u);
+        const bool withOutput = id == kHelpSubtableMaximus || id == kHelpSubtableTicker;
+        ASSERT_EQ(pmFindHelpSubtable(0, id).size(), withOutput ? 2u : 1u);
         EXPECT_EQ(pmFindHelpSubtable(0, id)[0].controlId, DID_OK);
         EXPECT_EQ(pmFindHelpSubtable(0, id)[0].panel, id + 1);
     }
+    EXPECT_EQ(pmFindHelpSubtable(0, kHelpSubtableMaximus)[1].panel, kPanelMaximus3);
+    EXPECT_EQ(pmFindHelpSubtable(0, kHelpSubtableTicker)[1].panel, kPanelFidoconfig);
     // The form asks for its panel itself.
     EXPECT_TRUE(pmFindHelpSubtable(0, kPanelForm - 1).empty());
 }
@@ -63,6 +69,11 @@ TEST(HelpTables, AnyFocusEndsAtTheDialogsPanel) {
         {kAdeptDialogId, kGeneratorCancel, kPanelAdept},
         {kTickerDialogId, kGeneratorHelp, kPanelTicker},
         {kDummyTicsDialogId, DID_OK, kPanelDummyTics},
+        {kMaximusDialogId, kMaximusGrammar2, kPanelMaximus},
+        {kMaximusDialogId, kMaximusGrammar3, kPanelMaximus3},
+        {kTickerDialogId, kTickerTTick, kPanelTicker},
+        {kTickerDialogId, kTickerFidoconfig, kPanelFidoconfig},
+        {kFileboneDialogId, kFileboneList, kPanelFilebone},
         {kMailerDialogId, kMailerOutbound, kPanelMailer},
         // The form dialog and its pages have no entry.
         {kFormDialogId, DID_OK, 0},

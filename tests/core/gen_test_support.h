@@ -196,6 +196,18 @@ class TempWorld : public ::testing::Test {
 
     fs::path drive(char letter) const { return drives_ / std::string(1, letter); }
 
+    // The written file with every mention of this test's current directory
+    // (an absolute path of this machine) replaced by a fixed one, so that a
+    // golden file can show the paths of a Unix system.
+    void fixMachinePaths(const fs::path& file, std::string_view fixed) const {
+        std::string bytes = readBytes(file);
+        const std::string here = cwd_.string();
+        for (std::size_t at = bytes.find(here); at != std::string::npos;
+             at = bytes.find(here, at + fixed.size()))
+            bytes.replace(at, here.size(), fixed);
+        writeBytes(file, bytes);
+    }
+
     // Empties the drive tree and the current directory and resets the
     // system, for the next case of a table.
     void freshWorld() {

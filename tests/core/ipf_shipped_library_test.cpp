@@ -41,7 +41,7 @@ TEST_F(ShippedLibrary, OffersEveryPanelTheProgramAsksFor) {
          {"idee", "reali", "echos", "routing", "magics", "antrag", "teilnehmer"}) {
         EXPECT_GE(ipfFindPanelByName(library, name), 0) << name;
     }
-    for (int res : {5101, 5201, 5301, 5401, 5501, 5601, 5701, 5801, 5901, 5951}) {
+    for (int res : {5101, 5201, 5301, 5401, 5501, 5601, 5602, 5701, 5702, 5801, 5901, 5951, 5961}) {
         EXPECT_GE(ipfFindPanelByRes(library, res), 0) << res;
     }
 }
@@ -52,7 +52,7 @@ TEST_F(ShippedLibrary, ProductPanelNamesTheVersion) {
     ASSERT_GE(panel, 0);
     const std::string text = ipfRenderPanel(library, panel, [](int) { return std::string(); });
     EXPECT_NE(text.find("Version " QEL_VERSION), std::string::npos) << text;
-    // Every placeholder filled in.
+    // Every placeholder filled in (an address's "@domain" is text, not one).
     EXPECT_FALSE(std::regex_search(source, std::regex("@[A-Z_]+@")));
 }
 

@@ -484,7 +484,8 @@ TextFile::TextFile(TextFile&& other) noexcept
       temp_(std::move(other.temp_)),
       inPlace_(other.inPlace_),
       failed_(other.failed_),
-      sync_(other.sync_) {}
+      sync_(other.sync_),
+      crlf_(other.crlf_) {}
 
 TextFile& TextFile::operator=(TextFile&& other) noexcept {
     if (this != &other) {
@@ -496,6 +497,7 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
         inPlace_ = other.inPlace_;
         failed_ = other.failed_;
         sync_ = other.sync_;
+        crlf_ = other.crlf_;
     }
     return *this;
 }
@@ -621,6 +623,11 @@ void TextFile::writeOut() {
 
 void TextFile::write(std::string_view text) {
     if (fd_ < 0) return;
+    if (!crlf_) {
+        buffer_.append(text);
+        if (buffer_.size() >= kBufferSize) writeOut();
+        return;
+    }
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\n') continue;

@@ -128,11 +128,13 @@ int generate(const GenOutput& output, std::FILE* out, std::FILE* err) {
     request.useUploadPath = genUploadWhenPathsDiffer(cfgGetAreasPath(), cfgGetUploadPath());
 
     GenReport report;
-    std::string target = output.setting();
+    const std::string setting = output.setting();
+    // An empty directory setting names the root of the current drive.
+    const std::string target =
+        setting.empty() && output.target == GenTarget::Directory ? std::string("\\") : setting;
     const int result = output.write(request, &report);
 
     if (output.target == GenTarget::Directory) {
-        if (target.empty()) target = "\\";  // the root of the current drive
         std::fprintf(out, "%s: %d %s, %d %s geschrieben\n", terminal(target).c_str(), report.areas,
                      report.areas == 1 ? "Area" : "Areas", report.files,
                      report.files == 1 ? "File" : "Files");
@@ -142,7 +144,11 @@ int generate(const GenOutput& output, std::FILE* out, std::FILE* err) {
     }
     for (const std::string& path : report.failed)
         std::fprintf(err, "qelinfo: Konnte nicht angelegt werden: %s\n", terminal(path).c_str());
-    return result == 0 && report.failed.empty() ? BatchOk : BatchNotWritten;
+    for (const std::string& area : report.skipped)
+        std::fprintf(err, "qelinfo: Area ausgelassen, das Format kann sie nicht aufnehmen: %s\n",
+                     terminal(area).c_str());
+    return result == 0 && report.failed.empty() && report.skipped.empty() ? BatchOk
+                                                                          : BatchNotWritten;
 }
 
 // The file as the shell gives it: a path of this machine; a name that does
