@@ -29,6 +29,7 @@
 #include "core/generators/maximus.h"
 #include "core/generators/ticker.h"
 #include "core/host/host_files.h"
+#include "core/shell/program_state.h"
 
 namespace fs = std::filesystem;
 
@@ -52,7 +53,7 @@ std::string areaTag(int i) {
 }
 
 void setUpSystem() {
-    cfgResetDefaults();
+    stateReset();
     cfgSetMaximusCtl("D:\\QelAreas.CTL");
     cfgSetAdeptPath("D:\\File_Areas");
     cfgSetJunkTickCfg("D:\\JunkTick.QEL");
@@ -64,10 +65,6 @@ void setUpSystem() {
     cfgSetDummyPath("D:\\Dummy");
     cfgSetTicOrigin("2:2448/12");
     cfgSetTicPassword("GEHEIM");
-    areasInit();
-    areasClear();
-    linksInit();
-    linksClear();
     for (int i = 0; i < kAreas; ++i) {
         const std::string tag = areaTag(i);
         areaCatalogue[i] = AreaRecord{tag, strPrintf("W%03d", i), strPrintf("Area_%03d", i),

@@ -63,7 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             FUZZ_CHECK(areasTag(i) == nullptr);
         }
     }
-    FUZZ_CHECK(tokenCursor == nullptr);
 
     for (const std::string& line : lines) {
         FUZZ_CHECK(line.rfind("WRN: Missing token {line ", 0) == 0 ||

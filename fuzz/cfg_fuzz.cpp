@@ -15,6 +15,7 @@
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
 #include "core/config/settings.h"
+#include "core/shell/program_state.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -102,11 +103,9 @@ std::string crlf(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    stateReset();
     std::vector<std::string> lines;
     scanSetLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
-    cfgResetDefaults();
-    linksInit();
-    linksClear();
 
     int result = LoadClean;
     const auto text = scanTakeText(std::string(reinterpret_cast<const char*>(data), size), result);

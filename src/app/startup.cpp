@@ -7,7 +7,6 @@
 #include "core/config/settings.h"
 #include "pm/help_manager.h"
 
-StartupStatus startupStatus;
 HAB anchorBlock = nullptr;
 
 namespace {
@@ -40,11 +39,12 @@ void reportMissingHelp(ULONG code) {
                   MB_OK | MB_ERROR);
 }
 
-}  // namespace
-
+// Reads VuzEduv.CFG, then QelAreas.DAT, and fills startupStatus.
 void LoadStartupData() {
     startupStatus = loadStartupData();
 }
+
+}  // namespace
 
 int runQelInfo() {
     anchorBlock = WinInitialize(0);

@@ -119,13 +119,15 @@ TEST_F(AppShellTest, FirstStartShowsBothNoticesThenMainWindowAndWritesDefaults) 
               std::string(resFindString(kStrAreasMissing)) + resFindString(kStrAreasUnavailable));
     EXPECT_EQ(ownerHidden, (std::vector<bool>{true, true}));
     EXPECT_TRUE(stillOpenAfterEsc);
-    EXPECT_EQ(read("VuzEduv.CFG"), read(fs::path(QEL_TEST_DATA) / "config" / "defaults.CFG"));
+    EXPECT_EQ(readFile("VuzEduv.CFG"),
+              readFile(fs::path(QEL_TEST_DATA) / "config" / "defaults.CFG"));
     EXPECT_TRUE(messageBoxes_.empty());
 }
 
 TEST_F(AppShellTest, CountedProblemsFillTheNoticeTexts) {
-    write("VuzEduv.CFG",
-          "; settings\r\n\r\n\r\n\r\n\r\n\r\nBogus 1\r\nUseAreaNames Maybe\r\nAreaNoDiff x\r\n");
+    writeFile(
+        "VuzEduv.CFG",
+        "; settings\r\n\r\n\r\n\r\n\r\n\r\nBogus 1\r\nUseAreaNames Maybe\r\nAreaNoDiff x\r\n");
     std::vector<std::string> notices;
     whenModal([&](HWND first) {
         whenModal([&](HWND second) {
@@ -148,8 +150,8 @@ TEST_F(AppShellTest, CountedProblemsFillTheNoticeTexts) {
 }
 
 TEST_F(AppShellTest, GeneratorItemsFollowTheLinkList) {
-    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
-    write("QelAreas.DAT", "QEL.ONE A One First area\r\nQEL.TWO A Two Second area\r\n");
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\nQEL.TWO A Two Second area\r\n");
     std::vector<bool> disabledBefore, disabledAfter;
     bool markingAlwaysEnabled = true;
     EXPECT_EQ(runWithMain([&](HWND mainDialog) {
@@ -174,14 +176,14 @@ TEST_F(AppShellTest, GeneratorItemsFollowTheLinkList) {
     EXPECT_EQ(disabledBefore, (std::vector<bool>{true, true, true, true}));
     EXPECT_TRUE(markingAlwaysEnabled);
     EXPECT_EQ(disabledAfter, (std::vector<bool>{false, false, false, false}));
-    const std::string cfg = read("VuzEduv.CFG");
+    const std::string cfg = readFile("VuzEduv.CFG");
     EXPECT_NE(cfg.find("\r\nAreaLink      QEL.TWO\r\n\r\n;****"), std::string::npos);
     EXPECT_EQ(cfg.find("QEL.ONE"), std::string::npos);
 }
 
 TEST_F(AppShellTest, ButtonAndMenuItemOfOneCommandActAlike) {
-    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
-    write("QelAreas.DAT", "QEL.ONE A One First area\r\n");
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\n");
     int byButton = -1, byMenu = -1, idea = -1, ideaPanelByName = -1;
     runWithMain([&](HWND mainDialog) {
         clickControl(mainDialog, kMainHelpButton);
@@ -204,8 +206,8 @@ TEST_F(AppShellTest, ButtonAndMenuItemOfOneCommandActAlike) {
 }
 
 TEST_F(AppShellTest, HelpInDialogsShowsEachDialogsPanel) {
-    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
-    write("QelAreas.DAT", "QEL.ONE A One First area\r\n");
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\n");
     std::vector<int> panels;
     runWithMain([&](HWND mainDialog) {
         for (ULONG button :
@@ -228,8 +230,8 @@ TEST_F(AppShellTest, HelpInDialogsShowsEachDialogsPanel) {
 }
 
 TEST_F(AppShellTest, AreaListPanelShowsTheCatalogue) {
-    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
-    write("QelAreas.DAT", "QEL.OS2.UTIL U Util Utilities for OS/2\r\nQEL.INFO A Info News\r\n");
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    writeFile("QelAreas.DAT", "QEL.OS2.UTIL U Util Utilities for OS/2\r\nQEL.INFO A Info News\r\n");
     QString text;
     runWithMain([&](HWND mainDialog) {
         helpShowPanel("arealist");
@@ -243,8 +245,8 @@ TEST_F(AppShellTest, AreaListPanelShowsTheCatalogue) {
 }
 
 TEST_F(AppShellTest, MinimisingHidesFirstButtonAndItsFrame) {
-    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
-    write("QelAreas.DAT", "QEL.ONE A One First area\r\n");
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\n");
     std::vector<bool> visible;
     runWithMain([&](HWND mainDialog) {
         for (ULONG fl : {SWP_MINIMIZE, SWP_RESTORE}) {
@@ -260,8 +262,8 @@ TEST_F(AppShellTest, MinimisingHidesFirstButtonAndItsFrame) {
 }
 
 TEST_F(AppShellTest, MissingHelpLibraryIsReportedAndEndsWithFailure) {
-    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
-    write("QelAreas.DAT", "QEL.ONE A One First area\r\n");
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\n");
     hmSetSearchDirectories({(root_ / "nowhere").string()});
     const std::vector<std::string> places = hmLibrarySearchPaths(kHelpLibraryName);
     EXPECT_NE(runQelInfo(), 0);

@@ -13,6 +13,10 @@
 #include "app/generators/maximus_dialog.h"
 #include "app/generators/ticker_dialog.h"
 #include "app/notice_dialog.h"
+#include "core/areas/catalogue.h"
+#include "core/areas/links.h"
+#include "core/config/settings.h"
+#include "core/form/form_data.h"
 #include "pm_test_support.h"
 #include "work_dir_test.h"
 
@@ -39,10 +43,10 @@ class DialogsTest : public WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
-        write("QelAreas.DAT",
-              "QEL.ONE A One First area\r\n"
-              "QEL.TWO B *Two Second area\r\n"
-              "QEL.THREE C Three Third area\r\n");
+        writeFile("QelAreas.DAT",
+                  "QEL.ONE A One First area\r\n"
+                  "QEL.TWO B *Two Second area\r\n"
+                  "QEL.THREE C Three Third area\r\n");
         ASSERT_EQ(areasRead(), 0);
     }
     // Opens dialog `id` modally from a hidden owner; `steps` act inside it.
@@ -91,7 +95,7 @@ TEST_F(DialogsTest, AreaMarkingCancelKeepsLinksAndButtonsSelectAll) {
 
 TEST_F(DialogsTest, AreaMarkingKeepsLongTagsWhole) {
     const std::string tag = "QEL." + std::string(60, 'L');
-    write("QelAreas.DAT", tag + " A Long " + std::string(600, 'd') + "\r\n");
+    writeFile("QelAreas.DAT", tag + " A Long " + std::string(600, 'd') + "\r\n");
     ASSERT_EQ(areasRead(), 0);
     linksAdd(tag);
     std::string line;
@@ -112,7 +116,7 @@ TEST_F(DialogsTest, MaximusCorrectsZeroNumbersOnceThenWrites) {
     linksAdd("QEL.TWO");
     linksAdd("QEL.THREE");
     cfgSetUseAreaNames(1);
-    fs::create_directories(root_ / "drives" / "D" / "Max");
+    fs::create_directories(drive('D') / "Max");
     std::vector<std::string> afterFirstPress;
     bool openAfterFirstPress = false;
     run(kMaximusDialogId, MaximusDlgProc, [&](HWND d) {
@@ -132,14 +136,14 @@ TEST_F(DialogsTest, MaximusCorrectsZeroNumbersOnceThenWrites) {
     EXPECT_EQ(afterFirstPress, (std::vector<std::string>{"100", "1"}));
     EXPECT_EQ(cfgGetUseAreaNames(), 0);
     EXPECT_EQ(cfgGetAreaNoStart(), 100);
-    const std::string ctl = read(root_ / "drives" / "D" / "Max" / "QelAreas.CTL");
+    const std::string ctl = readFile(drive('D') / "Max" / "QelAreas.CTL");
     // The '*' area gets no block and no number; the upload path equals the
     // base but for letter case, so each area uploads into its own directory.
     EXPECT_NE(ctl.find("AREA 100\r\n"), std::string::npos);
     EXPECT_NE(ctl.find("AREA 101\r\n"), std::string::npos);
     EXPECT_EQ(ctl.find("AREA 102"), std::string::npos);
     EXPECT_NE(ctl.find("     Upload       D:\\Files\\QEL\\THREE\r\n"), std::string::npos);
-    EXPECT_TRUE(fs::exists(root_ / "drives" / "D" / "Files" / "QEL" / "ONE" / "FILES.BBS"));
+    EXPECT_TRUE(fs::exists(drive('D') / "Files" / "QEL" / "ONE" / "FILES.BBS"));
     EXPECT_TRUE(messageBoxes_.empty());
 }
 
@@ -163,7 +167,7 @@ TEST_F(DialogsTest, MaximusCancelStoresNothingAndFailureIsReported) {
 
 TEST_F(DialogsTest, TickerFormatButtonsEnableParametersAndChooseTheWriter) {
     linksAdd("QEL.TWO");
-    fs::create_directories(root_ / "drives" / "D" / "Tick");
+    fs::create_directories(drive('D') / "Tick");
     std::vector<bool> paramsEnabled;
     run(kTickerDialogId, TickerDlgProc, [&](HWND d) {
         const auto enabled = [&] {
@@ -183,7 +187,7 @@ TEST_F(DialogsTest, TickerFormatButtonsEnableParametersAndChooseTheWriter) {
         clickControl(d, kGeneratorOk);
     });
     EXPECT_EQ(paramsEnabled, (std::vector<bool>{false, true, false, true}));
-    EXPECT_EQ(read(root_ / "drives" / "D" / "Tick" / "Qel.INC"),
+    EXPECT_EQ(readFile(drive('D') / "Tick" / "Qel.INC"),
               "; File created by VUZEduv\r\n"
               "Group QEL\r\n"
               "Area  QEL.TWO       D:\\Files\\QEL\\TWO\\ -$B -p Second area\r\n"
@@ -201,10 +205,10 @@ TEST_F(DialogsTest, DummyTicsWritesOnePairPerLinkedArea) {
                   QLineEdit::Password);
         clickControl(d, kGeneratorOk);
     });
-    const fs::path dir = root_ / "drives" / "E" / "Dummy";
-    EXPECT_EQ(read(dir / "DUMMY.2"),
+    const fs::path dir = drive('E') / "Dummy";
+    EXPECT_EQ(readFile(dir / "DUMMY.2"),
               "Dummy file created by QEL Info for file area import.\r\n(QEL.THREE)\r\n");
-    EXPECT_EQ(read(dir / "00000002.TIC"),
+    EXPECT_EQ(readFile(dir / "00000002.TIC"),
               "File DUMMY.2\r\nDesc DUMMY.2\r\nArea QEL.THREE\r\nAreaDesc Third area\r\n"
               "Origin 2:2448/1\r\nFrom 2:2448/1\r\nSeenby 2:2448/1\r\nPw secret\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
@@ -267,7 +271,7 @@ TEST_F(DialogsTest, CompleteFormIsWrittenOnCloseRequestAndNamedInTheNotice) {
     });
     EXPECT_EQ(std::string(formData.PostCode), "12345");  // cut to the field's width
     EXPECT_NE(noticeText.find("'24480012.QEL'"), std::string::npos) << noticeText;
-    const std::string file = read("24480012.QEL");
+    const std::string file = readFile("24480012.QEL");
     EXPECT_NE(file.find("\r\nStadt.........: 12345 Kiel\r\n"), std::string::npos);
     EXPECT_NE(file.find("\r\nUplink........: 2:2448/1\r\n\r\n\r\n****"), std::string::npos);
 }

@@ -65,8 +65,8 @@ const std::string kUsageStart = "Aufruf: qelinfo [Befehl]\n";
 class BatchTest : public TempWorld {
   public:
     void writeInputs(const std::string& config, const std::string& areas) {
-        writeBytes(cwd_ / "VuzEduv.CFG", config);
-        writeBytes(cwd_ / "QelAreas.DAT", areas);
+        writeBytes(root_ / "VuzEduv.CFG", config);
+        writeBytes(root_ / "QelAreas.DAT", areas);
     }
 };
 
@@ -111,7 +111,7 @@ TEST_F(BatchTest, GenerateWritesTheWritersBytes) {
         EXPECT_EQ(run.err, "");
         expectTreeMatchesGolden(drives_, c.golden);
         // The configuration is read, never written.
-        EXPECT_EQ(readBytes(cwd_ / "VuzEduv.CFG"), configFile(c.extra));
+        EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), configFile(c.extra));
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F(BatchTest, ZeroStartAndSpacingCountAsHundredAndOne) {
          {"\r\nAREA 100\r\n", "\r\nAREA 101\r\n", "\r\nAREA 102\r\n", "\r\nAREA 103\r\n"})
         EXPECT_NE(file.find(line), std::string::npos) << line;
     EXPECT_EQ(file.find("\r\nAREA 104\r\n"), std::string::npos);
-    EXPECT_EQ(readBytes(cwd_ / "VuzEduv.CFG"), config);
+    EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), config);
 }
 
 TEST_F(BatchTest, CommandLineErrorsGiveUsageAndExitTwo) {
@@ -151,7 +151,7 @@ TEST_F(BatchTest, CommandLineErrorsGiveUsageAndExitTwo) {
         EXPECT_NE(run.err.find(kUsageStart), std::string::npos);
     }
     // Nothing was read or written.
-    EXPECT_TRUE(readTree(cwd_).empty());
+    EXPECT_TRUE(readTree(root_).empty());
     EXPECT_TRUE(readTree(drives_).empty());
 }
 
@@ -179,10 +179,10 @@ TEST_F(BatchTest, GenerateStopsWhenAnInputCannotServe) {
     };
     const Case cases[] = {
         {"no configuration",
-         [](BatchTest& t) { writeBytes(t.cwd_ / "QelAreas.DAT", mixedCatalogueFile()); },
+         [](BatchTest& t) { writeBytes(t.root_ / "QelAreas.DAT", mixedCatalogueFile()); },
          "qelinfo: 'VuzEduv.CFG' kann nicht ge\xC3\xB6"
          "ffnet werden.\n"},
-        {"no catalogue", [](BatchTest& t) { writeBytes(t.cwd_ / "VuzEduv.CFG", configFile()); },
+        {"no catalogue", [](BatchTest& t) { writeBytes(t.root_ / "VuzEduv.CFG", configFile()); },
          "qelinfo: 'QelAreas.DAT' kann nicht ge\xC3\xB6"
          "ffnet werden.\n"},
         {"empty catalogue", [](BatchTest& t) { t.writeInputs(configFile(), ""); },
@@ -281,14 +281,14 @@ TEST_F(BatchTest, CheckPrintsTheStartupNotices) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.trace);
         freshWorld();
-        if (c.config) writeBytes(cwd_ / "VuzEduv.CFG", c.config);
-        if (c.areas) writeBytes(cwd_ / "QelAreas.DAT", c.areas);
+        if (c.config) writeBytes(root_ / "VuzEduv.CFG", c.config);
+        if (c.areas) writeBytes(root_ / "QelAreas.DAT", c.areas);
         const BatchRun run = runArgs({"check"});
         EXPECT_EQ(run.code, c.code);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, "");
         if (c.config) {
-            EXPECT_EQ(readBytes(cwd_ / "VuzEduv.CFG"), c.config);
+            EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), c.config);
         }
     }
 }

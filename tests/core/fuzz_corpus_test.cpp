@@ -44,7 +44,9 @@ TEST_F(FuzzCorpusTest, CatalogueSeedsReadWhole) {
             const AreaRecord& e = *areasEntry(i);
             const bool used = i < count;
             EXPECT_EQ(e.tag && e.word2 && e.word3 && e.description, used) << i;
-            if (used) EXPECT_TRUE(areasTagIsSafe(*e.tag)) << i;
+            if (used) {
+                EXPECT_TRUE(areasTagIsSafe(*e.tag)) << i;
+            }
         }
     }
 }

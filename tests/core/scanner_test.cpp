@@ -206,20 +206,19 @@ TEST_F(ScanValueTest, YesNo) {
 
 TEST_F(ScannerTest, TokensOfOneLine) {
     scanState = {};
-    const char* text = "NET.OS2  Q\tOs2Util  Tools; for OS/2 \t \r\nnext";
-    tokenCursor = text;
-    EXPECT_EQ(scanReadToken(false), "NET.OS2");
-    EXPECT_EQ(scanReadToken(false), "Q");
-    EXPECT_EQ(scanReadToken(false), "Os2Util");
-    EXPECT_EQ(scanReadToken(true), "Tools; for OS/2");
-    EXPECT_STREQ(tokenCursor, "\r\nnext");
+    ScanTokenReader line("NET.OS2  Q\tOs2Util  Tools; for OS/2 \t \r\nnext");
+    EXPECT_EQ(line.read(false), "NET.OS2");
+    EXPECT_EQ(line.read(false), "Q");
+    EXPECT_EQ(line.read(false), "Os2Util");
+    EXPECT_EQ(line.read(true), "Tools; for OS/2");
+    EXPECT_STREQ(line.position(), "\r\nnext");
 
-    tokenCursor = "ONLY\r\n";
-    EXPECT_EQ(scanReadToken(false), "ONLY");
-    EXPECT_EQ(scanReadToken(false), std::nullopt);
-    EXPECT_EQ(tokenCursor, nullptr);
-    EXPECT_EQ(scanReadToken(false), std::nullopt);
-    EXPECT_EQ(scanReadToken(true), std::nullopt);
+    ScanTokenReader shortLine("ONLY\r\n");
+    EXPECT_EQ(shortLine.read(false), "ONLY");
+    EXPECT_EQ(shortLine.read(false), std::nullopt);
+    EXPECT_EQ(shortLine.position(), nullptr);
+    EXPECT_EQ(shortLine.read(false), std::nullopt);
+    EXPECT_EQ(shortLine.read(true), std::nullopt);
     EXPECT_EQ(scanState.errorCount, 1);
     EXPECT_EQ(log(), "WRN: Missing token {line 1}\r\n");
 }

@@ -6,13 +6,19 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/areas/catalogue.h"
-#include "core/areas/links.h"
-#include "core/config/scanner.h"
-#include "core/config/settings.h"
-#include "core/host/host_files.h"
+#include "core/shell/program_state.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+void emptyFolder(const fs::path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored))
+        fs::remove_all(entry.path(), ignored);
+}
+
+}  // namespace
 
 void TempDirTest::SetUp() {
     previous_ = fs::current_path();
@@ -21,35 +27,40 @@ void TempDirTest::SetUp() {
     root_ = fs::path(pattern) / "work";
     drives_ = fs::path(pattern) / "drives";
     fs::create_directories(root_);
+    fs::create_directories(drives_);
     fs::current_path(root_);
     ::setenv("QELINFO_DRIVES", drives_.c_str(), 1);
-    cfgResetDefaults();
-    linksInit();
-    linksClear();
-    areasInit();
-    areasClear();
-    scanState = ScanState{};
-    tokenCursor = nullptr;
-    hostSetClock({});
+    resetState();
 }
 
 void TempDirTest::TearDown() {
+    stateReset();
     fs::current_path(previous_);
     std::error_code ignored;
     fs::permissions(root_.parent_path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(root_.parent_path(), ignored);
 }
 
-void TempDirTest::writeFile(const fs::path& relative, std::string_view bytes) {
-    const fs::path path = relative.is_absolute() ? relative : root_ / relative;
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
+void TempDirTest::resetState() {
+    stateReset();
+}
+
+void TempDirTest::freshWorld() {
+    emptyFolder(root_);
+    emptyFolder(drives_);
+    resetState();
+}
+
+void TempDirTest::writeFile(const fs::path& path, std::string_view bytes) {
+    const fs::path full = path.is_absolute() ? path : root_ / path;
+    fs::create_directories(full.parent_path());
+    std::ofstream out(full, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string TempDirTest::readFile(const fs::path& relative) const {
-    const fs::path path = relative.is_absolute() ? relative : root_ / relative;
-    std::ifstream in(path, std::ios::binary);
+std::string TempDirTest::readFile(const fs::path& path) const {
+    const fs::path full = path.is_absolute() ? path : root_ / path;
+    std::ifstream in(full, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();

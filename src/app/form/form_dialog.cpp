@@ -13,6 +13,9 @@
 
 namespace {
 
+// Sent to a page: copy the controls into FormData, answer 1 when complete.
+constexpr ULONG UM_CHECKPAGE = WM_USER + 1;
+
 // An entry field and the FormData field it fills.
 struct Binding {
     ULONG control;
@@ -75,15 +78,17 @@ bool isClick(MPARAM mp1, ULONG id) {
     return SHORT1FROMMP(mp1) == id && (code == BN_CLICKED || code == BN_DBLCLICKED);
 }
 
-// Confirming by OK or by the close request: true when the form was written
-// and the dialog may end.
-bool confirm(HWND hwnd) {
-    if (!CheckFormPages(hwnd)) return false;
-    WriteFormFile(hwnd);
-    return true;
+void EnableIsdnFields(HWND page) {
+    const BOOL on = checked(page, kFormHasIsdn) ? TRUE : FALSE;
+    for (ULONG id : {kFormIsdnPrefix, kFormIsdnArea, kFormIsdnNumber, kFormIsdnZone, kFormIsdnNet,
+                     kFormIsdnNode, kFormIsdnPoint})
+        WinEnableWindow(WinWindowFromID(page, id), on);
 }
 
-}  // namespace
+void UpdateServerFields(HWND page) {
+    f.ServerWanted = checked(page, kFormServerWanted) ? 1 : 0;
+    WinEnableWindow(WinWindowFromID(page, kFormHatchSources), f.ServerWanted ? TRUE : FALSE);
+}
 
 MRESULT GeneralPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
@@ -158,18 +163,6 @@ MRESULT ServerPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
-void EnableIsdnFields(HWND page) {
-    const BOOL on = checked(page, kFormHasIsdn) ? TRUE : FALSE;
-    for (ULONG id : {kFormIsdnPrefix, kFormIsdnArea, kFormIsdnNumber, kFormIsdnZone, kFormIsdnNet,
-                     kFormIsdnNode, kFormIsdnPoint})
-        WinEnableWindow(WinWindowFromID(page, id), on);
-}
-
-void UpdateServerFields(HWND page) {
-    f.ServerWanted = checked(page, kFormServerWanted) ? 1 : 0;
-    WinEnableWindow(WinWindowFromID(page, kFormHatchSources), f.ServerWanted ? TRUE : FALSE);
-}
-
 ULONG AddFormPage(HWND notebook, ULONG pageTemplate, ULONG tabString, PFNWP procedure) {
     const ULONG pageId = LONGFROMMR(WinSendMsg(
         notebook, BKM_INSERTPAGE, 0, MPFROM2SHORT(BKA_MAJOR | BKA_AUTOPAGESIZE, BKA_LAST)));
@@ -196,6 +189,8 @@ void InitFormNotebook(HWND formDialog) {
     AddFormPage(notebook, kFormServerPageId, kStrTabServer, ServerPageProc);
 }
 
+// 1 when every page is complete; else the first incomplete page is reported
+// and turned to, and the answer is 0.
 int CheckFormPages(HWND formDialog) {
     const HWND notebook = WinWindowFromID(formDialog, kFormNotebook);
     ULONG pageId = LONGFROMMR(WinSendMsg(notebook, BKM_QUERYPAGEID, 0, MPFROM2SHORT(BKA_FIRST, 0)));
@@ -213,6 +208,7 @@ int CheckFormPages(HWND formDialog) {
     return 1;
 }
 
+// Writes the form file and tells the sysop its name (or that it failed).
 int WriteFormFile(HWND owner) {
     if (formWriteFile(formData)) {
         ShowNotice(owner, NoticeFormCreated);
@@ -225,6 +221,16 @@ int WriteFormFile(HWND owner) {
     }
     return 0;
 }
+
+// Confirming by OK or by the close request: true when the form was written
+// and the dialog may end.
+bool confirm(HWND hwnd) {
+    if (!CheckFormPages(hwnd)) return false;
+    WriteFormFile(hwnd);
+    return true;
+}
+
+}  // namespace
 
 MRESULT FormDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {

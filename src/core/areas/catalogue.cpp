@@ -9,10 +9,17 @@ AreaCatalogue areaCatalogue;
 
 namespace {
 constexpr char kCatalogueName[] = "QelAreas.DAT";
-bool areasInitialised = false;
+
+// Logged and counted for each catalogue line whose tag is refused; the tag
+// follows the text.
+constexpr const char* kMsgUnsafeTag = "W:Unsafe area tag skipped: ";
 
 bool inRange(int index) {
     return index >= 0 && index < kAreaSlots;
+}
+
+void areasClearEntry(int index) {
+    if (inRange(index)) areaCatalogue[index] = AreaRecord{};
 }
 
 const std::string* text(const std::optional<std::string>& field) {
@@ -46,12 +53,12 @@ void parseCatalogue(const char* p) {
             continue;
         }
         AreaRecord& entry = areaCatalogue[slot];
-        tokenCursor = p;
-        entry.tag = scanReadToken(false);
-        entry.word2 = scanReadToken(false);
-        entry.word3 = scanReadToken(false);
-        entry.description = scanReadToken(true);
-        if (!tokenCursor) {
+        ScanTokenReader tokens(p);
+        entry.tag = tokens.read(false);
+        entry.word2 = tokens.read(false);
+        entry.word3 = tokens.read(false);
+        entry.description = tokens.read(true);
+        if (!tokens.position()) {
             areasClearEntry(slot);
             p = scanSkipLine(p);
             continue;
@@ -61,7 +68,7 @@ void parseCatalogue(const char* p) {
             scanCountError();
             areasClearEntry(slot);
         }
-        p = tokenCursor;
+        p = tokens.position();
     }
 }
 }  // namespace
@@ -74,7 +81,6 @@ int areasRead(std::optional<std::string_view> directory) {
 }
 
 int areasParseText(const std::string& text) {
-    areasInit();
     areasClear();
     ScanLogBatch logBatch;
     try {
@@ -84,7 +90,6 @@ int areasParseText(const std::string& text) {
         scanLog("E:Out of memory - rest of the file not read");
         scanCountError();
     }
-    tokenCursor = nullptr;
     return scanErrorCount() > 0 ? LoadProblems : LoadClean;
 }
 
@@ -115,16 +120,6 @@ const std::string* areasDescription(int index) {
 
 const AreaRecord* areasEntry(int index) {
     return inRange(index) ? &areaCatalogue[index] : nullptr;
-}
-
-void areasInit() {
-    if (areasInitialised) return;
-    areasInitialised = true;
-    areasClear();
-}
-
-void areasClearEntry(int index) {
-    if (inRange(index)) areaCatalogue[index] = AreaRecord{};
 }
 
 void areasClear() {

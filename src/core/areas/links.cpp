@@ -4,16 +4,6 @@
 
 LinkList linkList;
 
-namespace {
-bool linksInitialised = false;
-}
-
-void linksInit() {
-    if (linksInitialised) return;
-    linksInitialised = true;
-    for (auto& slot : linkList) slot.reset();
-}
-
 void linksClear() {
     for (auto& slot : linkList) slot.reset();
 }

@@ -7,10 +7,16 @@
 #include "core/host/host_files.h"
 
 ScanState scanState;
-const char* tokenCursor = nullptr;
 
 namespace {
 constexpr char kLogName[] = "QelAreas.LOG";
+
+// Parse messages of the scanner's own value readers.
+constexpr const char* kMsgExpectedYesNo = "W:Expected 'Yes' or 'No'";
+constexpr const char* kMsgStringTooLarge = "W:String value to large - only partial data used";
+constexpr const char* kMsgMissingInteger = "W:Missing integer value";
+constexpr const char* kMsgMissingToken = "W:Missing token";
+
 constexpr unsigned char kCtrlZ = 0x1A;
 
 std::function<void(std::string_view)> logSink;
@@ -193,13 +199,13 @@ const char* scanReadInt(const char* p, int32_t& value) {
     return scanSkipLine(p);
 }
 
-std::optional<std::string> scanReadToken(bool last) {
-    if (!tokenCursor) return std::nullopt;
-    const char* p = tokenCursor;
+std::optional<std::string> ScanTokenReader::read(bool last) {
+    if (!cursor_) return std::nullopt;
+    const char* p = cursor_;
     if (!scanIsValueStart(at(p))) {
         scanLog(kMsgMissingToken);
         scanCountError();
-        tokenCursor = nullptr;
+        cursor_ = nullptr;
         return std::nullopt;
     }
     const char* end = p;
@@ -207,15 +213,20 @@ std::optional<std::string> scanReadToken(bool last) {
         while (*end != '\0' && !scanIsSeparator(at(end))) ++end;
         std::string token(p, end);
         while (scanIsBlank(at(end))) ++end;
-        tokenCursor = end;
+        cursor_ = end;
         return token;
     }
     while (*end != '\0' && !scanIsLineEnd(at(end))) ++end;
     const char* stop = end;
     while (stop > p && scanIsBlank(at(stop - 1))) --stop;
     std::string token(p, stop);
-    tokenCursor = scanSkipLine(end);
+    cursor_ = scanSkipLine(end);
     return token;
+}
+
+void scanReset() {
+    scanState = ScanState{};
+    logSink = nullptr;
 }
 
 void scanCountError() {

@@ -195,7 +195,6 @@ int cfgRead(std::optional<std::string_view> directory) {
 
 int cfgParseText(const std::string& text) {
     (void)kDefaultsSet;
-    linksInit();
     linksClear();
     ScanLogBatch logBatch;
     try {

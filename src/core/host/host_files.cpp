@@ -114,8 +114,7 @@ std::string matchEntry(const std::string& dir, const std::string& name, EntryKin
     return it->second;
 }
 
-}  // namespace
-
+// Directory that holds one folder per drive letter ("C", "D", ...).
 std::string hostDriveRoot() {
     if (const char* env = std::getenv("QELINFO_DRIVES"); env && *env) return env;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -123,6 +122,8 @@ std::string hostDriveRoot() {
     const char* home = std::getenv("HOME");
     return std::string(home && *home ? home : ".") + "/.local/share/qelinfo/drives";
 }
+
+}  // namespace
 
 std::string hostMapPath(std::string_view path) {
     std::string base;
