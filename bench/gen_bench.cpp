@@ -28,8 +28,8 @@
 #include "core/generators/dummy_tics.h"
 #include "core/generators/maximus.h"
 #include "core/generators/ticker.h"
-#include "core/host/host_files.h"
 #include "core/shell/program_state.h"
+#include "core/text/str.h"
 
 namespace fs = std::filesystem;
 

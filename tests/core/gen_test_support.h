@@ -25,6 +25,7 @@
 #include "core/config/scanner.h"
 #include "core/config/settings.h"
 #include "core/host/host_files.h"
+#include "core/text/str.h"
 #include "test_env.h"
 
 namespace gentest {

@@ -23,7 +23,7 @@
 #include "core/generators/adept.h"
 #include "core/generators/maximus.h"
 #include "core/generators/ticker.h"
-#include "core/host/host_files.h"
+#include "core/text/str.h"
 #include "test_env.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "app/startup.h"
 #include "core/form/form_data.h"
 #include "core/form/form_file.h"
-#include "core/host/host_files.h"
+#include "core/text/str.h"
 
 namespace {
 

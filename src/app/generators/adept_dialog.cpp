@@ -4,7 +4,7 @@
 #include "app/generators/generator_dialog.h"
 #include "core/config/settings.h"
 #include "core/generators/adept.h"
-#include "core/host/host_files.h"
+#include "core/text/str.h"
 
 namespace {
 

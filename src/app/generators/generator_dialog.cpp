@@ -1,6 +1,6 @@
 #include "app/generators/generator_dialog.h"
 
-#include "core/host/host_files.h"
+#include "core/text/str.h"
 
 namespace {
 constexpr LONG kTextBuffer = 300;

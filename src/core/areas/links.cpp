@@ -1,6 +1,6 @@
 #include "core/areas/links.h"
 
-#include "core/host/host_files.h"
+#include "core/text/str.h"
 
 LinkList linkList;
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/host/host_files.h"
+#include "core/text/str.h"
 
 ScanState scanState;
 
@@ -111,10 +112,7 @@ int scanFindKeyword(const char* p, const char* const* keywords, int count) {
         const char* k = keywords[i];
         std::size_t n = 0;
         while (k[n] != '\0') {
-            unsigned char a = at(p + n), b = static_cast<unsigned char>(k[n]);
-            if (a >= 'a' && a <= 'z') a -= 0x20;
-            if (b >= 'a' && b <= 'z') b -= 0x20;
-            if (a != b) break;
+            if (strFoldCase(p[n]) != strFoldCase(k[n])) break;
             ++n;
         }
         if (k[n] == '\0' && scanIsSeparator(at(p + n))) return i;

@@ -7,6 +7,7 @@
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
 #include "core/host/host_files.h"
+#include "core/text/str.h"
 
 Settings settings;
 

@@ -7,6 +7,7 @@
 #include "core/config/settings.h"
 #include "core/generators/area_dirs.h"
 #include "core/host/host_files.h"
+#include "core/text/str.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/host/cp437.h"
+#include "core/text/str.h"
 
 namespace {
 
@@ -45,15 +46,8 @@ bool sameTime(const timespec& a, const timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-std::string folded(std::string_view name) {
-    std::string out(name);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
-    return out;
-}
-
-// The names of the directory looked into last, by their letters folded to
-// upper case. Writing many new files into one directory (dummy and TIC
+// The names of the directory looked into last, by their case-folded
+// spelling. Writing many new files into one directory (dummy and TIC
 // files) would otherwise read the growing directory once per file. The
 // listing is valid while the directory's modification time is the one seen
 // when it was read or when this program last added a name to it.
@@ -80,7 +74,8 @@ const Listing* listingOf(const std::string& dir) {
     lastListing.dir = dir;
     lastListing.mtime = mtime;
     lastListing.names.clear();
-    while (const dirent* e = ::readdir(d)) lastListing.names.emplace(folded(e->d_name), e->d_name);
+    while (const dirent* e = ::readdir(d))
+        lastListing.names.emplace(strFolded(e->d_name), e->d_name);
     ::closedir(d);
     return &lastListing;
 }
@@ -97,7 +92,7 @@ void noteCreated(const std::string& hostPath) {
     const std::string dir = slash == 0 ? "/" : hostPath.substr(0, slash);
     if (lastListing.dir != dir) return;
     const std::string name = hostPath.substr(slash + 1);
-    lastListing.names.emplace(folded(name), name);
+    lastListing.names.emplace(strFolded(name), name);
     if (!directoryTime(dir, lastListing.mtime)) lastListing.dir.clear();
 }
 
@@ -108,7 +103,7 @@ std::string matchEntry(const std::string& dir, const std::string& name, EntryKin
     if (kind != EntryKind::Missing) return name;
     const Listing* listing = listingOf(dir);
     if (!listing) return name;
-    const auto it = listing->names.find(folded(name));
+    const auto it = listing->names.find(strFolded(name));
     if (it == listing->names.end()) return name;
     kind = kindOf(dir + "/" + it->second);
     return it->second;
@@ -371,34 +366,4 @@ bool TextFile::commit() {
     ok = (std::fclose(file_) == 0) && ok;
     file_ = nullptr;
     return ok;
-}
-
-// --- Strings --------------------------------------------------------------------
-
-std::string strPrintf(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string out;
-    if (n > 0) {
-        out.resize(static_cast<std::size_t>(n) + 1);
-        std::vsnprintf(out.data(), out.size(), format, copy);
-        out.pop_back();
-    }
-    va_end(copy);
-    return out;
-}
-
-bool strEqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x -= 0x20;
-        if (y >= 'a' && y <= 'z') y -= 0x20;
-        if (x != y) return false;
-    }
-    return true;
 }

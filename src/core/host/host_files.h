@@ -90,9 +90,3 @@ class TextFile {
     bool failed_ = false;
     bool sync_ = true;
 };
-
-// printf into a std::string (byte semantics: "%-55s" pads by bytes).
-std::string strPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-// ASCII letters compared without regard to case; other bytes must be equal.
-bool strEqualNoCase(std::string_view a, std::string_view b);

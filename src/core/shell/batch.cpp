@@ -12,9 +12,9 @@
 #include "core/generators/maximus.h"
 #include "core/generators/ticker.h"
 #include "core/host/cp437.h"
-#include "core/host/host_files.h"
 #include "core/shell/notice_text.h"
 #include "core/shell/startup_status.h"
+#include "core/text/str.h"
 
 namespace {
 
