@@ -1,22 +1,39 @@
-// Writes every output for 512 linked areas into a fresh drive tree, and
-// compares the time with plain C++ that makes the same directory creations,
-// FILES.BBS probes and file writes from ready-made bytes, with no formatting,
-// path mapping or catalogue walking.
+// The writers against plain C++ that does the same work with plain calls.
 //
-// Two baselines: plain writes (fopen, fwrite, fclose), and the same writes
-// done the way the writers replace files (temporary file, fsync for the
-// six area files, rename).
+// Every output alone and all six, for 512 linked areas, into a fresh area
+// tree and a second time over the tree the first run left. The plain
+// baseline follows the writers' algorithm with ready-made bytes and no
+// formatting, path mapping or catalogue walk: it probes each FILES.BBS with
+// access(), and where it is missing makes every level with mkdir() and
+// writes the banner with fopen/fwrite/fclose; it writes each output file and
+// each dummy and TIC file the same way, replacing in place.
+//
+// Three tables:
+//   1. wall time, median of the rounds, writers and baseline alternating;
+//   2. system calls per area, counted by strace (each case in a child
+//      process of its own, counted between two marker calls), with the
+//      directory creations and listings of each run;
+//   3. the same runs on a slow share: slow_share.so (LD_PRELOAD) adds 1 ms
+//      to every metadata call of the writers and the baseline alike.
+//
+// Usage: gen_bench [--rounds N] [--slow-rounds N] [--no-count] [--no-slow]
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,10 +41,7 @@
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
 #include "core/config/settings.h"
-#include "core/generators/adept.h"
-#include "core/generators/dummy_tics.h"
-#include "core/generators/maximus.h"
-#include "core/generators/ticker.h"
+#include "core/generators/outputs.h"
 #include "core/shell/program_state.h"
 #include "core/text/str.h"
 
@@ -36,6 +50,19 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kAreas = 512;
+const char* const kMarkBegin = "QEL-BENCH-BEGIN";
+const char* const kMarkEnd = "QEL-BENCH-END";
+
+// The cases: each output alone, then all six.
+const std::vector<std::string> kCases = {"maximus", "adept",     "junktick", "nef",
+                                         "ttick",   "dummytics", "all"};
+
+std::vector<std::string> outputsOf(const std::string& name) {
+    if (name != "all") return {name};
+    std::vector<std::string> all;
+    for (const GenOutput& output : genOutputs()) all.emplace_back(output.batchName);
+    return all;
+}
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -73,102 +100,128 @@ void setUpSystem() {
     }
 }
 
-void runWriters() {
-    genMaximusFile(true);
-    genAdeptFile(true);
-    genJunkTickFile();
-    genNefFile();
-    genTTickFile();
-    genDummyTics();
+// The writers, through the table of outputs.
+void runWriters(const std::string& name) {
+    GenRequest request;
+    request.useUploadPath = true;
+    for (const std::string& output : outputsOf(name))
+        genFindOutput(output)->write(request, nullptr);
 }
 
-// One step of the baseline.
-struct Step {
-    enum Kind { MakeDir, Probe, Write } kind;
-    std::string path;   // host path
-    std::string bytes;  // for Write
+// --- The plain baseline -------------------------------------------------------
+
+struct Plain {
+    fs::path drive;  // the drive folder D
+    std::vector<std::string> banners;
+    std::map<std::string, std::pair<fs::path, std::string>> files;  // output -> file, bytes
+    std::vector<std::string> dummies, tics;
 };
 
-void writePlain(const Step& step) {
-    std::FILE* file = std::fopen(step.path.c_str(), "wb");
+fs::path areaDir(const fs::path& drive, int i) {
+    return drive / "Files" / "QEL" / strPrintf("GROUP%02d", i % 16) / strPrintf("AREA%03d", i);
+}
+
+// The bytes of a real run of every writer.
+Plain plainBytes(const fs::path& drives) {
+    Plain plain;
+    plain.drive = drives / "D";
+    const std::map<std::string, std::string> fileNames = {
+        {"maximus", "QelAreas.CTL"}, {"adept", "File_Areas"},   {"junktick", "JunkTick.QEL"},
+        {"nef", "JunkTick.QEL"},     {"ttick", "JunkTick.QEL"},
+    };
+    for (const auto& [output, file] : fileNames) {
+        clearTree(drives);
+        runWriters(output);
+        plain.files[output] = {plain.drive / file, readBytes(plain.drive / file)};
+    }
+    for (int i = 0; i < kAreas; ++i)
+        plain.banners.push_back(readBytes(areaDir(plain.drive, i) / "FILES.BBS"));
+    clearTree(drives);
+    runWriters("dummytics");
+    for (int i = 0; i < kAreas; ++i) {
+        plain.dummies.push_back(readBytes(plain.drive / "Dummy" / strPrintf("DUMMY.%d", i)));
+        plain.tics.push_back(readBytes(plain.drive / "Dummy" / strPrintf("%08d.TIC", i)));
+    }
+    clearTree(drives);
+    return plain;
+}
+
+void writePlain(const fs::path& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return;
-    std::fwrite(step.bytes.data(), 1, step.bytes.size(), file);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
 }
 
-void writeDurable(const Step& step) {
-    const std::string temp = step.path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return;
-    ssize_t ignored = ::write(fd, step.bytes.data(), step.bytes.size());
-    (void)ignored;
-    // Like the writers: banners, dummy and TIC files are not synced.
-    const bool regenerable = step.path.ends_with("FILES.BBS") || step.path.ends_with(".TIC") ||
-                             step.path.find("/DUMMY.") != std::string::npos;
-    if (!regenerable) ::fsync(fd);
-    ::close(fd);
-    ::rename(temp.c_str(), step.path.c_str());
-}
-
-void runBaseline(const std::vector<Step>& steps, bool durable) {
-    for (const Step& step : steps) {
-        switch (step.kind) {
-            case Step::MakeDir:
-                ::mkdir(step.path.c_str(), 0755);
-                break;
-            case Step::Probe:
-                ::access(step.path.c_str(), R_OK);
-                break;
-            case Step::Write:
-                durable ? writeDurable(step) : writePlain(step);
-                break;
+void runPlain(const Plain& plain, const std::string& name) {
+    ::mkdir(plain.drive.c_str(), 0777);
+    for (const std::string& output : outputsOf(name)) {
+        if (output == "dummytics") {
+            const fs::path dir = plain.drive / "Dummy";
+            ::mkdir(dir.c_str(), 0777);
+            for (int i = 0; i < kAreas; ++i) {
+                writePlain(dir / strPrintf("DUMMY.%d", i), plain.dummies[i]);
+                writePlain(dir / strPrintf("%08d.TIC", i), plain.tics[i]);
+            }
+            continue;
         }
+        for (int i = 0; i < kAreas; ++i) {
+            const fs::path area = areaDir(plain.drive, i);
+            const fs::path banner = area / "FILES.BBS";
+            if (::access(banner.c_str(), R_OK) == 0) continue;
+            for (const fs::path& level :
+                 {area.parent_path().parent_path().parent_path(), area.parent_path().parent_path(),
+                  area.parent_path(), area})
+                ::mkdir(level.c_str(), 0777);
+            writePlain(banner, plain.banners[i]);
+        }
+        const auto& [file, bytes] = plain.files.at(output);
+        writePlain(file, bytes);
     }
 }
 
-// The writers' work as plain steps, with the bytes of a real run.
-std::vector<Step> baselineSteps(const fs::path& drives) {
-    const fs::path d = drives / "D";
-    std::vector<Step> steps;
-    clearTree(drives);
-    genMaximusFile(true);
-    steps.push_back({Step::Write, (d / "QelAreas.CTL").string(), readBytes(d / "QelAreas.CTL")});
-    std::vector<std::string> banners;
-    for (int i = 0; i < kAreas; ++i) {
-        const fs::path group = d / "Files" / "QEL" / strPrintf("GROUP%02d", i % 16);
-        const fs::path area = group / strPrintf("AREA%03d", i);
-        for (const fs::path& level : {d / "Files", d / "Files" / "QEL", group, area})
-            steps.push_back({Step::MakeDir, level.string(), {}});
-        steps.push_back({Step::Probe, (area / "FILES.BBS").string(), {}});
-        steps.push_back(
-            {Step::Write, (area / "FILES.BBS").string(), readBytes(area / "FILES.BBS")});
-        banners.push_back((area / "FILES.BBS").string());
-    }
-    auto probes = [&] {
-        for (const std::string& banner : banners) steps.push_back({Step::Probe, banner, {}});
-    };
-    genAdeptFile(true);
-    probes();
-    steps.push_back({Step::Write, (d / "File_Areas").string(), readBytes(d / "File_Areas")});
-    for (auto writer : {genJunkTickFile, genNefFile, genTTickFile}) {
-        writer(nullptr);
-        probes();
-        steps.push_back(
-            {Step::Write, (d / "JunkTick.QEL").string(), readBytes(d / "JunkTick.QEL")});
-    }
-    genDummyTics();
-    steps.push_back({Step::MakeDir, (d / "Dummy").string(), {}});
-    for (int i = 0; i < kAreas; ++i) {
-        const fs::path dummy = d / "Dummy" / strPrintf("DUMMY.%d", i);
-        const fs::path tic = d / "Dummy" / strPrintf("%08d.TIC", i);
-        steps.push_back({Step::Write, dummy.string(), readBytes(dummy)});
-        steps.push_back({Step::Write, tic.string(), readBytes(tic)});
-    }
-    // The baseline starts from the drive folder, which the host services
-    // create on first use.
-    clearTree(drives);
-    steps.insert(steps.begin(), {Step::MakeDir, d.string(), {}});
-    return steps;
+// --- Measuring ----------------------------------------------------------------
+
+enum class Tree { Fresh, Second };
+
+struct World {
+    fs::path work, drives;
+    Plain plain;
+};
+
+World makeWorld() {
+    World world;
+    std::string pattern = (fs::temp_directory_path() / "qel-bench-XXXXXX").string();
+    world.work = ::mkdtemp(pattern.data());
+    world.drives = world.work / "drives";
+    fs::create_directories(world.drives);
+    ::setenv("QELINFO_DRIVES", world.drives.c_str(), 1);
+    fs::current_path(world.work);
+    setUpSystem();
+    world.plain = plainBytes(world.drives);
+    return world;
+}
+
+void dropWorld(const World& world) {
+    fs::current_path(world.work.parent_path());
+    fs::remove_all(world.work);
+}
+
+// Prepares the tree for one measured run: empty, or as a first run left it.
+void prepare(const World& world, const std::function<void()>& work, Tree tree) {
+    clearTree(world.drives);
+    if (tree == Tree::Second) work();
+}
+
+void (*slowShare)(int) = nullptr;  // set when running under slow_share.so
+
+double timeOnce(const std::function<void()>& work) {
+    if (slowShare) slowShare(1);
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const auto end = std::chrono::steady_clock::now();
+    if (slowShare) slowShare(0);
+    return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
 double median(std::vector<double> values) {
@@ -176,44 +229,213 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-double timeOnce(const fs::path& drives, const std::function<void()>& work) {
-    clearTree(drives);
-    const auto start = std::chrono::steady_clock::now();
+struct Timing {
+    double writers, plain;
+};
+
+// Median times of every case in both trees.
+std::map<std::pair<std::string, Tree>, Timing> timeCases(const World& world, int rounds) {
+    std::map<std::pair<std::string, Tree>, Timing> result;
+    for (const std::string& name : kCases) {
+        for (const Tree tree : {Tree::Fresh, Tree::Second}) {
+            const std::function<void()> writers = [&] { runWriters(name); };
+            const std::function<void()> plain = [&] { runPlain(world.plain, name); };
+            std::vector<double> w, p;
+            for (int round = 0; round < rounds; ++round) {
+                prepare(world, writers, tree);
+                w.push_back(timeOnce(writers));
+                prepare(world, plain, tree);
+                p.push_back(timeOnce(plain));
+            }
+            result[{name, tree}] = {median(w), median(p)};
+        }
+    }
+    return result;
+}
+
+const char* treeName(Tree tree) {
+    return tree == Tree::Fresh ? "fresh" : "second";
+}
+
+void printTimes(const std::map<std::pair<std::string, Tree>, Timing>& times, const char* title,
+                int rounds) {
+    std::printf("%s, %d linked areas, median of %d round%s\n", title, kAreas, rounds,
+                rounds == 1 ? "" : "s");
+    std::printf("  %-10s %-7s %12s %12s %8s\n", "output", "tree", "writers ms", "plain ms",
+                "ratio");
+    for (const std::string& name : kCases)
+        for (const Tree tree : {Tree::Fresh, Tree::Second}) {
+            const Timing& t = times.at({name, tree});
+            std::printf("  %-10s %-7s %12.2f %12.2f %7.2fx\n", name.c_str(), treeName(tree),
+                        t.writers, t.plain, t.writers / t.plain);
+        }
+    std::printf("\n");
+}
+
+// --- Counting system calls ----------------------------------------------------
+
+struct Count {
+    long total = 0;
+    std::map<std::string, long> byKind;
+    long listings = 0;
+    std::set<std::string> listed;  // distinct directories listed
+};
+
+std::string selfPath() {
+    return fs::read_symlink("/proc/self/exe").string();
+}
+
+bool haveStrace() {
+    return std::system("strace -V >/dev/null 2>&1") == 0;
+}
+
+// The kind a system call is counted under.
+std::string kindOf(const std::string& call, const std::string& line) {
+    if (call == "newfstatat" || call == "fstatat64")
+        return line.find("AT_EMPTY_PATH") != std::string::npos ? "fstat" : "stat";
+    if (call == "statx" || call == "stat" || call == "lstat" || call == "access" ||
+        call == "faccessat" || call == "faccessat2")
+        return "stat";
+    if (call == "mkdir" || call == "mkdirat") return "mkdir";
+    if (call == "openat" || call == "open" || call == "creat") return "open";
+    if (call == "rename" || call == "renameat" || call == "renameat2") return "rename";
+    return call;
+}
+
+// Runs one case in a child process under strace and counts the calls
+// between the markers.
+Count countCase(const std::string& who, const std::string& name, Tree tree) {
+    const fs::path log = fs::temp_directory_path() / strPrintf("qel-bench-strace-%d", ::getpid());
+    const std::string command = "strace -f -qq -o '" + log.string() + "' '" + selfPath() +
+                                "' --count-child " + who + " " + name + " " + treeName(tree);
+    Count count;
+    if (std::system(command.c_str()) != 0) {
+        std::fprintf(stderr, "gen_bench: counting %s %s failed\n", who.c_str(), name.c_str());
+        return count;
+    }
+    std::ifstream in(log);
+    const std::regex callPattern(R"(^(?:\d+\s+)?([a-z_0-9]+)\()");
+    const std::regex dirPattern(R"|(openat\([^,]+, "([^"]*)", [^)]*O_DIRECTORY)|");
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(kMarkBegin) != std::string::npos) {
+            inside = true;
+            continue;
+        }
+        if (line.find(kMarkEnd) != std::string::npos) break;
+        std::smatch m;
+        if (!inside || !std::regex_search(line, m, callPattern)) continue;
+        ++count.total;
+        ++count.byKind[kindOf(m[1], line)];
+        if (std::regex_search(line, m, dirPattern)) {
+            ++count.listings;
+            count.listed.insert(m[1]);
+        }
+    }
+    fs::remove(log);
+    return count;
+}
+
+int countChild(const std::string& who, const std::string& name, const std::string& treeText) {
+    const World world = makeWorld();
+    const Tree tree = treeText == "second" ? Tree::Second : Tree::Fresh;
+    const std::function<void()> work =
+        who == "writers" ? std::function<void()>([&] { runWriters(name); })
+                         : std::function<void()>([&] { runPlain(world.plain, name); });
+    prepare(world, work, tree);
+    ssize_t ignored = ::write(-1, kMarkBegin, std::strlen(kMarkBegin));
     work();
-    const auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    ignored = ::write(-1, kMarkEnd, std::strlen(kMarkEnd));
+    (void)ignored;
+    dropWorld(world);
+    return 0;
+}
+
+void printCounts() {
+    std::printf("System calls per area (strace -f, between markers; %d areas)\n", kAreas);
+    std::printf("  %-10s %-7s %9s %9s %7s | writers: %6s %6s %6s %6s %6s %6s | %s\n", "output",
+                "tree", "writers", "plain", "ratio", "stat", "open", "mkdir", "rename", "fchmod",
+                "umask", "listings (distinct)");
+    for (const std::string& name : kCases)
+        for (const Tree tree : {Tree::Fresh, Tree::Second}) {
+            const Count w = countCase("writers", name, tree);
+            const Count p = countCase("plain", name, tree);
+            auto per = [](long n) { return static_cast<double>(n) / kAreas; };
+            auto kind = [&](const char* k) {
+                const auto it = w.byKind.find(k);
+                return it == w.byKind.end() ? 0L : it->second;
+            };
+            std::printf(
+                "  %-10s %-7s %9.2f %9.2f %6.2fx | %15ld %6ld %6ld %6ld %6ld %6ld | %ld (%zu)\n",
+                name.c_str(), treeName(tree), per(w.total), per(p.total),
+                p.total ? static_cast<double>(w.total) / p.total : 0.0, kind("stat"), kind("open"),
+                kind("mkdir"), kind("rename"), kind("fchmod"), kind("umask"), w.listings,
+                w.listed.size());
+        }
+    std::printf("  (writers' columns after '|' are totals for the run, not per area)\n\n");
+}
+
+// --- Slow share ---------------------------------------------------------------
+
+int slowChild(int rounds) {
+    slowShare = reinterpret_cast<void (*)(int)>(::dlsym(RTLD_DEFAULT, "qel_slow_share_enable"));
+    if (!slowShare) {
+        std::fprintf(stderr, "gen_bench: slow_share.so is not loaded\n");
+        return 1;
+    }
+    const World world = makeWorld();
+    const auto times = timeCases(world, rounds);
+    dropWorld(world);
+    printTimes(times, "Slow share (1 ms per metadata call, writers and plain alike)", rounds);
+    return 0;
+}
+
+void runSlow(int rounds) {
+    const std::string command = std::string("LD_PRELOAD='") + QEL_SLOW_SHARE + "' '" + selfPath() +
+                                "' --slow-child " + std::to_string(rounds);
+    std::fflush(stdout);
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "gen_bench: slow share failed\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 4 && args[0] == "--count-child")
+        return countChild(args[1], args[2], args[3]);
+    if (args.size() == 2 && args[0] == "--slow-child") return slowChild(std::stoi(args[1]));
 
-    std::string pattern = (fs::temp_directory_path() / "qel-bench-XXXXXX").string();
-    const fs::path work = ::mkdtemp(pattern.data());
-    const fs::path drives = work / "drives";
-    fs::create_directories(drives);
-    ::setenv("QELINFO_DRIVES", drives.c_str(), 1);
-    fs::current_path(work);
-
-    setUpSystem();
-    const std::vector<Step> steps = baselineSteps(drives);
-
-    std::vector<double> writers, plain, durable;
-    for (int round = 0; round < rounds; ++round) {
-        writers.push_back(timeOnce(drives, runWriters));
-        plain.push_back(timeOnce(drives, [&] { runBaseline(steps, false); }));
-        durable.push_back(timeOnce(drives, [&] { runBaseline(steps, true); }));
+    int rounds = 5, slowRounds = 1;
+    bool count = true, slow = true;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--rounds" && i + 1 < args.size())
+            rounds = std::max(1, std::stoi(args[++i]));
+        else if (args[i] == "--slow-rounds" && i + 1 < args.size())
+            slowRounds = std::max(1, std::stoi(args[++i]));
+        else if (args[i] == "--no-count")
+            count = false;
+        else if (args[i] == "--no-slow")
+            slow = false;
+        else {
+            std::fprintf(stderr,
+                         "usage: gen_bench [--rounds N] [--slow-rounds N] [--no-count] "
+                         "[--no-slow]\n");
+            return 2;
+        }
     }
-    clearTree(drives);
-    fs::current_path(work.parent_path());
-    fs::remove_all(work);
 
-    const double w = median(writers), p = median(plain), s = median(durable);
-    std::printf("All six writers, %d linked areas, median of %d rounds (%zu baseline steps)\n",
-                kAreas, rounds, steps.size());
-    std::printf("  writers                                %8.2f ms\n", w);
-    std::printf("  baseline, same writes as the writers   %8.2f ms   ratio %.2f\n", s, w / s);
-    std::printf("  baseline, plain writes without fsync   %8.2f ms   ratio %.2f\n", p, w / p);
+    const World world = makeWorld();
+    const auto times = timeCases(world, rounds);
+    dropWorld(world);
+    printTimes(times, "Wall time", rounds);
+    std::fflush(stdout);
+
+    if (count) {
+        if (haveStrace())
+            printCounts();
+        else
+            std::printf("System calls: strace not found (scripts/install-deps.sh installs it)\n\n");
+    }
+    if (slow) runSlow(slowRounds);
     return 0;
 }

@@ -22,7 +22,7 @@ namespace {
 
 struct Snapshot {
     std::vector<std::string> texts;
-    int32_t useAreaNames, areaNoStart, areaNoDiff;
+    int32_t useAreaNames, areaNoStart, areaNoDiff, ticComplete;
     std::vector<std::string> links;
     bool operator==(const Snapshot&) const = default;
 };
@@ -40,7 +40,7 @@ std::vector<Buffer> textBuffers() {
             {s.LevelUpload, sizeof s.LevelUpload},   {s.DefaultLinks, sizeof s.DefaultLinks},
             {s.DummyPath, sizeof s.DummyPath},       {s.TicPassword, sizeof s.TicPassword},
             {s.TicOrigin, sizeof s.TicOrigin},       {s.AreaParams, sizeof s.AreaParams},
-            {s.AdeptPath, sizeof s.AdeptPath}};
+            {s.AdeptPath, sizeof s.AdeptPath},       {s.TicTo, sizeof s.TicTo}};
 }
 
 bool isWord(const std::string& w) {
@@ -59,7 +59,9 @@ Snapshot checkedSnapshot() {
     snap.useAreaNames = settings.UseAreaNames;
     snap.areaNoStart = settings.AreaNoStart;
     snap.areaNoDiff = settings.AreaNoDiff;
+    snap.ticComplete = settings.TicComplete;
     FUZZ_CHECK(snap.useAreaNames == 0 || snap.useAreaNames == 1);
+    FUZZ_CHECK(snap.ticComplete == 0 || snap.ticComplete == 1);
     FUZZ_CHECK(snap.areaNoStart >= 0 && snap.areaNoDiff >= 0);
 
     bool gap = false;

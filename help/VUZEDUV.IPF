@@ -625,7 +625,25 @@ normalerweise die Ihres Uplinks.
 :dd.Das Passwort in den TIC-Dateien; es muss zu dem passen, das Ihr Ticker
 fÅr diesen Absender erwartet. Die Eingabe wird nicht angezeigt, aber wie
 die anderen Angaben in VuzEduv.CFG gespeichert.
+:dt.VollstÑndig nach FSC-0087
+:dd.Ohne Haken bestehen die TIC-Dateien aus den acht Zeilen des ersten
+Beispiels unten. Viele Ticker nehmen sie nur mit Warnungen an, manche
+weisen sie ab, weil Angaben fehlen, die der FidoNet-Standard FSC-0087
+verlangt. Mit Haken schreibt QEL Info vollstÑndige TIC-Dateien&colon. Sie
+nennen zusÑtzlich die Grî·e (Size) und die CRC-32-PrÅfsumme (Crc) der
+Dummy-Datei, Ihre eigene Adresse (To), das Programm, das sie erzeugt hat
+(Created), und eine Path-Zeile mit der Origin-Adresse und der Zeit (UTC).
+Die Einstellung steht in VuzEduv.CFG als TicComplete.
+:dt.Eigene Adresse (To)
+:dd.Ihre eigene FidoNet-Adresse, an die die TIC-Dateien gerichtet sind.
+Sie wird nur fÅr vollstÑndige TICs gebraucht und als TicTo in
+VuzEduv.CFG gespeichert.
 :edl.
+:p.Origin Node und, bei vollstÑndigen TICs, die eigene Adresse mÅssen mit
+einer FidoNet-Adresse beginnen&colon. Zone&colon.Netz/Node, wahlweise
+mit .Point und @Domain, etwa 2&colon.2426/310 oder
+2&colon.2426/310.1@fidonet. Fehlt sie, weist OK darauf hin und setzt den
+Cursor in das Feld; gespeichert und geschrieben wird dann nichts.
 :p.Die Dateien werden nach der Position der Area im Katalog nummeriert
 (die erste Area hat die Nummer 0). FÅr QEL.OS2.UTIL an Position 8
 entstehen DUMMY.8 und 00000008.TIC&colon.
@@ -636,6 +654,23 @@ Area QEL.OS2.UTIL
 AreaDesc OS/2 Utilities fÅr die Kommandozeile
 Origin 2&colon.2426/310
 From 2&colon.2426/310
+Seenby 2&colon.2426/310
+Pw GEHEIM
+:exmp.
+:p.Eine vollstÑndige TIC-Datei fÅr dieselbe Area, mit der eigenen Adresse
+2&colon.2426/310.1&colon.
+:xmp.
+Area QEL.OS2.UTIL
+AreaDesc OS/2 Utilities fÅr die Kommandozeile
+File DUMMY.8
+Crc 95A71734
+Desc DUMMY.8
+Size 70
+Origin 2&colon.2426/310
+From 2&colon.2426/310
+To 2&colon.2426/310.1
+Created by QEL Info 0.91
+Path 2&colon.2426/310 69A92BD9 Thu Mar  5 07&colon.08&colon.09 2026 UTC
 Seenby 2&colon.2426/310
 Pw GEHEIM
 :exmp.

@@ -3,11 +3,18 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
+  zlib1g-dev
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl1-mesa-dev
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-dev
+  strace
   xvfb xauth
+  # the display check before Qt starts
+  libxcb1-dev
+  # the VNC session start.sh opens where there is no display, and its test
+  tigervnc-standalone-server tigervnc-tools x11-utils iproute2
+  xdotool python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and starts QEL Info in its working directory.
+#   start.sh [ARGUMENTS]    the program; with arguments its batch mode
+#   start.sh --vnc-password sets a new password for the VNC session
+# Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM, or an X
+# display that does not answer) the program runs in a VNC session on
+# 127.0.0.1 with a password: see vnc-session.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
+if [ "${1:-}" = --vnc-password ]; then
+  exec "$root/scripts/vnc-session.sh" --password
+fi
 BUILD_DIR="$root/build" "$root/scripts/build.sh"
 work=${QELINFO_WORKDIR:-$HOME/qelinfo}
 mkdir -p "$work"
@@ -11,4 +19,18 @@ if ! ls "$work" | grep -qi '^qelareas\.dat$'; then
   cp "$root/examples/QelAreas.DAT" "$work/" 2>/dev/null || true
 fi
 cd "$work"
-exec "$root/build/qelinfo" "$@"
+
+has_display() {
+  [ -n "${QT_QPA_PLATFORM:-}" ] && return 0
+  [ -n "${WAYLAND_DISPLAY:-}" ] && return 0
+  [ -n "${DISPLAY:-}" ] || return 1
+  timeout 10 xdpyinfo >/dev/null 2>&1 && return 0
+  echo "Die Anzeige DISPLAY=$DISPLAY antwortet nicht."
+  return 1
+}
+
+# The batch mode needs no display.
+if (($# > 0)) || has_display; then
+  exec "$root/build/qelinfo" "$@"
+fi
+exec "$root/scripts/vnc-session.sh" "$root/build/qelinfo"

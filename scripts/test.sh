@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: first the normal
-# build, then the core alone without Qt, then the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-asan/), then a short run of every fuzz
-# target. Any sanitizer report fails the run.
+# build, then the start command on a machine without a display (a VNC
+# session), then the core alone without Qt, then the whole suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), then a short
+# run of every fuzz target. Any sanitizer report fails the run.
 #   QEL_SKIP_ASAN=1  leaves out the sanitizer pass
 #   QEL_SKIP_FUZZ=1  leaves out the fuzz runs
 #   QEL_FUZZ_SECONDS seconds per fuzz target (default 30)
@@ -14,6 +15,10 @@ jobs=$(nproc)
 echo "== normal build"
 BUILD_DIR="$root/build" "$root/scripts/build.sh"
 (cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+echo "== headless start: the VNC session of start.sh"
+# Bounded: the script has its own deadlines, this is the last resort.
+timeout 1200 "$root/scripts/headless-test.sh"
 
 echo "== core alone, without Qt (QEL_GUI=OFF)"
 # The core must build and pass its tests with no Qt on the include path.

@@ -2,10 +2,13 @@
 // display; without, the program's windows.
 #include <cstdio>
 
+#include "app/display_check.h"
 #include "app/startup.h"
 #include "core/shell/batch.h"
 
 int main(int argc, char** argv) {
     if (argc > 1) return runBatch(argc, argv, stdout, stderr);
+    // Without a display Qt would abort; say instead what works without one.
+    if (!displayReachable(displayEnvFromProcess())) return displayReportMissing(stderr);
     return runQelInfo();
 }

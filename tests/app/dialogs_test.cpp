@@ -9,6 +9,7 @@
 
 #include "app/areas/area_mark_dialog.h"
 #include "app/form/form_dialog.h"
+#include "app/generators/adept_dialog.h"
 #include "app/generators/dummy_tics_dialog.h"
 #include "app/generators/maximus_dialog.h"
 #include "app/generators/ticker_dialog.h"
@@ -17,6 +18,7 @@
 #include "core/areas/links.h"
 #include "core/config/settings.h"
 #include "core/form/form_data.h"
+#include "core/host/host_files.h"
 #include "pm_test_support.h"
 #include "work_dir_test.h"
 
@@ -165,6 +167,44 @@ TEST_F(DialogsTest, MaximusCancelStoresNothingAndFailureIsReported) {
     EXPECT_NE(messageBoxes_[0].find("'Q:\\no\\such\\dir\\a.ctl'"), std::string::npos);
 }
 
+// The two upload rules: in the Maximus/2 dialog the entered directories
+// decide and its check box only shows them; in the AdeptXBBS dialog the
+// check box decides.
+TEST_F(DialogsTest, MaximusUploadFollowsTheTextsAdeptFollowsItsCheckBox) {
+    linksAdd("QEL.ONE");
+    fs::create_directories(drive('D'));
+    cfgSetAreasPath("D:\\Files");
+    cfgSetUploadPath("D:\\Up");
+    bool maximusBoxAtOpening = false;
+    run(kMaximusDialogId, MaximusDlgProc, [&](HWND d) {
+        typeInto(d, kMaximusCtlFile, "D:\\Max.CTL");
+        maximusBoxAtOpening =
+            SHORT1FROMMR(WinSendDlgItemMsg(d, kMaximusUseUpload, BM_QUERYCHECK, 0, 0)) != 0;
+        clickControl(d, kMaximusUseUpload);  // cleared: changes nothing
+        clickControl(d, kGeneratorOk);
+    });
+    EXPECT_TRUE(maximusBoxAtOpening);
+    EXPECT_NE(readFile(drive('D') / "Max.CTL").find("     Upload       D:\\Up\r\n"),
+              std::string::npos);
+
+    run(kAdeptDialogId, AdeptDlgProc, [](HWND d) {
+        typeInto(d, kAdeptAreaFile, "D:\\Adept.One");
+        clickControl(d, kAdeptUseUpload);  // cleared although the directories differ
+        clickControl(d, kGeneratorOk);
+    });
+    EXPECT_NE(readFile(drive('D') / "Adept.One").find("  ULPATH D:\\Files\\QEL\\ONE\r\n"),
+              std::string::npos);
+
+    run(kAdeptDialogId, AdeptDlgProc, [](HWND d) {
+        typeInto(d, kAdeptAreaFile, "D:\\Adept.Two");
+        // Ticked at opening; stays so while the directories become equal.
+        typeInto(d, kAdeptUploadPath, "d:\\files");
+        clickControl(d, kGeneratorOk);
+    });
+    EXPECT_NE(readFile(drive('D') / "Adept.Two").find("  ULPATH d:\\files\r\n"), std::string::npos);
+    EXPECT_TRUE(messageBoxes_.empty());
+}
+
 TEST_F(DialogsTest, TickerFormatButtonsEnableParametersAndChooseTheWriter) {
     linksAdd("QEL.TWO");
     fs::create_directories(drive('D') / "Tick");
@@ -212,6 +252,107 @@ TEST_F(DialogsTest, DummyTicsWritesOnePairPerLinkedArea) {
               "File DUMMY.2\r\nDesc DUMMY.2\r\nArea QEL.THREE\r\nAreaDesc Third area\r\n"
               "Origin 2:2448/1\r\nFrom 2:2448/1\r\nSeenby 2:2448/1\r\nPw secret\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+// No TICs without an origin a ticker accepts: OK names the field, keeps the
+// dialog open with the focus on it, and stores and writes nothing.
+TEST_F(DialogsTest, DummyTicsRefuseAnOriginThatIsNoAddress) {
+    linksAdd("QEL.THREE");
+    cfgSetTicOrigin("2:2448/1");
+    struct Case {
+        const char* origin;
+        bool complete;
+        const char* to;
+        ULONG field;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"", false, "", kDummyOrigin, "'Origin Node f\x81r die TICs'"},
+        {"   ", false, "", kDummyOrigin, "'Origin Node f\x81r die TICs'"},
+        {"Uplink 2:2448/1", false, "", kDummyOrigin, "'Origin Node f\x81r die TICs'"},
+        {"2:2448", true, "2:2448/99", kDummyOrigin, "'Origin Node f\x81r die TICs'"},
+        {"2:2448/1", true, "", kDummyTo, "'Eigene Adresse (To)'"},
+        {"2:2448/1", true, "ich", kDummyTo, "'Eigene Adresse (To)'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("origin '") + c.origin + "', to '" + c.to + "'");
+        messageBoxes_.clear();
+        bool openAfterOk = false;
+        bool focusOnField = false;
+        run(kDummyTicsDialogId, DummyTicDlgProc, [&](HWND d) {
+            typeInto(d, kDummyPath, "E:\\Dummy");
+            typeInto(d, kDummyOrigin, c.origin);
+            typeInto(d, kDummyPassword, "GEHEIM");
+            if (c.complete) clickControl(d, kDummyComplete);
+            typeInto(d, kDummyTo, c.to);
+            clickControl(d, kGeneratorOk);
+            QApplication::processEvents();
+            openAfterOk = WinIsWindowVisible(d);
+            focusOnField = QApplication::focusWidget() == widgetOf(d, c.field);
+            pressKey(Qt::Key_Escape);
+        });
+        EXPECT_TRUE(openAfterOk);
+        EXPECT_TRUE(focusOnField);
+        ASSERT_EQ(messageBoxes_.size(), 1u);
+        EXPECT_NE(messageBoxes_[0].find(c.named), std::string::npos) << messageBoxes_[0];
+        EXPECT_EQ(messageBoxes_[0].find("GEHEIM"), std::string::npos);
+        EXPECT_STREQ(cfgGetDummyPath(), "C:\\Dummy");
+        EXPECT_STREQ(cfgGetTicOrigin(), "2:2448/1");
+        EXPECT_STREQ(cfgGetTicPassword(), "");
+        EXPECT_EQ(cfgGetTicComplete(), 0);
+        EXPECT_STREQ(cfgGetTicTo(), "");
+        EXPECT_FALSE(fs::exists(drives_));
+    }
+}
+
+// Complete TICs by keyboard alone: Tab from the password to the check box,
+// Space ticks it, Tab on to the To field; OK stores both and writes them.
+TEST_F(DialogsTest, DummyTicsCompleteByKeyboard) {
+    linksAdd("QEL.THREE");
+    hostSetClock([] { return std::time_t{1772694489}; });
+    bool ticked = false;
+    run(kDummyTicsDialogId, DummyTicDlgProc, [&](HWND d) {
+        typeInto(d, kDummyPath, "E:\\Dummy");
+        typeInto(d, kDummyOrigin, "2:2448/1");
+        typeInto(d, kDummyPassword, "secret");
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), widgetOf(d, kDummyComplete));
+        pressKey(Qt::Key_Space);
+        ticked = SHORT1FROMMR(WinSendDlgItemMsg(d, kDummyComplete, BM_QUERYCHECK, 0, 0)) != 0;
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), widgetOf(d, kDummyTo));
+        QTest::keyClicks(QApplication::focusWidget(), "2:2448/99.1");
+        clickControl(d, kGeneratorOk);
+    });
+    hostSetClock({});
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(cfgGetTicComplete(), 1);
+    EXPECT_STREQ(cfgGetTicTo(), "2:2448/99.1");
+    EXPECT_TRUE(messageBoxes_.empty());
+    EXPECT_EQ(readFile(drive('E') / "Dummy" / "00000002.TIC"),
+              "Area QEL.THREE\r\nAreaDesc Third area\r\nFile DUMMY.2\r\nCrc DDA754A4\r\n"
+              "Desc DUMMY.2\r\nSize 67\r\nOrigin 2:2448/1\r\nFrom 2:2448/1\r\n"
+              "To 2:2448/99.1\r\nCreated by QEL Info " QEL_VERSION
+              "\r\n"
+              "Path 2:2448/1 69A92BD9 Thu Mar  5 07:08:09 2026 UTC\r\n"
+              "Seenby 2:2448/1\r\nPw secret\r\n");
+
+    // The next time the dialog shows both; Alt+V takes the tick away again.
+    bool unticked = false;
+    run(kDummyTicsDialogId, DummyTicDlgProc, [&](HWND d) {
+        EXPECT_EQ(fieldText(d, kDummyTo), "2:2448/99.1");
+        EXPECT_NE(SHORT1FROMMR(WinSendDlgItemMsg(d, kDummyComplete, BM_QUERYCHECK, 0, 0)), 0);
+        focusControl(d, kDummyPath);
+        pressKey(Qt::Key_V, Qt::AltModifier);
+        unticked = QTest::qWaitFor([d] {
+            return SHORT1FROMMR(WinSendDlgItemMsg(d, kDummyComplete, BM_QUERYCHECK, 0, 0)) == 0;
+        });
+        clickControl(d, kGeneratorOk);
+    });
+    EXPECT_TRUE(unticked);
+    EXPECT_EQ(cfgGetTicComplete(), 0);
+    EXPECT_STREQ(cfgGetTicTo(), "2:2448/99.1");  // kept for the next time
+    EXPECT_EQ(readFile(drive('E') / "Dummy" / "00000002.TIC").substr(0, 14), "File DUMMY.2\r\n");
 }
 
 // Fills every field the form requires, page by page.

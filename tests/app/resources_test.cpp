@@ -86,6 +86,10 @@ TEST(DialogTemplates, TitlesAndTextsInCodePage437) {
         {kFormDialogId, 0, "Antrag"},
         {kDummyTicsDialogId, kDummyPathLabel, "Directory für TICs & Files:"},
         {kDummyTicsDialogId, kDummyOriginLabel, "Origin Node für die TICs:"},
+        {kDummyTicsDialogId, kDummyFormatBox, "TIC-Format"},
+        {kDummyTicsDialogId, kDummyComplete,
+         "~Vollständig nach FSC-0087 (Size, Crc, To, Created, Path)"},
+        {kDummyTicsDialogId, kDummyToLabel, "Eigene Adresse (To):"},
         {kFormServerPageId, kFormServerWanted, "Server-Status gewünscht"},
         {kMaximusDialogId, kMaximusUseUpload, "~Upload Verzeichnis:"},
         {kTickerDialogId, kTickerNef, "~NEF 2.14"},
@@ -125,9 +129,11 @@ TEST(DialogTemplates, ControlsInTemplateOrderWithUniqueIds) {
         {kAreaMarkDialogId,
          {kAreaMarkList, kAreaMarkOk, kAreaMarkCancel, kAreaMarkHelp, kAreaMarkSelectAll,
           kAreaMarkDeselectAll}},
+        // The complete-TIC box follows the password field in the Tab order.
         {kDummyTicsDialogId,
          {kDummySetupBox, kDummyPathLabel, kDummyPath, kDummyOriginLabel, kDummyOrigin,
-          kDummyPasswordLabel, kDummyPassword, kGeneratorCancel, kGeneratorHelp, kGeneratorOk}},
+          kDummyPasswordLabel, kDummyPassword, kDummyFormatBox, kDummyComplete, kDummyToLabel,
+          kDummyTo, kGeneratorCancel, kGeneratorHelp, kGeneratorOk}},
         {kFormDialogId, {kFormOk, kFormCancel, kFormHelp, kFormNotebook}},
         {kFormNetworkPageId,
          {kFormNetworkBox, kFormCityCodeLabel, kFormCityCode, kFormUplinkLabel, kFormUplink,
@@ -190,6 +196,8 @@ TEST(DialogTemplates, StylesTheDialogsRelyOn) {
     EXPECT_FALSE(style(kMainDialogId, kMainRealisationButton) & BS_ICON);
     EXPECT_TRUE(style(kTickerDialogId, kTickerAreaParams) & WS_DISABLED);
     EXPECT_TRUE(style(kDummyTicsDialogId, kDummyPassword) & ES_UNREADABLE);
+    EXPECT_FALSE(style(kDummyTicsDialogId, kDummyTo) & ES_UNREADABLE);
+    EXPECT_EQ(style(kDummyTicsDialogId, kDummyComplete) & BS_PRIMARYSTYLES, ULONG{BS_AUTOCHECKBOX});
     EXPECT_TRUE(style(kFormNetworkPageId, kFormSessionPassword) & ES_UNREADABLE);
     EXPECT_EQ(style(kAreaMarkDialogId, kAreaMarkList) & (LS_MULTIPLESEL | LS_HORZSCROLL),
               LS_MULTIPLESEL | LS_HORZSCROLL);

@@ -99,6 +99,8 @@ TEST_F(BatchTest, GenerateWritesTheWritersBytes) {
          nullptr},
         {"dummytics", "", "dummytics/full", "D:\\Dummy\\Import: 5 Areas, 10 Files geschrieben\n",
          nullptr},
+        {"dummytics", "TicComplete Yes\r\nTicTo 2:2448/99\r\n", "dummytics/complete_node",
+         "D:\\Dummy\\Import: 5 Areas, 10 Files geschrieben\n", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
@@ -205,6 +207,40 @@ TEST_F(BatchTest, GenerateStopsWhenAnInputCannotServe) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.message);
         EXPECT_TRUE(readTree(drives_).empty());
+    }
+}
+
+// No dummy TICs that a ticker would refuse: the call is wrong, nothing is
+// written, and the message names the keyword but no value of the file.
+TEST_F(BatchTest, DummyTicsRefuseAnUnusableAddress) {
+    const std::string kOriginMessage =
+        "qelinfo: TicOrigin in 'VuzEduv.CFG' ist leer oder beginnt nicht mit einer "
+        "FidoNet-Adresse (Zone:Netz/Node, z. B. 2:2448/12); keine TICs geschrieben.\n";
+    const std::string kToMessage =
+        "qelinfo: TicTo (TicComplete Yes) in 'VuzEduv.CFG' ist leer oder beginnt nicht mit "
+        "einer FidoNet-Adresse (Zone:Netz/Node, z. B. 2:2448/12); keine TICs geschrieben.\n";
+    struct Case {
+        const char* trace;
+        std::string extra;
+        const std::string& message;
+    };
+    const Case cases[] = {
+        {"empty origin", "TicOrigin\r\n", kOriginMessage},
+        {"origin without address", "TicOrigin Zentrale GEHEIM\r\n", kOriginMessage},
+        {"origin with a net only", "TicOrigin 2:2448\r\n", kOriginMessage},
+        {"complete without To", "TicComplete Yes\r\n", kToMessage},
+        {"complete with a bad To", "TicComplete Yes\r\nTicTo GEHEIM\r\n", kToMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trace);
+        freshWorld();
+        writeInputs(configFile(c.extra), mixedCatalogueFile());
+        const BatchRun run = runArgs({"generate", "dummytics"});
+        EXPECT_EQ(run.code, BatchUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_TRUE(readTree(drives_).empty());
+        EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), configFile(c.extra));
     }
 }
 

@@ -1,13 +1,23 @@
 // Dummy and TIC files, named by catalogue index, against golden trees.
+#include <zlib.h>
+
 #include <functional>
 
 #include "core/generators/dummy_tics.h"
+#include "core/generators/tic_file.h"
 #include "gen_catalogues.h"
 
 namespace gentest {
 namespace {
 
 class DummyTicsTest : public TempWorld {};
+
+// Complete TICs for the full settings: the sysop's own node below the origin.
+void useCompleteSettings() {
+    useFullSettings();
+    cfgSetTicComplete(1);
+    cfgSetTicTo("2:2448/99");
+}
 
 TEST_F(DummyTicsTest, GoldenFiles) {
     struct Case {
@@ -37,6 +47,29 @@ TEST_F(DummyTicsTest, GoldenFiles) {
         // Empty DummyPath: the root of C:; "Pw " and the origin lines keep their blank.
         {"empty settings", "dummytics/empty_settings", useEmptySettings, Catalogue::Minimal,
          nullptr},
+        // A To address alone does not make the TICs complete.
+        {"TicTo without TicComplete", "dummytics/full",
+         [] {
+             useFullSettings();
+             cfgSetTicTo("2:2448/99");
+         },
+         Catalogue::Mixed, nullptr},
+        // Complete TICs in the keyword order of FSC-0087, the same time in every Path line.
+        {"complete, node addresses", "dummytics/complete_node", useCompleteSettings,
+         Catalogue::Mixed, nullptr},
+        // Point addresses, a domain and a text after the origin's address; an empty
+        // password stands as "Pw" alone.
+        {"complete, point addresses", "dummytics/complete_point",
+         [] {
+             useCompleteSettings();
+             cfgSetTicOrigin("2:2448/12.5@qelnet Zentrale");
+             cfgSetTicTo("2:2448/99.1");
+             cfgSetTicPassword("");
+         },
+         Catalogue::Mixed, nullptr},
+        // An empty area description stands as "AreaDesc" alone.
+        {"complete, empty description", "dummytics/complete_minimal", useCompleteSettings,
+         Catalogue::Minimal, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.trace);
@@ -85,6 +118,80 @@ TEST_F(DummyTicsTest, ReportsFilesThatCannotBeCreated) {
     EXPECT_EQ(report.failed, std::vector<std::string>{"D:\\Dummy\\Import\\DUMMY.0"});
     EXPECT_EQ(report.files, 1);
     EXPECT_TRUE(std::filesystem::exists(drive('D') / "Dummy/Import/00000000.TIC"));
+}
+
+// Every complete TIC names the size and CRC-32 of its dummy file as it lies
+// on disk, CR LF included.
+TEST_F(DummyTicsTest, CompleteTicsNameSizeAndCrcOfTheFileOnDisk) {
+    useCompleteSettings();
+    useCatalogue(Catalogue::Mixed);
+    ASSERT_EQ(genDummyTics(), 0);
+    const fs::path dir = drive('D') / "Dummy/Import";
+    int checked = 0;
+    for (const auto& [name, tic] : readTree(dir)) {
+        if (name.size() < 4 || name.substr(name.size() - 4) != ".TIC") continue;
+        SCOPED_TRACE(name);
+        std::map<std::string, std::string> values;
+        std::istringstream lines(tic);
+        for (std::string line; std::getline(lines, line);) {
+            ASSERT_FALSE(line.empty());
+            ASSERT_EQ(line.back(), '\r');
+            line.pop_back();
+            const std::size_t blank = line.find(' ');
+            values[line.substr(0, blank)] =
+                blank == std::string::npos ? "" : line.substr(blank + 1);
+        }
+        const std::string dummy = readBytes(dir / values["File"]);
+        ASSERT_FALSE(dummy.empty());
+        ASSERT_NE(dummy.find("\r\n"), std::string::npos);
+        const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(dummy.data()),
+                                static_cast<uInt>(dummy.size()));
+        EXPECT_EQ(values["Crc"], strPrintf("%08lX", static_cast<unsigned long>(crc)));
+        EXPECT_EQ(values["Size"], std::to_string(dummy.size()));
+        ++checked;
+    }
+    EXPECT_EQ(checked, 5);
+}
+
+TEST_F(DummyTicsTest, AddressCheck) {
+    struct Case {
+        const char* origin;
+        bool complete;
+        const char* to;
+        int expected;
+    };
+    const Case cases[] = {
+        {"2:2448/12", false, "", TicAddressesOk},
+        {"2:2448/12.5", false, "", TicAddressesOk},
+        {"2:2448/12@fidonet", false, "", TicAddressesOk},
+        {"21:2448/12.5@qel-net.x_y", false, "", TicAddressesOk},
+        {"2:2448/12 Zentrale", false, "", TicAddressesOk},
+        {"2:2448/12\tZentrale", false, "", TicAddressesOk},
+        {"", false, "", TicOriginInvalid},
+        {"   ", false, "", TicOriginInvalid},
+        {" 2:2448/12", false, "", TicOriginInvalid},
+        {"2:2448", false, "", TicOriginInvalid},
+        {"2:2448/", false, "", TicOriginInvalid},
+        {":2448/12", false, "", TicOriginInvalid},
+        {"2:2448/12.", false, "", TicOriginInvalid},
+        {"2:2448/12@", false, "", TicOriginInvalid},
+        {"2:2448/12x", false, "", TicOriginInvalid},
+        {"2:2448/12,3", false, "", TicOriginInvalid},
+        {"fidonet#2:2448/12", false, "", TicOriginInvalid},
+        {"Zentrale 2:2448/12", false, "", TicOriginInvalid},
+        // The To address counts only for complete TICs; the origin is named first.
+        {"2:2448/12", false, "kein", TicAddressesOk},
+        {"2:2448/12", true, "2:2448/99.1", TicAddressesOk},
+        {"2:2448/12", true, "", TicToInvalid},
+        {"2:2448/12", true, "  ", TicToInvalid},
+        {"2:2448/12", true, "99", TicToInvalid},
+        {"", true, "", TicOriginInvalid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("origin '") + c.origin + "', to '" + c.to + "'");
+        EXPECT_EQ(genCheckTicAddresses(c.origin, c.complete, c.to), c.expected);
+    }
+    EXPECT_EQ(genFtnAddressLength("2:2448/12.5@qelnet Zentrale"), 18u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "test_env.h"
 
@@ -32,22 +33,102 @@ TEST_F(HostFilesTest, MapsSystemPaths) {
         {"/tmp", "/tmp"},
         {"x\x81y", "./x\xC3\xBCy"},  // code page 437 to UTF-8
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        EXPECT_EQ(hostMapPath(c.path), c.expected.string());
+    // Asked alone, and all within one run that remembers what it found.
+    for (const bool inRun : {false, true}) {
+        SCOPED_TRACE(inRun ? "within a run" : "alone");
+        std::optional<HostRun> run;
+        if (inRun) run.emplace();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.path);
+            EXPECT_EQ(hostMapPath(c.path), c.expected.string());
+        }
     }
     EXPECT_TRUE(fs::is_directory(drives_ / "C"));  // drive folders appear on first use
 }
 
 TEST_F(HostFilesTest, ExistingNamesAreNotDuplicated) {
-    writeFile(drives_ / "C" / "files.bbs", "old");
-    TextFile f;
-    ASSERT_TRUE(f.open("C:\\FILES.BBS", TextFile::Mode::Replace));
-    f.line("new");
-    ASSERT_TRUE(f.commit());
-    EXPECT_EQ(readFile(drives_ / "C" / "files.bbs"), "new\r\n");
-    EXPECT_FALSE(fs::exists(drives_ / "C" / "FILES.BBS"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(drives_ / "C"), fs::directory_iterator()), 1);
+    for (const bool inRun : {false, true}) {
+        SCOPED_TRACE(inRun ? "within a run" : "alone");
+        fs::remove_all(drives_ / "C");
+        writeFile(drives_ / "C" / "Net" / "files.bbs", "old");
+        std::optional<HostRun> run;
+        if (inRun) run.emplace();
+        EXPECT_TRUE(hostCanRead("C:\\NET\\Files.Bbs"));
+        EXPECT_EQ(hostMakeDir("C:\\net"), 0);
+        for (const TextFile::Mode mode : {TextFile::Mode::Replace, TextFile::Mode::ReplaceNoSync}) {
+            TextFile f;
+            ASSERT_TRUE(f.open("C:\\NET\\FILES.BBS", mode));
+            f.line("new");
+            ASSERT_TRUE(f.commit());
+        }
+        EXPECT_EQ(readFile(drives_ / "C" / "Net" / "files.bbs"), "new\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(drives_ / "C"), fs::directory_iterator()),
+                  1);
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(drives_ / "C" / "Net"), fs::directory_iterator()),
+            1);
+    }
+}
+
+// A run remembers what it learned; what changes behind its back shows where
+// it matters (a name taken), and the next run asks again.
+TEST_F(HostFilesTest, RunsNoticeChangesMadeBehindTheirBack) {
+    {
+        const HostRun run;
+        ASSERT_EQ(hostMakeDir("D:\\New"), 0);
+        EXPECT_FALSE(hostCanRead("D:\\New\\x.txt"));
+        writeFile(drives_ / "D" / "New" / "x.txt", "someone else's");
+        fs::create_directory(drives_ / "D" / "New" / "Sub");
+        EXPECT_EQ(hostMakeDir("D:\\New\\Sub"), 0);
+        TextFile f;
+        ASSERT_TRUE(f.open("D:\\New\\x.txt", TextFile::Mode::ReplaceNoSync));
+        f.write("mine");
+        ASSERT_TRUE(f.commit());
+    }
+    EXPECT_EQ(readFile(drives_ / "D" / "New" / "x.txt"), "mine");
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(drives_ / "D" / "New"), fs::directory_iterator()), 2);
+
+    fs::rename(drives_ / "D" / "New", drives_ / "D" / "new");
+    const HostRun run;
+    EXPECT_EQ(hostMapPath("D:\\NEW\\X.TXT"), (drives_ / "D" / "new" / "x.txt").string());
+}
+
+// New files are made in place with the usual permissions; replaced files
+// keep theirs; a new file that is not finished does not stay.
+TEST_F(HostFilesTest, NewFilesInPlaceReplacedFilesKeepPermissions) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    auto permissions = [](const char* name) {
+        return static_cast<mode_t>(fs::status(name).permissions() & fs::perms::all);
+    };
+    writeFile("shared.txt", "old");
+    fs::permissions("shared.txt", static_cast<fs::perms>(0640));
+    writeFile("tool.cmd", "old");
+    fs::permissions("tool.cmd", static_cast<fs::perms>(0755));
+
+    const HostRun run;
+    for (const char* name : {"new.txt", "shared.txt", "tool.cmd", "secret.cfg"}) {
+        TextFile f;
+        const bool ownerOnly = std::string_view(name) == "secret.cfg";
+        ASSERT_TRUE(f.open(name, TextFile::Mode::ReplaceNoSync, ownerOnly)) << name;
+        f.write("new");
+        ASSERT_TRUE(f.commit()) << name;
+        EXPECT_EQ(readFile(name), "new");
+    }
+    EXPECT_EQ(permissions("new.txt"), 0666 & ~mask);
+    EXPECT_EQ(permissions("shared.txt"), 0640);
+    EXPECT_EQ(permissions("tool.cmd"), 0755);
+    EXPECT_EQ(permissions("secret.cfg"), 0600);
+
+    {
+        TextFile dropped;
+        ASSERT_TRUE(dropped.open("dropped.txt", TextFile::Mode::ReplaceNoSync));
+        dropped.write("half");
+    }
+    EXPECT_FALSE(hostCanRead("dropped.txt"));
+    EXPECT_FALSE(fs::exists("dropped.txt"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 4);
 }
 
 TEST_F(HostFilesTest, TextFilesWriteCrLfAndBytesUnchanged) {

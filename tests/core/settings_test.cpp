@@ -53,6 +53,43 @@ TEST_F(SettingsTest, WritesEveryValueAndLink) {
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }
 
+// Keywords added later follow the AreaLink lines, each only when it differs
+// from its default; without them the file is written as it always was.
+TEST_F(SettingsTest, AddedKeywordsFollowTheLinksWhenSet) {
+    struct Case {
+        const char* name;
+        int32_t complete;
+        const char* to;
+        const char* block;  // between the AreaLink lines and the end line
+    };
+    const Case cases[] = {
+        {"defaults", 0, "", ""},
+        {"complete TICs", 1, "", "TicComplete   Yes\r\n\r\n"},
+        {"To address only", 0, "2:2448/99", "TicTo         2:2448/99\r\n\r\n"},
+        {"both", 1, "2:2448/99.1 Eigene",
+         "TicComplete   Yes\r\nTicTo         2:2448/99.1 Eigene\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfgResetDefaults();
+        linksClear();
+        linksAdd("QEL.INFO");
+        cfgSetTicComplete(c.complete);
+        cfgSetTicTo(c.to);
+        ASSERT_EQ(cfgWrite(), 0);
+        const std::string tail = std::string(
+                                     "TicPassword   \r\n"
+                                     "\r\n"
+                                     "AreaLink      QEL.INFO\r\n"
+                                     "\r\n") +
+                                 c.block +
+                                 ";********************** End of File **********************\r\n";
+        const std::string text = readFile("VuzEduv.CFG");
+        ASSERT_GE(text.size(), tail.size());
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    }
+}
+
 TEST_F(SettingsTest, RoundTripWithoutMessages) {
     cfgSetMaximusCtl("E:\\Max\\QelAreas.CTL");
     cfgSetUploadPath("E:\\Up");
@@ -67,6 +104,8 @@ TEST_F(SettingsTest, RoundTripWithoutMessages) {
     cfgSetTicPassword("PW");
     cfgSetTicOrigin("2:2448/1");
     cfgSetAdeptPath("E:\\Adept Areas");
+    cfgSetTicComplete(1);
+    cfgSetTicTo("2:2448/99.1 Eigene");
     linksAdd("A.B");
     linksAdd("C");
     const Settings written = settings;
@@ -145,6 +184,18 @@ TEST_F(SettingsTest, ReadCases) {
         {"cut password is logged, not counted", "TicPassword 123456789012345678901234567890123\r\n",
          LoadClean, "WRN: String value to large - only partial data used {line 1}\r\n",
          [] { EXPECT_STREQ(cfgGetTicPassword(), "12345678901234567890123456789012"); }},
+        {"complete TICs and To sharing a line", "ticcomplete yes TicTo 2:2448/99 Eigene\r\n",
+         LoadClean, "",
+         [] {
+             EXPECT_EQ(cfgGetTicComplete(), 1);
+             EXPECT_STREQ(cfgGetTicTo(), "2:2448/99 Eigene");
+         }},
+        {"complete TICs neither yes nor no", "TicComplete 1\r\nTicTo\r\n", LoadProblems,
+         "WRN: Expected 'Yes' or 'No' {line 1}\r\n",
+         [] {
+             EXPECT_EQ(cfgGetTicComplete(), 0);
+             EXPECT_STREQ(cfgGetTicTo(), "");
+         }},
         {"unknown keyword", "\r\n; c\r\nFoo bar\r\nAreasPath D:\\\r\n", LoadProblems,
          "WRN: Unknown keyword found {line 3}\r\n",
          [] { EXPECT_STREQ(cfgGetAreasPath(), "D:\\"); }},
@@ -201,6 +252,10 @@ TEST_F(SettingsTest, SettersRespectCapacity) {
     EXPECT_EQ(std::strlen(cfgGetDefaultLinks()), 4096u);
     cfgSetAreaParams(std::string(100, 'p'));
     EXPECT_STREQ(cfgGetAreaParams(), "");
+    cfgSetTicTo(std::string(65, 't'));
+    EXPECT_STREQ(cfgGetTicTo(), "");
+    cfgSetTicTo(std::string(64, 't'));
+    EXPECT_EQ(std::strlen(cfgGetTicTo()), 64u);
 }
 
 TEST_F(SettingsTest, FailedWriteIsReported) {

@@ -27,7 +27,6 @@ void TempDirTest::SetUp() {
     root_ = fs::path(pattern) / "work";
     drives_ = fs::path(pattern) / "drives";
     fs::create_directories(root_);
-    fs::create_directories(drives_);
     fs::current_path(root_);
     ::setenv("QELINFO_DRIVES", drives_.c_str(), 1);
     resetState();

@@ -2,33 +2,65 @@
 
 #include "app/button_icon.h"
 #include "app/generators/generator_dialog.h"
+#include "app/resources/ids.h"
 #include "core/config/settings.h"
-#include "core/generators/dummy_tics.h"
+#include "core/generators/tic_file.h"
 
 namespace {
 
-constexpr USHORT kPathLimit = 256;
 // The fields hold what the settings can take, so nothing shown is cut.
 constexpr USHORT kOriginLimit = sizeof settings.TicOrigin - 1;
 constexpr USHORT kPasswordLimit = sizeof settings.TicPassword - 1;
+constexpr USHORT kToLimit = sizeof settings.TicTo - 1;
 
 void initDialog(HWND hwnd) {
-    WinSendDlgItemMsg(hwnd, kDummyPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kDummyPath, cfgGetDummyPath());
+    dlgShowPathField(hwnd, kDummyPath, cfgGetDummyPath());
     WinSendDlgItemMsg(hwnd, kDummyOrigin, EM_SETTEXTLIMIT, MPFROMSHORT(kOriginLimit), 0);
     WinSetDlgItemText(hwnd, kDummyOrigin, cfgGetTicOrigin());
     WinSendDlgItemMsg(hwnd, kDummyPassword, EM_SETTEXTLIMIT, MPFROMSHORT(kPasswordLimit), 0);
     WinSetDlgItemText(hwnd, kDummyPassword, cfgGetTicPassword());
+    WinSendDlgItemMsg(hwnd, kDummyComplete, BM_SETCHECK, MPFROMSHORT(cfgGetTicComplete() != 0), 0);
+    WinSendDlgItemMsg(hwnd, kDummyTo, EM_SETTEXTLIMIT, MPFROMSHORT(kToLimit), 0);
+    WinSetDlgItemText(hwnd, kDummyTo, cfgGetTicTo());
     for (ULONG id : {kGeneratorOk, kGeneratorCancel, kGeneratorHelp}) SetButtonIcon(hwnd, id);
 }
 
-void confirm(HWND hwnd) {
+bool completeTicked(HWND hwnd) {
+    return SHORT1FROMMR(WinSendDlgItemMsg(hwnd, kDummyComplete, BM_QUERYCHECK, 0, 0)) != 0;
+}
+
+// A ticker refuses TICs without a usable origin (and complete ones without
+// a To address): the sysop is told which field to mend, the focus goes
+// there and nothing is stored or written. The message shows no value.
+bool addressesUsable(HWND hwnd) {
+    const int check = genCheckTicAddresses(dlgFieldText(hwnd, kDummyOrigin), completeTicked(hwnd),
+                                           dlgFieldText(hwnd, kDummyTo));
+    if (check == TicAddressesOk) return true;
+    const bool origin = check == TicOriginInvalid;
+    const char* text =
+        origin ? "Im Feld 'Origin Node f\x81r die TICs' steht keine FidoNet-Adresse.\n\n"
+                 "Geben Sie die Adresse ein, von der die TICs kommen sollen, normalerweise die "
+                 "Ihres Uplinks, z. B. 2:2448/12 (Zone:Netz/Node, wahlweise mit .Point und "
+                 "@Domain). Ohne sie weist jeder Ticker die TICs zur\x81ck."
+               : "Im Feld 'Eigene Adresse (To)' steht keine FidoNet-Adresse.\n\n"
+                 "Vollst\x84ndige TICs nennen Ihre eigene Adresse als Empf\x84nger, z. B. "
+                 "2:2448/99 (Zone:Netz/Node, wahlweise mit .Point und @Domain).";
+    WinMessageBox(HWND_DESKTOP, hwnd, text, "QEL Info - Dummy TICs", 0, MB_OK | MB_WARNING);
+    WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, origin ? kDummyOrigin : kDummyTo));
+    return false;
+}
+
+// Stores the fields and writes the files; false when the press must be
+// consumed because an address is missing.
+bool confirm(HWND hwnd) {
+    if (!addressesUsable(hwnd)) return false;
     cfgSetDummyPath(dlgFieldText(hwnd, kDummyPath));
     cfgSetTicOrigin(dlgFieldText(hwnd, kDummyOrigin));
     cfgSetTicPassword(dlgFieldText(hwnd, kDummyPassword));
-    GenReport report;
-    genDummyTics(&report);
-    dlgReportResult(hwnd, 0, cfgGetDummyPath(), report);
+    cfgSetTicComplete(completeTicked(hwnd) ? 1 : 0);
+    cfgSetTicTo(dlgFieldText(hwnd, kDummyTo));
+    dlgWriteOutput(hwnd, GenOutputId::DummyTics);
+    return true;
 }
 
 }  // namespace
@@ -39,7 +71,7 @@ MRESULT DummyTicDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             initDialog(hwnd);
             break;
         case WM_COMMAND:
-            if (SHORT1FROMMP(mp1) == kGeneratorOk) confirm(hwnd);
+            if (SHORT1FROMMP(mp1) == kGeneratorOk && !confirm(hwnd)) return 0;
             break;
         default:
             break;

@@ -4,6 +4,7 @@
 
 namespace {
 constexpr LONG kTextBuffer = 300;
+constexpr USHORT kPathLimit = 256;
 constexpr std::size_t kListedFailures = 12;
 }  // namespace
 
@@ -11,6 +12,11 @@ std::string dlgFieldText(HWND dialog, ULONG id) {
     char text[kTextBuffer] = {};
     WinQueryDlgItemText(dialog, id, kTextBuffer, text);
     return text;
+}
+
+void dlgShowPathField(HWND dialog, ULONG id, const char* text) {
+    WinSendDlgItemMsg(dialog, id, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
+    WinSetDlgItemText(dialog, id, text);
 }
 
 void dlgShowNumber(HWND dialog, ULONG id, int32_t value) {
@@ -46,6 +52,18 @@ bool dlgCorrectNumbers(HWND dialog, ULONG startId, ULONG diffId, USHORT& start, 
         corrected = true;
     }
     return corrected;
+}
+
+bool dlgUploadWhenTicked(HWND dialog, ULONG checkBox) {
+    return SHORT1FROMMR(WinSendDlgItemMsg(dialog, checkBox, BM_QUERYCHECK, 0, 0)) != 0;
+}
+
+void dlgWriteOutput(HWND owner, GenOutputId id, const GenRequest& request) {
+    const GenOutput& output = genOutput(id);
+    GenReport report;
+    const int result = output.write(request, &report);
+    // A directory output's result only repeats the failed files listed.
+    dlgReportResult(owner, output.target == GenTarget::File ? result : 0, output.setting(), report);
 }
 
 void dlgReportResult(HWND owner, int result, const char* file, const GenReport& report) {

@@ -4,7 +4,11 @@
 #include <string>
 
 #include "core/generators/gen_report.h"
+#include "core/generators/outputs.h"
 #include "pm/pm.h"
+
+// An entry field that names a file or directory: text limit 256, and text.
+void dlgShowPathField(HWND dialog, ULONG id, const char* text);
 
 // A field's text, at most 299 characters.
 std::string dlgFieldText(HWND dialog, ULONG id);
@@ -20,6 +24,15 @@ USHORT dlgReadNumber(HWND dialog, ULONG id);
 // the field shows the corrected value. True when a correction was made: the
 // press is then consumed and the dialog stays open.
 bool dlgCorrectNumbers(HWND dialog, ULONG startId, ULONG diffId, USHORT& start, USHORT& diff);
+
+// The upload rule of the AdeptXBBS dialog: the Upload lines name
+// UploadPath exactly when the check box is ticked (for the other rule, see
+// genUploadWhenPathsDiffer).
+bool dlgUploadWhenTicked(HWND dialog, ULONG checkBox);
+
+// Writes one output of the table of outputs and reports what could not be
+// created (dlgReportResult).
+void dlgWriteOutput(HWND owner, GenOutputId id, const GenRequest& request = {});
 
 // Tells the sysop what a writer could not create: its file (result not 0)
 // and any directory, banner, dummy or TIC file. Nothing when all was written.

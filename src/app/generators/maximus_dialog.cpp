@@ -2,27 +2,22 @@
 
 #include "app/button_icon.h"
 #include "app/generators/generator_dialog.h"
+#include "app/generators/mailbox_fields.h"
+#include "app/resources/ids.h"
 #include "core/config/settings.h"
-#include "core/generators/maximus.h"
-#include "core/text/str.h"
 
 namespace {
 
-constexpr USHORT kPathLimit = 256;
+// The check box only shows at opening whether the directories differ; the
+// entered texts decide the Upload lines.
+const MailboxFields kFields = {kMaximusCtlFile,    kMaximusAreasPath,      kMaximusUseUpload,
+                               kMaximusUploadPath, kMaximusStart,          kMaximusDiff,
+                               cfgSetMaximusCtl,   UploadRule::PathsDiffer};
 
 void initDialog(HWND hwnd) {
-    WinSendDlgItemMsg(hwnd, kMaximusCtlFile, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kMaximusCtlFile, cfgGetMaximusCtl());
-    WinSendDlgItemMsg(hwnd, kMaximusAreasPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kMaximusAreasPath, cfgGetAreasPath());
-    WinSendDlgItemMsg(hwnd, kMaximusUploadPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kMaximusUploadPath, cfgGetUploadPath());
-    WinSendDlgItemMsg(hwnd, kMaximusUseUpload, BM_SETCHECK,
-                      MPFROMSHORT(!strEqualNoCase(cfgGetAreasPath(), cfgGetUploadPath())), 0);
+    dlgMailboxShow(hwnd, kFields, cfgGetMaximusCtl());
     WinSendDlgItemMsg(hwnd, kMaximusUseNames, BM_SETCHECK, MPFROMSHORT(cfgGetUseAreaNames() != 0),
                       0);
-    dlgShowNumber(hwnd, kMaximusStart, cfgGetAreaNoStart());
-    dlgShowNumber(hwnd, kMaximusDiff, cfgGetAreaNoDiff());
     WinSetDlgItemText(hwnd, kMaximusLevelVisible, cfgGetLevelVisible());
     WinSetDlgItemText(hwnd, kMaximusLevelDownload, cfgGetLevelDownload());
     WinSetDlgItemText(hwnd, kMaximusLevelUpload, cfgGetLevelUpload());
@@ -38,23 +33,12 @@ bool confirm(HWND hwnd) {
         cfgSetUseAreaNames(1);
     } else {
         cfgSetUseAreaNames(0);
-        USHORT start = 0, diff = 0;
-        if (dlgCorrectNumbers(hwnd, kMaximusStart, kMaximusDiff, start, diff)) return false;
-        cfgSetAreaNoStart(start);
-        cfgSetAreaNoDiff(diff);
+        if (!dlgMailboxTakeNumbers(hwnd, kFields)) return false;
     }
-    const std::string areasPath = dlgFieldText(hwnd, kMaximusAreasPath);
-    const std::string uploadPath = dlgFieldText(hwnd, kMaximusUploadPath);
-    cfgSetMaximusCtl(dlgFieldText(hwnd, kMaximusCtlFile));
     cfgSetLevelVisible(dlgFieldText(hwnd, kMaximusLevelVisible));
     cfgSetLevelDownload(dlgFieldText(hwnd, kMaximusLevelDownload));
     cfgSetLevelUpload(dlgFieldText(hwnd, kMaximusLevelUpload));
-    cfgSetAreasPath(areasPath);
-    cfgSetUploadPath(uploadPath);
-
-    GenReport report;
-    const int result = genMaximusFile(!strEqualNoCase(areasPath, uploadPath), &report);
-    dlgReportResult(hwnd, result, cfgGetMaximusCtl(), report);
+    dlgWriteOutput(hwnd, GenOutputId::Maximus, dlgMailboxTakePaths(hwnd, kFields));
     return true;
 }
 

@@ -5,8 +5,8 @@
 
 #include "app/button_icon.h"
 #include "app/generators/generator_dialog.h"
+#include "app/resources/ids.h"
 #include "core/config/settings.h"
-#include "core/generators/ticker.h"
 
 namespace {
 
@@ -14,13 +14,23 @@ constexpr USHORT kPathLimit = 256;
 constexpr USHORT kParamsLimit = 99;
 constexpr LONG kLinksBuffer = 4097;
 
+// The format buttons in the order in which the first selected one decides.
+struct FormatButton {
+    ULONG id;
+    GenOutputId output;
+};
+constexpr FormatButton kFormats[] = {
+    {kTickerJunkTick, GenOutputId::JunkTick},
+    {kTickerNef, GenOutputId::Nef},
+    {kTickerTTick, GenOutputId::TTick},
+};
+
 bool checked(HWND hwnd, ULONG id) {
     return SHORT1FROMMR(WinSendDlgItemMsg(hwnd, id, BM_QUERYCHECK, 0, 0)) != 0;
 }
 
 void initDialog(HWND hwnd) {
-    WinSendDlgItemMsg(hwnd, kTickerCfgFile, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kTickerCfgFile, cfgGetJunkTickCfg());
+    dlgShowPathField(hwnd, kTickerCfgFile, cfgGetJunkTickCfg());
     // A longer list of links read from VuzEduv.CFG must survive an OK whole.
     const auto linksLimit =
         static_cast<USHORT>(std::max<std::size_t>(kPathLimit, std::strlen(cfgGetDefaultLinks())));
@@ -28,8 +38,7 @@ void initDialog(HWND hwnd) {
     WinSetDlgItemText(hwnd, kTickerDefaultLinks, cfgGetDefaultLinks());
     WinSendDlgItemMsg(hwnd, kTickerAreaParams, EM_SETTEXTLIMIT, MPFROMSHORT(kParamsLimit), 0);
     WinSetDlgItemText(hwnd, kTickerAreaParams, cfgGetAreaParams());
-    WinSendDlgItemMsg(hwnd, kTickerAreasPath, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(hwnd, kTickerAreasPath, cfgGetAreasPath());
+    dlgShowPathField(hwnd, kTickerAreasPath, cfgGetAreasPath());
     // Every opening starts with JunkTick, which takes no area parameters.
     WinSendDlgItemMsg(hwnd, kTickerJunkTick, BM_SETCHECK, MPFROMSHORT(TRUE), 0);
     WinEnableWindow(WinWindowFromID(hwnd, kTickerAreaParams), FALSE);
@@ -44,17 +53,11 @@ void confirm(HWND hwnd) {
     cfgSetAreaParams(dlgFieldText(hwnd, kTickerAreaParams));
     cfgSetAreasPath(dlgFieldText(hwnd, kTickerAreasPath));
 
-    int (*writer)(GenReport*) = nullptr;
-    if (checked(hwnd, kTickerJunkTick))
-        writer = genJunkTickFile;
-    else if (checked(hwnd, kTickerNef))
-        writer = genNefFile;
-    else if (checked(hwnd, kTickerTTick))
-        writer = genTTickFile;
-    if (!writer) return;
-    GenReport report;
-    const int result = writer(&report);
-    dlgReportResult(hwnd, result, cfgGetJunkTickCfg(), report);
+    for (const FormatButton& format : kFormats) {
+        if (!checked(hwnd, format.id)) continue;
+        dlgWriteOutput(hwnd, format.output);
+        return;
+    }
 }
 
 }  // namespace

@@ -184,6 +184,11 @@ inline constexpr USHORT kDummyOriginLabel = 3073;
 inline constexpr USHORT kDummyOrigin = 3070;
 inline constexpr USHORT kDummyPasswordLabel = 3074;
 inline constexpr USHORT kDummyPassword = 3071;
+// Complete TICs (TicComplete, TicTo).
+inline constexpr USHORT kDummyFormatBox = 3079;
+inline constexpr USHORT kDummyComplete = 3075;
+inline constexpr USHORT kDummyToLabel = 3076;
+inline constexpr USHORT kDummyTo = 3077;
 
 // Application form 3500 and its pages; no id repeats among them.
 inline constexpr USHORT kFormNotebook = 3501;

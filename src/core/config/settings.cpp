@@ -12,9 +12,26 @@
 Settings settings;
 
 const char* const cfgKeywords[kCfgKeywordCount] = {
-    "MaximusCtl", "JunkTickCfg",  "UploadPath",    "AreasPath",   "UseAreaNames", "AreaNoStart",
-    "AreaNoDiff", "LevelVisible", "LevelDownload", "LevelUpload", "AreaLink",     "DefaultLinks",
-    "DummyPath",  "TicPassword",  "TicOrigin",     "AreaParams",  "AdeptPath",
+    "MaximusCtl",
+    "JunkTickCfg",
+    "UploadPath",
+    "AreasPath",
+    "UseAreaNames",
+    "AreaNoStart",
+    "AreaNoDiff",
+    "LevelVisible",
+    "LevelDownload",
+    "LevelUpload",
+    "AreaLink",
+    "DefaultLinks",
+    "DummyPath",
+    "TicPassword",
+    "TicOrigin",
+    "AreaParams",
+    "AdeptPath",
+    // Keywords added later; each is written only when it differs from its default.
+    "TicComplete",
+    "TicTo",
 };
 
 namespace {
@@ -38,7 +55,9 @@ enum Keyword {
     kTicPassword,
     kTicOrigin,
     kAreaParams,
-    kAdeptPath
+    kAdeptPath,
+    kTicComplete,
+    kTicTo,
 };
 
 enum class Reader { Word, Line };
@@ -72,6 +91,7 @@ const TextSetting kTextSettings[] = {
     row(kTicOrigin, settings.TicOrigin, Reader::Line, ""),
     row(kAreaParams, settings.AreaParams, Reader::Line, ""),
     row(kAdeptPath, settings.AdeptPath, Reader::Line, "C:\\File_Areas"),
+    row(kTicTo, settings.TicTo, Reader::Line, ""),
 };
 
 const TextSetting* textSetting(int keyword) {
@@ -145,6 +165,8 @@ const char* readEntry(int index, const char* p) {
             return readAreaLink(p);
         case kDefaultLinks:
             return readDefaultLinks(p);
+        case kTicComplete:
+            return scanReadYesNo(p, settings.TicComplete);
         default:
             break;
     }
@@ -180,6 +202,7 @@ void cfgResetDefaults() {
     settings.UseAreaNames = 1;
     settings.AreaNoStart = 100;
     settings.AreaNoDiff = 1;
+    settings.TicComplete = 0;
 }
 
 namespace {
@@ -245,7 +268,19 @@ std::string cfgFormat() {
         if (!tag) break;
         value("AreaLink", tag->c_str());
     }
-    out += "\n;********************** End of File **********************\n";
+    out += "\n";
+    // Keywords added later follow the AreaLink lines, each only when it
+    // differs from its default, so that a configuration that does not use
+    // them is written exactly as before.
+    bool added = false;
+    const auto addedValue = [&](const char* keyword, const char* text) {
+        value(keyword, text);
+        added = true;
+    };
+    if (settings.TicComplete) addedValue("TicComplete", "Yes");
+    if (settings.TicTo[0] != '\0') addedValue("TicTo", settings.TicTo);
+    if (added) out += "\n";
+    out += ";********************** End of File **********************\n";
     return out;
 }
 
@@ -310,6 +345,12 @@ const char* cfgGetAreaParams() {
 const char* cfgGetAdeptPath() {
     return settings.AdeptPath;
 }
+int32_t cfgGetTicComplete() {
+    return settings.TicComplete;
+}
+const char* cfgGetTicTo() {
+    return settings.TicTo;
+}
 
 void cfgSetMaximusCtl(std::string_view text) {
     setText(settings.MaximusCtl, text);
@@ -358,4 +399,10 @@ void cfgSetAreaParams(std::string_view text) {
 }
 void cfgSetAdeptPath(std::string_view text) {
     setText(settings.AdeptPath, text);
+}
+void cfgSetTicComplete(int32_t value) {
+    settings.TicComplete = value;
+}
+void cfgSetTicTo(std::string_view text) {
+    setText(settings.TicTo, text);
 }

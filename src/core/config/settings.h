@@ -1,7 +1,7 @@
 // Settings and the configuration file VuzEduv.CFG.
 //
 // Every setting is named by its keyword in the file. Text settings are
-// fixed-size buffers (capacity + 1 bytes); three settings are integers.
+// fixed-size buffers (capacity + 1 bytes); the others are integers.
 #pragma once
 
 #include <cstdint>
@@ -26,11 +26,13 @@ struct Settings {
     char TicOrigin[65];
     char AreaParams[100];
     char AdeptPath[1024];
+    int32_t TicComplete;  // 1: the dummy TICs carry Size, Crc, To, Created and Path
+    char TicTo[65];       // the sysop's own address, for the To line of complete TICs
 };
 extern Settings settings;
 
 // Keywords of VuzEduv.CFG; the index selects the reader's handling.
-inline constexpr int kCfgKeywordCount = 17;
+inline constexpr int kCfgKeywordCount = 19;
 extern const char* const cfgKeywords[kCfgKeywordCount];
 
 // Puts every setting back to its built-in default.
@@ -69,6 +71,8 @@ const char* cfgGetTicPassword();
 const char* cfgGetTicOrigin();
 const char* cfgGetAreaParams();
 const char* cfgGetAdeptPath();
+int32_t cfgGetTicComplete();
+const char* cfgGetTicTo();
 
 void cfgSetMaximusCtl(std::string_view text);
 void cfgSetJunkTickCfg(std::string_view text);
@@ -86,3 +90,5 @@ void cfgSetTicPassword(std::string_view text);
 void cfgSetTicOrigin(std::string_view text);
 void cfgSetAreaParams(std::string_view text);
 void cfgSetAdeptPath(std::string_view text);
+void cfgSetTicComplete(int32_t value);
+void cfgSetTicTo(std::string_view text);

@@ -1,7 +1,9 @@
 #include "core/generators/area_dirs.h"
 
 #include "core/config/settings.h"
+#include "core/generators/frame.h"
 #include "core/host/host_files.h"
+#include "core/text/str.h"
 
 namespace {
 
@@ -60,18 +62,16 @@ int genFilesBbs(std::string& directory, std::string_view tag, std::string_view d
     const bool directoryFailed = genMakePath(directory) != 0;
     if (directoryFailed && report) report->failed.push_back(directory);
 
-    TextFile file;
-    if (file.open(name, TextFile::Mode::ReplaceNoSync)) {
-        const std::string tagText(tag);
-        const std::string descText(description);
-        file.write(kBannerHead);
-        file.printf("- \xB2\xB1\xB0 Current Area: %-55s \xB0\xB1\xB2\n", tagText.c_str());
-        file.printf("- \xB2\xB1\xB0 Current Desc: %-55s \xB0\xB1\xB2\n", descText.c_str());
-        file.write(kBannerFoot);
-        if (file.commit()) {
-            if (report) ++report->banners;
-            return 0;
-        }
+    const std::string tagText(tag);
+    const std::string descText(description);
+    const std::string banner =
+        kBannerHead +
+        strPrintf("- \xB2\xB1\xB0 Current Area: %-55s \xB0\xB1\xB2\n", tagText.c_str()) +
+        strPrintf("- \xB2\xB1\xB0 Current Desc: %-55s \xB0\xB1\xB2\n", descText.c_str()) +
+        kBannerFoot;
+    if (genWriteSmallFile(name, banner)) {
+        if (report) ++report->banners;
+        return 0;
     }
     if (report && !directoryFailed) report->failed.push_back(name);
     return 1;

@@ -2,62 +2,44 @@
 
 #include <string>
 
-#include "core/areas/catalogue.h"
-#include "core/areas/links.h"
 #include "core/config/settings.h"
 #include "core/generators/area_dirs.h"
+#include "core/generators/frame.h"
+#include "core/generators/tic_file.h"
 #include "core/host/host_files.h"
 #include "core/text/str.h"
 
-namespace {
-
-// Creates one file with its text; the name goes to the report either way.
-void writeSmallFile(const std::string& path, const std::string& text, GenReport& result) {
-    TextFile file;
-    if (file.open(path, TextFile::Mode::ReplaceNoSync)) {
-        file.write(text);
-        if (file.commit()) {
-            ++result.files;
-            return;
-        }
-    }
-    result.failed.push_back(path);
-}
-
-}  // namespace
-
 int genDummyTics(GenReport* report) {
-    GenReport scratch;
-    GenReport& result = report ? *report : scratch;
-    const std::size_t failedBefore = result.failed.size();
+    return genRun(report, [](GenReport& result) {
+        const std::size_t failedBefore = result.failed.size();
 
-    std::string directory = cfgGetDummyPath();
-    if (genMakePath(directory) != 0) result.failed.push_back(directory);
-    if (directory.empty() || directory.back() != '\\') directory += '\\';
+        std::string directory = cfgGetDummyPath();
+        if (genMakePath(directory) != 0) result.failed.push_back(directory);
+        if (directory.empty() || directory.back() != '\\') directory += '\\';
 
-    const std::string origin = cfgGetTicOrigin();
-    const std::string password = cfgGetTicPassword();
+        const TicFields tic{cfgGetTicOrigin(), cfgGetTicPassword(), cfgGetTicComplete() != 0,
+                            cfgGetTicTo(), hostTime()};
 
-    for (int i = 0; i < kAreaSlots; ++i) {
-        const AreaRecord* entry = areasEntry(i);
-        if (!entry || !entry->tag) break;
-        const std::string& tag = *entry->tag;
-        if (!linksContains(tag)) continue;
+        // Every file is passed over when it cannot be created; its name goes
+        // to the report.
+        auto writeFile = [&](const std::string& path, const std::string& text) {
+            if (genWriteSmallFile(path, text))
+                ++result.files;
+            else
+                result.failed.push_back(path);
+        };
 
-        const std::string dummyName = "DUMMY." + std::to_string(i);
-        writeSmallFile(directory + dummyName,
-                       "Dummy file created by QEL Info for file area import.\n(" + tag + ")\n",
-                       result);
+        genForEachLinkedArea(GenStarAreas::Take, [&](const GenArea& area) {
+            const std::string& tag = area.tag;
+            const std::string dummyName = "DUMMY." + std::to_string(area.index);
+            const std::string dummyText =
+                "Dummy file created by QEL Info for file area import.\n(" + tag + ")\n";
+            writeFile(directory + dummyName, dummyText);
 
-        const std::string description(genText(entry->description));
-        writeSmallFile(
-            strPrintf("%s%08i.TIC", directory.c_str(), i),
-            strPrintf("File %s\nDesc %s\nArea %s\nAreaDesc %s\nOrigin %s\nFrom %s\n"
-                      "Seenby %s\nPw %s\n",
-                      dummyName.c_str(), dummyName.c_str(), tag.c_str(), description.c_str(),
-                      origin.c_str(), origin.c_str(), origin.c_str(), password.c_str()),
-            result);
-        ++result.areas;
-    }
-    return result.failed.size() == failedBefore ? 0 : 1;
+            writeFile(strPrintf("%s%08i.TIC", directory.c_str(), area.index),
+                      genTicText(dummyName, dummyText, tag, area.description, tic));
+            ++result.areas;
+        });
+        return result.failed.size() == failedBefore ? 0 : 1;
+    });
 }

@@ -2,10 +2,9 @@
 
 #include <cstdint>
 
-#include "core/areas/catalogue.h"
-#include "core/areas/links.h"
 #include "core/config/settings.h"
 #include "core/generators/area_dirs.h"
+#include "core/generators/frame.h"
 #include "core/host/host_files.h"
 #include "core/text/str.h"
 
@@ -35,69 +34,49 @@ std::string genTimeStamp(const std::tm& time) {
 }
 
 int genMaximusFile(bool useUploadPath, GenReport* report) {
-    GenReport scratch;
-    GenReport& result = report ? *report : scratch;
-
-    const std::string target = cfgGetMaximusCtl();
-    TextFile out;
-    if (!out.open(target, TextFile::Mode::Replace)) {
-        result.failed.push_back(target);
-        return 1;
-    }
-
-    const std::string stamp = genTimeStamp(hostLocalTime());
-    out.write(kPercentLine);
-    out.write(kFrameLine);
-    out.write(
-        "%  QELAREAS.CTL                     QEL Area Definitionen f\x81r Maximus/2 CBCS  %\n");
-    out.write(kFrameLine);
-    out.printf("%%  Created by QEL Info, Version 1.0     %36s  %%\n", stamp.c_str());
-    out.write(kFrameLine);
-    out.write(kPercentLine);
-
-    const bool useNames = cfgGetUseAreaNames() != 0;
-    const int64_t start = cfgGetAreaNoStart();
-    const int64_t spacing = cfgGetAreaNoDiff();
-    const std::string visible = cfgGetLevelVisible();
-    const std::string download = cfgGetLevelDownload();
-    const std::string upload = cfgGetLevelUpload();
-    const std::string uploadPath = cfgGetUploadPath();
-
-    int64_t n = 0;
-    for (int i = 0; i < kAreaSlots; ++i) {
-        const AreaRecord* entry = areasEntry(i);
-        if (!entry || !entry->tag) break;
-        if (!linksContains(*entry->tag)) continue;
-        const std::string_view word3 = genText(entry->word3);
-        if (!word3.empty() && word3.front() == '*') continue;
-
-        std::string directory = genAreaDirPath(*entry->tag);
-        std::string name;
-        if (useNames) {
-            name = word3;
-        } else {
-            name = std::to_string(start + n * spacing);
-            ++n;
-        }
-        const std::string description(genText(entry->description));
-
-        out.printf("\n\nAREA %s\n\n", name.c_str());
-        out.printf("     FileInfo     %s\n", description.c_str());
-        out.printf("     FileAccess   %s\n\n", visible.c_str());
-        out.printf("     FileOverride D %s\n", download.c_str());
-        out.printf("     FileOverride U %s\n\n", upload.c_str());
-        out.printf("     Download     %s\n", directory.c_str());
-        out.printf("     Upload       %s\n\nEND AREA\n",
-                   useUploadPath ? uploadPath.c_str() : directory.c_str());
-        genFilesBbs(directory, *entry->tag, description, &result);
-        out.write("\n\n");
+    return genWriteOutput(cfgGetMaximusCtl(), report, [&](TextFile& out, GenReport& result) {
+        const std::string stamp = genTimeStamp(hostLocalTime());
         out.write(kPercentLine);
-        ++result.areas;
-    }
+        out.write(kFrameLine);
+        out.write(
+            "%  QELAREAS.CTL                     QEL Area Definitionen f\x81r Maximus/2 CBCS  %\n");
+        out.write(kFrameLine);
+        out.printf("%%  Created by QEL Info, Version 1.0     %36s  %%\n", stamp.c_str());
+        out.write(kFrameLine);
+        out.write(kPercentLine);
 
-    if (!out.commit()) {
-        result.failed.push_back(target);
-        return 1;
-    }
-    return 0;
+        const bool useNames = cfgGetUseAreaNames() != 0;
+        const int64_t start = cfgGetAreaNoStart();
+        const int64_t spacing = cfgGetAreaNoDiff();
+        const std::string visible = cfgGetLevelVisible();
+        const std::string download = cfgGetLevelDownload();
+        const std::string upload = cfgGetLevelUpload();
+        const std::string uploadPath = cfgGetUploadPath();
+
+        int64_t n = 0;
+        genForEachLinkedArea(GenStarAreas::Leave, [&](const GenArea& area) {
+            std::string directory = genAreaDirPath(area.tag);
+            std::string name;
+            if (useNames) {
+                name = area.word3;
+            } else {
+                name = std::to_string(start + n * spacing);
+                ++n;
+            }
+            const std::string description(area.description);
+
+            out.printf("\n\nAREA %s\n\n", name.c_str());
+            out.printf("     FileInfo     %s\n", description.c_str());
+            out.printf("     FileAccess   %s\n\n", visible.c_str());
+            out.printf("     FileOverride D %s\n", download.c_str());
+            out.printf("     FileOverride U %s\n\n", upload.c_str());
+            out.printf("     Download     %s\n", directory.c_str());
+            out.printf("     Upload       %s\n\nEND AREA\n",
+                       useUploadPath ? uploadPath.c_str() : directory.c_str());
+            genFilesBbs(directory, area.tag, description, &result);
+            out.write("\n\n");
+            out.write(kPercentLine);
+            ++result.areas;
+        });
+    });
 }

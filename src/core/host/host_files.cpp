@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
+#include <random>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -34,81 +36,6 @@ void makeDirs(const std::string& path) {
     }
 }
 
-enum class EntryKind { Missing, Directory, Other };
-
-EntryKind kindOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return EntryKind::Missing;
-    return S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::Other;
-}
-
-bool sameTime(const timespec& a, const timespec& b) {
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-// The names of the directory looked into last, by their case-folded
-// spelling. Writing many new files into one directory (dummy and TIC
-// files) would otherwise read the growing directory once per file. The
-// listing is valid while the directory's modification time is the one seen
-// when it was read or when this program last added a name to it.
-struct Listing {
-    std::string dir;
-    timespec mtime{};
-    std::unordered_map<std::string, std::string> names;
-};
-Listing lastListing;
-
-bool directoryTime(const std::string& dir, timespec& mtime) {
-    struct stat st {};
-    if (::stat(dir.c_str(), &st) != 0) return false;
-    mtime = st.st_mtim;
-    return true;
-}
-
-const Listing* listingOf(const std::string& dir) {
-    timespec mtime{};
-    if (!directoryTime(dir, mtime)) return nullptr;
-    if (lastListing.dir == dir && sameTime(lastListing.mtime, mtime)) return &lastListing;
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return nullptr;
-    lastListing.dir = dir;
-    lastListing.mtime = mtime;
-    lastListing.names.clear();
-    while (const dirent* e = ::readdir(d))
-        lastListing.names.emplace(strFolded(e->d_name), e->d_name);
-    ::closedir(d);
-    return &lastListing;
-}
-
-void appendLevel(std::string& path, const std::string& level) {
-    if (path.empty() || path.back() != '/') path.push_back('/');
-    path.append(level);
-}
-
-// A name this program has just created in `dir` joins the cached listing.
-void noteCreated(const std::string& hostPath) {
-    const std::size_t slash = hostPath.rfind('/');
-    if (slash == std::string::npos) return;
-    const std::string dir = slash == 0 ? "/" : hostPath.substr(0, slash);
-    if (lastListing.dir != dir) return;
-    const std::string name = hostPath.substr(slash + 1);
-    lastListing.names.emplace(strFolded(name), name);
-    if (!directoryTime(dir, lastListing.mtime)) lastListing.dir.clear();
-}
-
-// The entry of `dir` whose name equals `name` without regard to ASCII case,
-// preferring the exact spelling; the name as given when there is none.
-std::string matchEntry(const std::string& dir, const std::string& name, EntryKind& kind) {
-    kind = kindOf(dir + "/" + name);
-    if (kind != EntryKind::Missing) return name;
-    const Listing* listing = listingOf(dir);
-    if (!listing) return name;
-    const auto it = listing->names.find(strFolded(name));
-    if (it == listing->names.end()) return name;
-    kind = kindOf(dir + "/" + it->second);
-    return it->second;
-}
-
 // Directory that holds one folder per drive letter ("C", "D", ...).
 std::string hostDriveRoot() {
     if (const char* env = std::getenv("QELINFO_DRIVES"); env && *env) return env;
@@ -118,9 +45,197 @@ std::string hostDriveRoot() {
     return std::string(home && *home ? home : ".") + "/.local/share/qelinfo/drives";
 }
 
-}  // namespace
+// The umask can only be read by setting it, so it is read once; nothing in
+// the program changes it.
+mode_t processUmask() {
+    static const mode_t mask = [] {
+        const mode_t old = ::umask(0);
+        ::umask(old);
+        return old;
+    }();
+    return mask;
+}
 
-std::string hostMapPath(std::string_view path) {
+// The permissions of a new file.
+mode_t newFileMode() {
+    return 0666 & ~processUmask();
+}
+
+// --- What a run knows about directories ---------------------------------------
+
+enum class EntryKind { Unknown, Missing, Directory, Other };
+
+struct Entry {
+    EntryKind kind = EntryKind::Unknown;
+    bool modeKnown = false;
+    mode_t mode = 0;  // permission bits, when modeKnown
+};
+
+struct DirState {
+    bool listed = false;       // every name of the directory is in entries
+    bool createdHere = false;  // made in this run: holds just what the run put there
+    std::unordered_map<std::string, Entry> entries;  // names on disk (and names found missing)
+    std::unordered_map<std::string, std::string>
+        firstByFold;  // folded name -> first in the listing
+};
+
+struct RunKnowledge {
+    std::unordered_map<std::string, DirState> dirs;  // by host path
+    std::unordered_set<std::string> drives;          // drive folders known to exist
+};
+
+RunKnowledge known;
+int runDepth = 0;
+int callDepth = 0;
+
+// Every public entry point holds one: without a HostRun, what a call
+// learned is dropped when the outermost call returns.
+struct CallScope {
+    CallScope() { ++callDepth; }
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+    ~CallScope() {
+        if (--callDepth == 0 && runDepth == 0) known = RunKnowledge{};
+    }
+};
+
+void fillFromStat(Entry& entry, const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        entry.kind = EntryKind::Missing;
+        return;
+    }
+    entry.kind = S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::Other;
+    entry.modeKnown = true;
+    entry.mode = st.st_mode & 07777;
+}
+
+std::string childPath(const std::string& dir, const std::string& name) {
+    return dir == "/" ? "/" + name : dir + "/" + name;
+}
+
+// The kind of dir/name, asking the file system at most once per run.
+EntryKind kindOf(DirState& state, const std::string& dir, const std::string& name) {
+    Entry& entry = state.entries[name];
+    if (entry.kind == EntryKind::Unknown) fillFromStat(entry, childPath(dir, name));
+    return entry.kind;
+}
+
+// Reads the directory's names once; kinds come from the listing where it
+// gives them (symbolic links are followed later, by stat).
+bool readListing(DirState& state, const std::string& dir) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return false;
+    while (const dirent* e = ::readdir(d)) {
+        EntryKind kind = EntryKind::Unknown;
+        switch (e->d_type) {
+            case DT_DIR:
+                kind = EntryKind::Directory;
+                break;
+            case DT_LNK:
+            case DT_UNKNOWN:
+                break;
+            default:
+                kind = EntryKind::Other;
+                break;
+        }
+        state.entries.try_emplace(e->d_name, Entry{kind});
+        state.firstByFold.try_emplace(strFolded(e->d_name), e->d_name);
+    }
+    ::closedir(d);
+    state.listed = true;
+    return true;
+}
+
+// Something changed dir behind the run's back: ask again from now on.
+void forget(const std::string& dir) {
+    known.dirs.erase(dir);
+}
+
+// The program made dir/name: a directory, or a file (with its permissions
+// when the entry knows them).
+void noteCreated(const std::string& dir, const std::string& name, const Entry& entry) {
+    const auto it = known.dirs.find(dir);
+    if (it == known.dirs.end()) return;
+    DirState& state = it->second;
+    state.entries[name] = entry;
+    if (state.listed) state.firstByFold.try_emplace(strFolded(name), name);
+    const EntryKind kind = entry.kind;
+    if (kind == EntryKind::Directory) {
+        DirState& made = known.dirs[childPath(dir, name)];
+        made = DirState{};
+        made.listed = true;
+        made.createdHere = true;
+    }
+}
+
+void noteMissing(const std::string& dir, const std::string& name) {
+    const auto it = known.dirs.find(dir);
+    if (it != known.dirs.end()) it->second.entries[name] = Entry{EntryKind::Missing};
+}
+
+// The entry of dir whose name equals name without regard to ASCII case:
+// the exact spelling when it exists, else the first such name in the
+// directory's listing, else name itself (kind Missing). An inner level of a
+// path is looked for in the directory's listing, read once, since its
+// siblings are usually wanted too; the last level is tried by its exact
+// spelling first, so that a directory of many files is not read for one.
+std::string lookup(const std::string& dir, const std::string& name, bool lastLevel,
+                   EntryKind& kind) {
+    DirState& state = known.dirs[dir];
+    const auto cached = state.entries.find(name);
+    if (cached != state.entries.end() && cached->second.kind != EntryKind::Unknown &&
+        cached->second.kind != EntryKind::Missing) {
+        kind = cached->second.kind;
+        return name;
+    }
+    const bool exactAsked =
+        cached != state.entries.end() && cached->second.kind != EntryKind::Unknown;
+    if (!exactAsked) {
+        if (!state.listed && !lastLevel) readListing(state, dir);
+        const bool inListing = state.entries.count(name) != 0;
+        // A name the listing does not show may still be there on access
+        // (an automounted share); one the run created the directory for
+        // is not.
+        if (!state.listed || inListing || !state.createdHere) {
+            kind = kindOf(state, dir, name);
+            if (kind != EntryKind::Missing) return name;
+        }
+    }
+    if (!state.listed && !readListing(state, dir)) {
+        kind = EntryKind::Missing;
+        return name;
+    }
+    const auto variant = state.firstByFold.find(strFolded(name));
+    if (variant == state.firstByFold.end()) {
+        kind = EntryKind::Missing;
+        return name;
+    }
+    const std::string found = variant->second;
+    kind = kindOf(state, dir, found);
+    return found;
+}
+
+// A system path resolved to this machine.
+struct Resolved {
+    std::string path;  // host path
+    std::string dir;   // host directory that holds the last level ("" when none was looked up)
+    std::string name;  // the last level's name in dir
+    EntryKind kind = EntryKind::Unknown;  // of the last level; Unknown when not looked up
+    bool parentThere = true;              // every level above the last is an existing directory
+};
+
+// The drive folder of a path, created on first use.
+void ensureDrive(const std::string& base) {
+    if (known.drives.count(base)) return;
+    // Usually only the drive's own folder is missing.
+    if (!isDirectory(base) && ::mkdir(base.c_str(), 0777) != 0 && errno == ENOENT) makeDirs(base);
+    known.drives.insert(base);
+}
+
+// Resolves the levels of a system path. With lastLookup false the last
+// level is not looked up (kind Unknown): the caller asks for it itself.
+Resolved resolve(std::string_view path, bool lastLookup = true) {
     std::string base;
     std::string_view rest = path;
     if (!path.empty() && path[0] == '/') {
@@ -129,11 +244,11 @@ std::string hostMapPath(std::string_view path) {
                ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'))) {
         const char letter = static_cast<char>(path[0] & ~0x20);
         base = hostDriveRoot() + "/" + letter;
-        if (!isDirectory(base)) makeDirs(base);
+        ensureDrive(base);
         rest = path.substr(2);
     } else if (!path.empty() && isSeparator(path[0])) {
         base = hostDriveRoot() + "/C";
-        if (!isDirectory(base)) makeDirs(base);
+        ensureDrive(base);
     } else {
         base = ".";
     }
@@ -160,25 +275,102 @@ std::string hostMapPath(std::string_view path) {
         i = j;
     }
 
-    std::string result = base;
+    Resolved out;
+    out.path = base;
     bool resolving = true;
-    for (const std::string& level : levels) {
-        const std::string dir = result.empty() ? "/" : result;
+    for (std::size_t n = 0; n < levels.size(); ++n) {
+        const std::string& level = levels[n];
+        const bool last = n + 1 == levels.size();
+        const std::string dir = out.path.empty() ? "/" : out.path;
+        out.kind = EntryKind::Unknown;
+        out.dir.clear();
         if (resolving && level != "..") {
+            if (last) out.parentThere = true;
+            if (last && !lastLookup) {
+                out.dir = dir;
+                out.name = level;
+                if (out.path.empty() || out.path.back() != '/') out.path.push_back('/');
+                out.path.append(level);
+                break;
+            }
             EntryKind kind;
-            const std::string name = matchEntry(dir, level, kind);
-            appendLevel(result, name);
+            const std::string name = lookup(dir, level, last, kind);
+            out.dir = dir;
+            out.name = name;
+            if (out.path.empty() || out.path.back() != '/') out.path.push_back('/');
+            out.path.append(name);
+            out.kind = kind;
             resolving = kind == EntryKind::Directory;
         } else {
-            appendLevel(result, level);
+            if (last) out.parentThere = resolving;
+            if (out.path.empty() || out.path.back() != '/') out.path.push_back('/');
+            out.path.append(level);
         }
     }
-    if (result.empty()) result.push_back('/');
-    return result;
+    if (out.path.empty()) out.path.push_back('/');
+    return out;
+}
+
+// The kind of a resolved path whose last level was not looked up in a
+// directory (a root, a drive, "..").
+EntryKind kindOfPath(const Resolved& r) {
+    if (r.kind != EntryKind::Unknown) return r.kind;
+    Entry entry;
+    fillFromStat(entry, r.path);
+    return entry.kind;
+}
+
+// A hidden, new file beside target, named ".NAME.XXXXXX", created with
+// the given permissions (less the umask). -1 when none can be created.
+int createBeside(const std::string& target, mode_t perms, std::string& tempPath) {
+    static std::mt19937_64 generator{std::random_device{}()};
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const std::size_t slash = target.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix(6, 'X');
+        for (char& c : suffix) c = kLetters[generator() % (sizeof kLetters - 1)];
+        tempPath = dir + (dir.back() == '/' ? "" : "/") + "." + name + "." + suffix;
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, perms);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+constexpr std::size_t kBufferSize = 65536;
+
+}  // namespace
+
+HostRun::HostRun() {
+    ++runDepth;
+}
+
+HostRun::~HostRun() {
+    if (--runDepth == 0) known = RunKnowledge{};
+}
+
+std::string hostMapPath(std::string_view path) {
+    const CallScope scope;
+    return resolve(path).path;
 }
 
 std::optional<std::string> hostReadFile(std::string_view systemPath) {
-    const std::string path = hostMapPath(systemPath);
+    const CallScope scope;
+    const std::string path = resolve(systemPath).path;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return std::nullopt;
     std::string text;
@@ -195,32 +387,77 @@ std::optional<std::string> hostReadFile(std::string_view systemPath) {
 }
 
 long long hostFileSize(std::string_view systemPath) {
+    const CallScope scope;
     struct stat st {};
-    const std::string path = hostMapPath(systemPath);
+    const std::string path = resolve(systemPath).path;
     if (::stat(path.c_str(), &st) != 0 || ::access(path.c_str(), R_OK) != 0) return -1;
     return static_cast<long long>(st.st_size);
 }
 
 bool hostCanRead(std::string_view systemPath) {
-    const std::string path = hostMapPath(systemPath);
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return !isDirectory(path);
+    const CallScope scope;
+    // The last level is opened by its exact spelling before anything is
+    // looked up, unless the run knows its directory already: opening is
+    // the one question a probe of an existing file needs.
+    Resolved r = resolve(systemPath, false);
+    if (!r.parentThere) return false;
+    if (r.dir.empty()) {
+        if (kindOfPath(r) != EntryKind::Other) return false;
+    } else {
+        const auto state = known.dirs.find(r.dir);
+        const bool dirKnown = state != known.dirs.end() &&
+                              (state->second.listed || state->second.entries.count(r.name));
+        if (!dirKnown) {
+            const int fd = ::open(r.path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                struct stat st {};
+                const bool isFile = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+                ::close(fd);
+                known.dirs[r.dir].entries[r.name] =
+                    Entry{isFile ? EntryKind::Other : EntryKind::Directory, true,
+                          static_cast<mode_t>(st.st_mode & 07777)};
+                return isFile;
+            }
+            if (errno != ENOENT) return false;
+            known.dirs[r.dir].entries[r.name] = Entry{EntryKind::Missing};
+        }
+        EntryKind kind;
+        const std::string name = lookup(r.dir, r.name, true, kind);
+        if (kind != EntryKind::Other) return false;
+        r.path = childPath(r.dir, name);
+    }
+    const int fd = ::open(r.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 int hostMakeDir(std::string_view systemPath) {
-    const std::string path = hostMapPath(systemPath);
-    if (::mkdir(path.c_str(), 0777) == 0) {
-        noteCreated(path);
+    const CallScope scope;
+    const Resolved r = resolve(systemPath);
+    if (r.parentThere) {
+        // A level that is there is not created again.
+        const EntryKind kind = kindOfPath(r);
+        if (kind == EntryKind::Directory) return 0;
+        if (kind == EntryKind::Other) return EEXIST;
+    }
+    if (::mkdir(r.path.c_str(), 0777) == 0) {
+        if (!r.dir.empty()) noteCreated(r.dir, r.name, Entry{EntryKind::Directory});
         return 0;
     }
     const int err = errno;
-    return err == EEXIST && isDirectory(path) ? 0 : err;
+    if (err != EEXIST) return err;
+    // Made by someone else since the run looked.
+    if (!r.dir.empty()) forget(r.dir);
+    return isDirectory(r.path) ? 0 : EEXIST;
+}
+
+std::time_t hostTime() {
+    return clockOverride ? clockOverride() : std::time(nullptr);
 }
 
 std::tm hostLocalTime() {
-    const std::time_t now = clockOverride ? clockOverride() : std::time(nullptr);
+    const std::time_t now = hostTime();
     std::tm result{};
     ::localtime_r(&now, &result);
     return result;
@@ -233,18 +470,22 @@ void hostSetClock(std::function<std::time_t()> clock) {
 // --- TextFile -----------------------------------------------------------------
 
 TextFile::TextFile(TextFile&& other) noexcept
-    : file_(std::exchange(other.file_, nullptr)),
+    : fd_(std::exchange(other.fd_, -1)),
+      buffer_(std::move(other.buffer_)),
       target_(std::move(other.target_)),
       temp_(std::move(other.temp_)),
+      inPlace_(other.inPlace_),
       failed_(other.failed_),
       sync_(other.sync_) {}
 
 TextFile& TextFile::operator=(TextFile&& other) noexcept {
     if (this != &other) {
         discard();
-        file_ = std::exchange(other.file_, nullptr);
+        fd_ = std::exchange(other.fd_, -1);
+        buffer_ = std::move(other.buffer_);
         target_ = std::move(other.target_);
         temp_ = std::move(other.temp_);
+        inPlace_ = other.inPlace_;
         failed_ = other.failed_;
         sync_ = other.sync_;
     }
@@ -255,67 +496,113 @@ TextFile::~TextFile() {
     discard();
 }
 
+namespace {
+
+// Splits a host path into its directory and name, as the run knows them.
+std::pair<std::string, std::string> splitHostPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+}  // namespace
+
 void TextFile::discard() {
-    if (!file_) return;
-    std::fclose(file_);
-    file_ = nullptr;
+    if (fd_ < 0) return;
+    const CallScope scope;
+    ::close(fd_);
+    fd_ = -1;
+    buffer_.clear();
     if (!temp_.empty()) ::unlink(temp_.c_str());
     temp_.clear();
+    if (inPlace_) {
+        // A new file that was not finished does not stay.
+        ::unlink(target_.c_str());
+        const auto [dir, name] = splitHostPath(target_);
+        noteMissing(dir, name);
+        inPlace_ = false;
+    }
 }
 
 bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
     discard();
+    const CallScope scope;
     failed_ = false;
-    target_ = hostMapPath(systemPath);
+    inPlace_ = false;
+    buffer_.clear();
     if (mode == Mode::Append) {
-        file_ = std::fopen(target_.c_str(), "ab");
-        return file_ != nullptr;
+        target_ = resolve(systemPath).path;
+        fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+        return fd_ >= 0;
     }
-    if (isDirectory(target_)) return false;
+    const Resolved r = resolve(systemPath);
+    target_ = r.path;
     sync_ = mode == Mode::Replace;
+    if (!r.parentThere) return false;
+    EntryKind kind = kindOfPath(r);
+    if (kind == EntryKind::Directory) return false;
 
-    const std::size_t slash = target_.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : target_.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-    std::string pattern = dir + (dir.back() == '/' ? "" : "/") + "." + name + ".XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return false;
+    if (kind == EntryKind::Missing && mode == Mode::ReplaceNoSync) {
+        // Nothing to keep whole: the file is made under its own name.
+        fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                     ownerOnly ? 0600 : 0666);
+        if (fd_ >= 0) {
+            inPlace_ = true;
+            if (!r.dir.empty())
+                noteCreated(
+                    r.dir, r.name,
+                    Entry{EntryKind::Other, true, ownerOnly ? mode_t{0600} : newFileMode()});
+            return true;
+        }
+        if (errno != EEXIST) return false;
+        // Made by someone else since the run looked: replace it as usual.
+        if (!r.dir.empty()) forget(r.dir);
+        kind = EntryKind::Unknown;
+    }
 
     // A replaced file keeps its permissions; a new one gets the usual ones.
-    mode_t perms;
-    struct stat st {};
+    mode_t perms = newFileMode();
     if (ownerOnly) {
         perms = 0600;
-    } else if (::stat(target_.c_str(), &st) == 0) {
-        perms = st.st_mode & 07777;
     } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        perms = 0666 & ~mask;
+        Entry entry;
+        if (!r.dir.empty() && kind == EntryKind::Other) {
+            const auto state = known.dirs.find(r.dir);
+            if (state != known.dirs.end()) {
+                const auto e = state->second.entries.find(r.name);
+                if (e != state->second.entries.end()) entry = e->second;
+            }
+        }
+        if (!entry.modeKnown && kind != EntryKind::Missing) fillFromStat(entry, target_);
+        if (entry.modeKnown) perms = entry.mode;
     }
-    ::fchmod(fd, perms);
-
-    file_ = ::fdopen(fd, "wb");
-    if (!file_) {
-        ::close(fd);
-        ::unlink(pattern.c_str());
+    fd_ = createBeside(target_, perms, temp_);
+    if (fd_ < 0) {
+        temp_.clear();
         return false;
     }
-    temp_ = std::move(pattern);
+    // Only when the umask took bits that the permissions need.
+    if ((perms & processUmask()) != 0 || (perms & ~mode_t{0777}) != 0) ::fchmod(fd_, perms);
     return true;
 }
 
+void TextFile::writeOut() {
+    if (fd_ < 0 || buffer_.empty()) return;
+    if (!writeAll(fd_, buffer_.data(), buffer_.size())) failed_ = true;
+    buffer_.clear();
+}
+
 void TextFile::write(std::string_view text) {
-    if (!file_) return;
+    if (fd_ < 0) return;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\n') continue;
-        if (std::fwrite(text.data() + start, 1, i - start, file_) != i - start) failed_ = true;
-        if (std::fwrite("\r\n", 1, 2, file_) != 2) failed_ = true;
+        buffer_.append(text.data() + start, i - start);
+        buffer_.append("\r\n", 2);
         start = i + 1;
     }
-    const std::size_t tail = text.size() - start;
-    if (tail && std::fwrite(text.data() + start, 1, tail, file_) != tail) failed_ = true;
+    buffer_.append(text.data() + start, text.size() - start);
+    if (buffer_.size() >= kBufferSize) writeOut();
 }
 
 void TextFile::line(std::string_view text) {
@@ -345,25 +632,30 @@ void TextFile::printf(const char* format, ...) {
 }
 
 void TextFile::flush() {
-    if (file_ && std::fflush(file_) != 0) failed_ = true;
+    writeOut();
 }
 
 bool TextFile::commit() {
-    if (!file_) return false;
-    bool ok = !failed_ && std::fflush(file_) == 0;
+    if (fd_ < 0) return false;
+    const CallScope scope;
+    writeOut();
+    bool ok = !failed_;
+    if (sync_ && (inPlace_ || !temp_.empty())) ok = ok && ::fsync(fd_) == 0;
+    ok = (::close(fd_) == 0) && ok;
+    fd_ = -1;
+    const auto [dir, name] = splitHostPath(target_);
     if (!temp_.empty()) {
-        if (sync_) ok = ok && ::fsync(::fileno(file_)) == 0;
-        ok = (std::fclose(file_) == 0) && ok;
-        file_ = nullptr;
         ok = ok && ::rename(temp_.c_str(), target_.c_str()) == 0;
-        if (ok)
-            noteCreated(target_);
-        else
+        if (ok) {
+            noteCreated(dir, name, Entry{EntryKind::Other});
+        } else {
             ::unlink(temp_.c_str());
+        }
         temp_.clear();
-        return ok;
+    } else if (inPlace_ && !ok) {
+        ::unlink(target_.c_str());
+        noteMissing(dir, name);
     }
-    ok = (std::fclose(file_) == 0) && ok;
-    file_ = nullptr;
+    inPlace_ = false;
     return ok;
 }

@@ -40,24 +40,59 @@ bool hostCanRead(std::string_view systemPath);
 // else errno.
 int hostMakeDir(std::string_view systemPath);
 
-// Local time, through a clock that tests may replace.
+// The current time in seconds since 1970 (UTC), and the local time, both
+// through a clock that tests may replace.
+std::time_t hostTime();
 std::tm hostLocalTime();
 void hostSetClock(std::function<std::time_t()> clock);  // empty: real clock
+
+// What the host services learn about directories while a HostRun lives:
+// every level resolved (its name on disk and whether it is a directory),
+// every directory listing read, and every directory and file the program
+// created. Each level of a path is then asked for at most once, a
+// directory the program has just created is known to hold only what it put
+// there, and a level known to exist is not created again.
+//
+// The knowledge is valid for one writer run and is dropped when its
+// HostRun ends (the writers' frame opens one per run). During a run the
+// program is the only one expected to change these directories; between
+// runs the sysop, the ticker, the mailbox program or another machine on a
+// network share may, and a directory's modification time cannot tell
+// reliably (coarse or cached times on shares), so the next run asks the
+// file system again. Should something change a directory during a run all
+// the same, the answers that matter still come from the file system: a
+// directory creation or an exclusive create that finds the name taken
+// makes the services forget that directory and ask again.
+//
+// Without a HostRun every call asks the file system anew. Runs may nest;
+// the outermost one decides. One thread only.
+class HostRun {
+  public:
+    HostRun();
+    ~HostRun();
+    HostRun(const HostRun&) = delete;
+    HostRun& operator=(const HostRun&) = delete;
+};
 
 // A text file being written: every LF becomes CR LF on disk, all other bytes
 // pass unchanged (code page 437).
 //
-// Created files replace an old file of the same name atomically: the text
-// goes to a temporary file beside it, which commit() flushes, syncs and
-// renames over the old one. A TextFile dropped without commit() removes its
-// temporary file and leaves the old file whole. Appended files are written in
-// place.
+// A created file that replaces an old one (of the same name in any letter
+// case) replaces it atomically: the text goes to a hidden temporary file
+// beside it, which commit() flushes, syncs (Replace) and renames over the
+// old one; a TextFile dropped without commit() removes its temporary file
+// and leaves the old file whole. A ReplaceNoSync file that replaces nothing
+// is created exclusively under its own name and written in place; should
+// writing it fail or should it be dropped without commit(), it is removed
+// again. A Replace file is always written beside and renamed, also when it
+// is new, so that the area files and VuzEduv.CFG appear only whole.
+// Appended files are written in place.
 class TextFile {
   public:
     // Replace syncs the new file to disk before the rename; ReplaceNoSync
     // skips that for files that are cheap to write again (banners, dummy and
     // TIC files), so that hundreds of them do not wait for the disk. Both
-    // keep the old file whole until the rename.
+    // keep an old file whole until the rename.
     enum class Mode { Replace, ReplaceNoSync, Append };
 
     TextFile() = default;
@@ -68,9 +103,9 @@ class TextFile {
     ~TextFile();
 
     // Opens the file; false when it cannot be created or opened. With
-    // ownerOnly a replaced file gets the permissions 0600.
+    // ownerOnly a created or replaced file gets the permissions 0600.
     bool open(std::string_view systemPath, Mode mode, bool ownerOnly = false);
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return fd_ >= 0; }
 
     void write(std::string_view text);
     void line(std::string_view text);  // text and a line end
@@ -78,15 +113,18 @@ class TextFile {
     void flush();  // pushes what was written to the operating system
 
     // Finishes the file; false when any write, the sync or the rename
-    // failed (the old file then stays as it was).
+    // failed (an old file then stays as it was, a new one is removed).
     bool commit();
 
   private:
     void discard();
+    void writeOut();  // the buffer to the file
 
-    std::FILE* file_ = nullptr;
-    std::string target_;  // host path of the file
-    std::string temp_;    // host path of the temporary file (Replace only)
+    int fd_ = -1;
+    std::string buffer_;    // written text not yet passed to the file
+    std::string target_;    // host path of the file
+    std::string temp_;      // host path of the temporary file (written beside)
+    bool inPlace_ = false;  // a new file created under its own name
     bool failed_ = false;
     bool sync_ = true;
 };

@@ -6,11 +6,9 @@
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
 #include "core/config/settings.h"
-#include "core/generators/adept.h"
-#include "core/generators/dummy_tics.h"
 #include "core/generators/gen_report.h"
-#include "core/generators/maximus.h"
-#include "core/generators/ticker.h"
+#include "core/generators/outputs.h"
+#include "core/generators/tic_file.h"
 #include "core/host/cp437.h"
 #include "core/shell/notice_text.h"
 #include "core/shell/startup_status.h"
@@ -18,46 +16,42 @@
 
 namespace {
 
-const char kUsage[] =
-    "Aufruf: qelinfo [Befehl]\n"
-    "\n"
-    "Ohne Befehl startet QEL Info mit seinem Fenster.\n"
-    "\n"
-    "Befehle (ohne Fenster; VuzEduv.CFG wird nie geschrieben):\n"
-    "  generate FORMAT  schreibt aus VuzEduv.CFG und QelAreas.DAT im aktuellen\n"
-    "                   Verzeichnis die Ausgabe FORMAT für alle markierten Areas:\n"
-    "                     maximus    Maximus/2 CBCS Area-File (MaximusCtl)\n"
-    "                     adept      AdeptXBBS Area-File (AdeptPath)\n"
-    "                     junktick   Ticker-Areas im JunkTick-Format (JunkTickCfg)\n"
-    "                     nef        Ticker-Areas im NEF-2.14-Format (JunkTickCfg)\n"
-    "                     ttick      Ticker-Areas im TTick-Format (JunkTickCfg)\n"
-    "                     dummytics  Dummy-Files und TIC-Files (DummyPath)\n"
-    "  check            liest VuzEduv.CFG und QelAreas.DAT und zeigt die Hinweise\n"
-    "                   des Programmstarts\n"
-    "  --help           zeigt diese Hilfe\n"
-    "  --version        zeigt die Version\n"
-    "\n"
-    "Rückgabewerte: 0 erfolgreich; 1 nicht alles geschrieben (check: Files nicht\n"
-    "fehlerfrei gelesen); 2 falscher Aufruf; 3 Eingabefile fehlt oder ist leer,\n"
-    "oder keine Area markiert.\n";
-
-enum class Output { Maximus, Adept, JunkTick, Nef, TTick, DummyTics };
-
-struct OutputName {
-    std::string_view name;
-    Output output;
-};
-constexpr OutputName kOutputs[] = {
-    {"maximus", Output::Maximus}, {"adept", Output::Adept}, {"junktick", Output::JunkTick},
-    {"nef", Output::Nef},         {"ttick", Output::TTick}, {"dummytics", Output::DummyTics},
-};
+// The usage text; the outputs' lines come from the table of outputs.
+std::string usageText() {
+    std::string text =
+        "Aufruf: qelinfo [Befehl]\n"
+        "\n"
+        "Ohne Befehl startet QEL Info mit seinem Fenster.\n"
+        "\n"
+        "Befehle (ohne Fenster; VuzEduv.CFG wird nie geschrieben):\n"
+        "  generate FORMAT  schreibt aus VuzEduv.CFG und QelAreas.DAT im aktuellen\n"
+        "                   Verzeichnis die Ausgabe FORMAT für alle markierten Areas:\n";
+    for (const GenOutput& output : genOutputs()) {
+        text += strPrintf("                     %-10s %.*s (%.*s)\n",
+                          std::string(output.batchName).c_str(),
+                          static_cast<int>(output.description.size()), output.description.data(),
+                          static_cast<int>(output.settingName.size()), output.settingName.data());
+    }
+    text +=
+        "  check            liest VuzEduv.CFG und QelAreas.DAT und zeigt die Hinweise\n"
+        "                   des Programmstarts\n"
+        "  --help           zeigt diese Hilfe\n"
+        "  --version        zeigt die Version\n"
+        "\n"
+        "Rückgabewerte: 0 erfolgreich; 1 nicht alles geschrieben (check: Files nicht\n"
+        "fehlerfrei gelesen); 2 falscher Aufruf, oder für dummytics kein gültiger\n"
+        "TicOrigin (mit TicComplete auch TicTo); 3 Eingabefile fehlt oder ist leer,\n"
+        "oder keine Area markiert.\n";
+    return text;
+}
 
 int usageError(std::FILE* err, const char* problem, std::string_view argument = {}) {
+    const std::string usage = usageText();
     if (argument.empty())
-        std::fprintf(err, "qelinfo: %s.\n\n%s", problem, kUsage);
+        std::fprintf(err, "qelinfo: %s.\n\n%s", problem, usage.c_str());
     else
         std::fprintf(err, "qelinfo: %s: '%s'\n\n%s", problem, std::string(argument).c_str(),
-                     kUsage);
+                     usage.c_str());
     return BatchUsage;
 }
 
@@ -86,7 +80,7 @@ bool inputUsable(std::FILE* err, const char* file, int result, int errorCount, i
     }
 }
 
-int generate(Output output, std::FILE* out, std::FILE* err) {
+int generate(const GenOutput& output, std::FILE* out, std::FILE* err) {
     const StartupStatus status = loadStartupData();
     const bool configUsable = inputUsable(err, "VuzEduv.CFG", status.configResult,
                                           status.configErrorCount, status.configFirstErrorLine);
@@ -98,44 +92,33 @@ int generate(Output output, std::FILE* out, std::FILE* err) {
         return BatchInputMissing;
     }
 
+    // As the dialog does: no dummy TICs without an origin a ticker accepts.
+    if (&output == &genOutput(GenOutputId::DummyTics)) {
+        const int check =
+            genCheckTicAddresses(cfgGetTicOrigin(), cfgGetTicComplete() != 0, cfgGetTicTo());
+        if (check != TicAddressesOk) {
+            std::fprintf(err,
+                         "qelinfo: %s in 'VuzEduv.CFG' ist leer oder beginnt nicht mit einer "
+                         "FidoNet-Adresse (Zone:Netz/Node, z. B. 2:2448/12); keine TICs "
+                         "geschrieben.\n",
+                         check == TicOriginInvalid ? "TicOrigin" : "TicTo (TicComplete Yes)");
+            return BatchUsage;
+        }
+    }
+
     // As the dialogs do: a start number of 0 becomes 100, a spacing of 0
     // becomes 1. Only in memory; VuzEduv.CFG is not written.
     if (cfgGetAreaNoStart() == 0) cfgSetAreaNoStart(100);
     if (cfgGetAreaNoDiff() == 0) cfgSetAreaNoDiff(1);
-    const bool useUploadPath = !strEqualNoCase(cfgGetAreasPath(), cfgGetUploadPath());
+    GenRequest request;
+    request.useUploadPath = genUploadWhenPathsDiffer(cfgGetAreasPath(), cfgGetUploadPath());
 
     GenReport report;
-    int result = 0;
-    std::string target;
-    switch (output) {
-        case Output::Maximus:
-            target = cfgGetMaximusCtl();
-            result = genMaximusFile(useUploadPath, &report);
-            break;
-        case Output::Adept:
-            target = cfgGetAdeptPath();
-            result = genAdeptFile(useUploadPath, &report);
-            break;
-        case Output::JunkTick:
-            target = cfgGetJunkTickCfg();
-            result = genJunkTickFile(&report);
-            break;
-        case Output::Nef:
-            target = cfgGetJunkTickCfg();
-            result = genNefFile(&report);
-            break;
-        case Output::TTick:
-            target = cfgGetJunkTickCfg();
-            result = genTTickFile(&report);
-            break;
-        case Output::DummyTics:
-            target = cfgGetDummyPath();
-            if (target.empty()) target = "\\";  // the root of the current drive
-            result = genDummyTics(&report);
-            break;
-    }
+    std::string target = output.setting();
+    const int result = output.write(request, &report);
 
-    if (output == Output::DummyTics) {
+    if (output.target == GenTarget::Directory) {
+        if (target.empty()) target = "\\";  // the root of the current drive
         std::fprintf(out, "%s: %d %s, %d %s geschrieben\n", terminal(target).c_str(), report.areas,
                      report.areas == 1 ? "Area" : "Areas", report.files,
                      report.files == 1 ? "File" : "Files");
@@ -166,7 +149,7 @@ int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err) {
 
     if (command == "--help" || command == "-h") {
         if (argc > 2) return usageError(err, "Unbekanntes Argument", argv[2]);
-        std::fputs(kUsage, out);
+        std::fputs(usageText().c_str(), out);
         return BatchOk;
     }
     if (command == "--version") {
@@ -181,8 +164,7 @@ int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err) {
     if (command == "generate") {
         if (argc < 3) return usageError(err, "Format fehlt");
         if (argc > 3) return usageError(err, "Unbekanntes Argument", argv[3]);
-        for (const OutputName& entry : kOutputs)
-            if (entry.name == argv[2]) return generate(entry.output, out, err);
+        if (const GenOutput* output = genFindOutput(argv[2])) return generate(*output, out, err);
         return usageError(err, "Unbekanntes Format", argv[2]);
     }
     return usageError(err, "Unbekannter Befehl", command);

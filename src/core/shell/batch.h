@@ -8,7 +8,7 @@
 enum BatchExit : int {
     BatchOk = 0,
     BatchNotWritten = 1,   // something could not be written; "check": a file was not clean
-    BatchUsage = 2,        // unknown command or argument
+    BatchUsage = 2,        // unknown command or argument; dummytics: no valid TicOrigin/TicTo
     BatchInputMissing = 3  // an input file is missing or empty, or no area is linked
 };
 

@@ -1,0 +1,29 @@
+// Whether the program's windows have a display to go to, checked before Qt
+// is started: Qt ends the process with an abort when it finds none.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// Exit status of a start without a reachable display (the batch mode uses 0
+// to 3, the windowed program 0 to 3 as well).
+inline constexpr int kExitNoDisplay = 4;
+
+// The environment the check reads; empty for a variable that is not set.
+struct DisplayEnv {
+    std::string qpaPlatform;     // QT_QPA_PLATFORM
+    std::string display;         // DISPLAY
+    std::string waylandDisplay;  // WAYLAND_DISPLAY
+    std::string runtimeDir;      // XDG_RUNTIME_DIR
+};
+
+DisplayEnv displayEnvFromProcess();
+
+// True when Qt will find a display: a platform in QT_QPA_PLATFORM that needs
+// none (offscreen, vnc ...), an X server that accepts a connection with our
+// credentials, or a Wayland compositor whose socket answers.
+bool displayReachable(const DisplayEnv& env);
+
+// Tells the user on `err` that no display was found and what works without
+// one; answers kExitNoDisplay.
+int displayReportMissing(std::FILE* err);
