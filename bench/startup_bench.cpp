@@ -19,6 +19,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "app/resources/resources.h"
 #include "app/startup.h"
 #include "pm/pm.h"
 
@@ -76,6 +77,8 @@ int runBare(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Both runs show the program's icons.
+    resRegister();
     if (argc >= 3 && std::strcmp(argv[1], "qelinfo") == 0) return runProgram(argv[2]);
     if (argc >= 2 && std::strcmp(argv[1], "bare") == 0) return runBare(argc, argv);
     std::fprintf(stderr, "usage: startup_bench qelinfo <dir> | bare\n");

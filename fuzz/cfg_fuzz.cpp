@@ -40,7 +40,8 @@ std::vector<Buffer> textBuffers() {
             {s.LevelUpload, sizeof s.LevelUpload},   {s.DefaultLinks, sizeof s.DefaultLinks},
             {s.DummyPath, sizeof s.DummyPath},       {s.TicPassword, sizeof s.TicPassword},
             {s.TicOrigin, sizeof s.TicOrigin},       {s.AreaParams, sizeof s.AreaParams},
-            {s.AdeptPath, sizeof s.AdeptPath},       {s.TicTo, sizeof s.TicTo}};
+            {s.AdeptPath, sizeof s.AdeptPath},       {s.TicTo, sizeof s.TicTo},
+            {s.Outbound, sizeof s.Outbound}};
 }
 
 bool isWord(const std::string& w) {

@@ -308,7 +308,9 @@ Node-Nummer, fr 2&colon.2448/12 also 24480012.QEL. Ein Hinweis nennt den
 Namen.
 :li.Schicken Sie die Datei als File-Attach :hp2.per Crash:ehp2. an
 :hp2.QEL-Verwalter:ehp2., 2&colon.2448/100. Da der Antrag Ihre Passw”rter
-enth„lt, darf er nicht geroutet werden.
+enth„lt, darf er nicht geroutet werden. Haben Sie unter
+:link reftype=hd res=5951.Mailer:elink. das Outbound Ihres Mailers
+eingestellt, erledigt QEL Info diesen Schritt beim Schreiben selbst.
 :eol.
 :p.:hp2.Wie es weitergeht:ehp2.
 :p.Der Verwalter prft Ihren Antrag, meist innerhalb von zwei Wochen. Er
@@ -366,8 +368,10 @@ letzten Punkte sind gesperrt, solange keine Area markiert ist. Ist der
 Area-Katalog QelAreas.DAT beim Start nicht lesbar, bleibt die
 Area-Liste leer und die Areaverwaltung kann nicht benutzt werden.
 :dt.Dienste
-:dd.:hp2.Antrag:ehp2. ”ffnet das Antragsformular. :hp2.Ende:ehp2.
-beendet QEL Info.
+:dd.:hp2.Antrag:ehp2. ”ffnet das Antragsformular. :hp2.Mailer:ehp2.
+nennt das Outbound Ihres Mailers, in das der Antrag sich selbst
+eintragen kann (siehe :link reftype=hd res=5951.Mailer:elink.).
+:hp2.Ende:ehp2. beendet QEL Info.
 :dt.Hilfe
 :dd.Hilfe Index, Allgemeine Hilfe, Hilfe ber Hilfe und die
 :link reftype=hd res=5501.Produkt Information:elink..
@@ -777,6 +781,16 @@ des Fensters ber die Titelleiste wirkt wie OK.
 letzten Prfung gehen dabei verloren.
 :dt.Hilfe
 :dd.Zeigt dieses Panel.
+:dt.Antrag per Crash an den QEL-Verwalter schicken
+:dd.Erscheint neben den Kn”pfen nur, wenn unter
+:link reftype=hd res=5951.Mailer:elink. ein Outbound eingestellt ist, und
+ist beim ™ffnen angekreuzt (Tastenkrzel C). Mit Kreuz tr„gt QEL Info den
+geschriebenen Antrag im Outbound Ihres Mailers als Crash-Sendung an
+2&colon.2448/100 ein, und der Hinweis :hp1.Antragsformular
+erzeugt:ehp1. sagt das. Ohne Kreuz bittet der Hinweis Sie wie bisher, den
+Antrag selbst zu schicken. Gelingt die Eintragung nicht, etwa weil der
+Mailer gerade mit dem Verwalter verbunden ist, nennt eine Meldung den
+Grund; der Antrag ist dann trotzdem geschrieben.
 :edl.
 :p.Die Angaben bleiben erhalten, solange QEL Info l„uft, und erscheinen
 beim n„chsten ™ffnen wieder; gespeichert werden sie nicht.
@@ -806,6 +820,52 @@ der Uplink und bei gewnschtem Server-Status die Hatch-Quellen. Wie Sie
 den Antrag einreichen, steht unter
 :link reftype=hd res=5017.Der QEL-Antrag:elink..
 .* ------------------------------------------------------------------
+:h1 res=5951 id=mailer.Mailer fr den Antrag
+:i1 id=maileri.Mailer
+:i1 id=outbound.Outbound des Mailers
+:i2 refid=antragi.Antrag per Mailer schicken
+:p.QEL Info kann den fertigen Antrag selbst in den Outbound Ihres Mailers
+stellen, so dass Sie ihn nicht mehr von Hand als File-Attach anh„ngen
+mssen. Nennen Sie dazu in diesem Dialog (Men :hp2.Dienste:ehp2., Punkt
+:hp2.Mailer:ehp2.) das Outbound-Verzeichnis Ihres Mailers.
+:dl tsize=24 break=all.
+:dt.Outbound-Verzeichnis
+:dd.Das Verzeichnis im BinkleyTerm-Stil (BSO), aus dem Ihr Mailer sendet,
+und zwar das fr Zone 2, die Zone des QEL-Verwalters. Bei binkd ist es
+das Verzeichnis aus der Zeile :hp1.domain:ehp1., wenn dort 2 als
+Vorgabezone steht (unter Debian /var/spool/ftn/outb); sonst das
+gleichnamige Verzeichnis mit der Endung .002 daneben. Ein Pfad dieses
+Rechners (/var/spool/ftn/outb) geht ebenso wie ein OS/2-Pfad
+(D&colon.\BINKLEY\OUTBOUND). Leer lassen, wenn Sie den Antrag selbst
+verschicken.
+:edl.
+:p.Ist ein Outbound eingestellt, zeigt das
+:link reftype=hd res=5301.Antragsformular:elink. neben seinen Kn”pfen das
+Feld :hp2.Antrag per Crash an den QEL-Verwalter schicken:ehp2.. Nach OK
+schreibt QEL Info den Antrag wie immer in das aktuelle Verzeichnis und
+tr„gt ihn dann mit seinem vollen Pfad in die Crash-Liste fr
+2&colon.2448/100 ein, die Datei 09900064.clo im Outbound. Der Mailer
+schickt ihn bei der n„chsten Verbindung mit dem Verwalter; der Antrag
+selbst bleibt liegen. Was schon in der Liste steht, bleibt unver„ndert,
+und ein Antrag, der schon eingetragen ist, wird kein zweites Mal
+eingetragen.
+:p.Solange QEL Info die Liste „ndert, setzt es das Busy-Flag
+09900064.bsy, wie es auch der Mailer w„hrend einer Verbindung tut. H„lt
+der Mailer das Flag gerade, versucht es QEL Info einige Sekunden lang
+erneut und meldet dann, dass der Mailer besch„ftigt ist. Schreiben Sie
+den Antrag dann einfach noch einmal. Ein Flag, das ein abgestrzter
+Mailer hinterlassen hat, l”schen Sie von Hand.
+:note.Der Antrag ist nur fr Sie selbst lesbar, denn er enth„lt Ihre
+Passw”rter. Der Mailer muss ihn aber lesen k”nnen&colon. Lassen Sie ihn
+unter demselben Benutzer laufen wie QEL Info. Der binkd-Dienst von Debian
+l„uft als Benutzer ftn und sieht keine Heimatverzeichnisse; starten Sie
+QEL Info dann als ftn in einem Verzeichnis unter /var/spool/ftn oder
+binkd unter Ihrem eigenen Benutzer.
+:p.:hp2.OK:ehp2. bernimmt die Eingabe; beim Beenden wird sie in
+:link reftype=hd res=5032.VuzEduv.CFG:elink. gespeichert (Schlsselwort
+Outbound). :hp2.Abbruch:ehp2. oder Esc schlieáen den Dialog, ohne etwas
+zu „ndern.
+.* ------------------------------------------------------------------
 :h1 res=5401 id=hinweisdlg.Hinweise
 :i1 id=hinweis.Hinweisfenster
 :i1 id=fehler.Fehlermeldungen
@@ -827,7 +887,10 @@ QEL Info neu. Bei einzelnen fehlerhaften Zeilen werden nur diese Zeilen
 bergangen; die brigen Areas k”nnen Sie wie gewohnt markieren.
 :dt.:hp2.Antragsformular erzeugt:ehp2.
 :dd.Der Antrag wurde geschrieben. Der Hinweis nennt den Dateinamen und die
-Adresse des QEL-Verwalters, an die Sie ihn per Crash schicken.
+Adresse des QEL-Verwalters, an die Sie ihn per Crash schicken. Hat QEL
+Info ihn schon im Outbound Ihres Mailers eingetragen (siehe
+:link reftype=hd res=5951.Mailer:elink.), sagt der Hinweis das, und Sie
+mssen nichts weiter tun.
 :dt.:hp2.Unvollst„ndige Angaben:ehp2.
 :dd.Im Antragsformular fehlt eine Pflichtangabe. Nach OK zeigt das
 Formular die betroffene Seite; siehe
@@ -886,8 +949,8 @@ schreibt sie beim Beenden vollst„ndig neu; eigene Kommentare und die
 Reihenfolge einer von Hand bearbeiteten Datei gehen dabei verloren.
 :dl tsize=24 break=all.
 :dt.MaximusCtl, AdeptPath
-:dd.Die Dateien fr Maximus/2 CBCS und AdeptXBBS. Nur AdeptPath darf
-Leerzeichen enthalten.
+:dd.Die Dateien fr Maximus/2 CBCS und AdeptXBBS. Von diesen beiden darf
+nur AdeptPath Leerzeichen enthalten.
 :dt.JunkTickCfg
 :dd.Die Include-Datei fr den Ticker, in allen drei Formaten.
 :dt.UploadPath, AreasPath
@@ -902,8 +965,13 @@ Leerzeichen enthalten.
 :dd.Verzeichnis, Origin Node und Passwort der Dummy TICs.
 :dt.AreaLink
 :dd.Eine markierte Area; eine Zeile je Area.
+:dt.Outbound
+:dd.Das Outbound-Verzeichnis Ihres Mailers fr den Antrag (siehe
+:link reftype=hd res=5951.Mailer:elink.); es darf Leerzeichen enthalten.
+Die Zeile steht nach den AreaLink-Zeilen und nur, wenn ein Outbound
+eingestellt ist.
 :edl.
-:p.Die Werte der Pfade (auáer AdeptPath), der Level und des Passworts
+:p.Die Werte der Pfade (auáer AdeptPath und Outbound), der Level und des Passworts
 enden am ersten Leerzeichen. Ein Semikolon leitet einen Kommentar ein.
 Start-Nummer und Abstand der Area-Nummern (AreaNoStart, AreaNoDiff)
 werden zwar gelesen, aber nicht zurckgeschrieben.

@@ -15,6 +15,8 @@ packages=(
   # the VNC session start.sh opens where there is no display, and its test
   tigervnc-standalone-server tigervnc-tools x11-utils iproute2
   xdotool python3
+  # a real mailer for the test of queueing the application form
+  binkd
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,7 @@
 #include "app/generators/maximus_dialog.h"
 #include "app/generators/ticker_dialog.h"
 #include "app/help_integration.h"
+#include "app/mailer/mailer_dialog.h"
 #include "app/notice_dialog.h"
 #include "core/areas/links.h"
 
@@ -51,6 +52,7 @@ const Command kCommands[] = {
     {kCmdTicker, 0, Action::Dialog, nullptr, kTickerDialogId, TickerDlgProc},
     {kCmdDummyTics, 0, Action::Dialog, nullptr, kDummyTicsDialogId, DummyTicDlgProc},
     {kCmdForm, kMainFormButton, Action::Dialog, nullptr, kFormDialogId, FormDlgProc},
+    {kCmdMailer, 0, Action::Dialog, nullptr, kMailerDialogId, MailerDlgProc},
     {kCmdHelpIndex, 0, Action::HelpIndex},
     {kCmdGeneralHelp, kMainHelpButton, Action::GeneralHelp},
     {kCmdHelpForHelp, 0, Action::HelpForHelp},

@@ -10,7 +10,7 @@ constexpr std::size_t kTextSize = 500;  // message buffer, terminator included
 
 // Sets the title (kinds 3 and 4) and the text of the notice.
 void BuildNoticeText(HWND dialog, NoticeKind kind) {
-    if (kind == NoticeFormCreated || kind == NoticeFormIncomplete)
+    if (kind == NoticeFormCreated || kind == NoticeFormQueued || kind == NoticeFormIncomplete)
         WinSetWindowText(dialog, buildNoticeTitle(kind).c_str());
     std::string message = buildNoticeText(kind, startupStatus, formData.FormFileName, AdminAddress);
     if (message.size() > kTextSize - 1) message.resize(kTextSize - 1);

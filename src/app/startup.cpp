@@ -4,6 +4,7 @@
 
 #include "app/help_integration.h"
 #include "app/main_dialog.h"
+#include "app/resources/resources.h"
 #include "core/config/settings.h"
 #include "pm/help_manager.h"
 
@@ -47,6 +48,7 @@ void LoadStartupData() {
 }  // namespace
 
 int runQelInfo() {
+    resRegister();
     anchorBlock = WinInitialize(0);
     const HMQ queue = WinCreateMsgQueue(anchorBlock, 0);
     LoadStartupData();

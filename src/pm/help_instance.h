@@ -25,6 +25,7 @@ struct HelpInstance {
     QString title;
     IpfLibrary library;
     std::string libraryPath;
+    HMODULE helpTableModule = 0;
     ULONG helpTableId = 0;
     HWND objectWindow = nullptr;     // receives HM_QUERY_DDF_DATA and HM_INFORM
     HWND activeWindow = nullptr;     // whose extended help HM_EXT_HELP shows

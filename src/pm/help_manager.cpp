@@ -8,10 +8,10 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "app/resources/help_tables.h"
 #include "core/host/cp437.h"
 #include "core/ipf/ipf_render.h"
 #include "pm/help_instance.h"
+#include "pm/pm_resources.h"
 
 namespace {
 
@@ -151,8 +151,9 @@ ULONG displayHelp(HelpInstance& instance, MPARAM mp1, MPARAM mp2) {
 
 ULONG extendedHelp(HelpInstance& instance) {
     if (instance.activeWindow == nullptr) return HELPERR_NO_EXTENDED_HELP;
-    const USHORT panel = helpTableExtendedPanel(
-        instance.helpTableId, WinQueryWindowUShort(instance.activeWindow, QWS_ID));
+    const USHORT panel =
+        hmHelpTableExtendedPanel(instance.helpTableModule, instance.helpTableId,
+                                 WinQueryWindowUShort(instance.activeWindow, QWS_ID));
     if (panel == 0) return HELPERR_NO_EXTENDED_HELP;
     return showPanelByRes(instance, panel);
 }
@@ -207,8 +208,8 @@ MRESULT HelpInstanceProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 bool helpRequest(HWND dialog, USHORT focusId) {
     HelpInstance* instance = helpInstanceFromHandle(WinQueryHelpInstance(dialog));
     if (instance == nullptr) return false;
-    const USHORT panel =
-        helpTablePanel(instance->helpTableId, WinQueryWindowUShort(dialog, QWS_ID), focusId);
+    const USHORT panel = hmHelpTablePanel(instance->helpTableModule, instance->helpTableId,
+                                          WinQueryWindowUShort(dialog, QWS_ID), focusId);
     if (panel == 0) return false;
     return showPanelByRes(*instance, panel) == HELPERR_NONE;
 }
@@ -265,6 +266,24 @@ std::string hmFindLibrary(const char* libraryName) {
     return {};
 }
 
+USHORT hmHelpTablePanel(HMODULE module, ULONG tableId, USHORT windowId, USHORT controlId) {
+    for (const HelpTableEntry& entry : pmFindHelpTable(module, tableId)) {
+        if (entry.windowId != windowId) continue;
+        for (const HelpSubtableItem& item : pmFindHelpSubtable(module, entry.subtableId)) {
+            if (item.controlId == controlId) return item.panel;
+        }
+        return entry.extendedPanel;
+    }
+    return 0;
+}
+
+USHORT hmHelpTableExtendedPanel(HMODULE module, ULONG tableId, USHORT windowId) {
+    for (const HelpTableEntry& entry : pmFindHelpTable(module, tableId)) {
+        if (entry.windowId == windowId) return entry.extendedPanel;
+    }
+    return 0;
+}
+
 const IpfLibrary* hmLibrary(HWND helpInstance) {
     HelpInstance* instance = helpInstanceFromHandle(helpInstance);
     return instance != nullptr ? &instance->library : nullptr;
@@ -290,10 +309,11 @@ HWND WinCreateHelpInstance(HAB, HELPINIT* init) {
     }
     ULONG tableId = 0;
     if (init->phtHelpTable != 0) {
-        // Only help tables from the program's resources are supported.
+        // Only help tables from resources are supported, not tables in memory.
         if ((init->phtHelpTable >> 16) != 0xFFFF) return fail(HELPERR_HELP_TABLE);
         tableId = init->phtHelpTable & 0xFFFF;
-        if (helpTable(tableId).empty()) return fail(HELPERR_HELP_TABLE);
+        if (pmFindHelpTable(init->hmodHelpTableModule, tableId).empty())
+            return fail(HELPERR_HELP_TABLE);
     }
 
     const std::string path = hmFindLibrary(init->pszHelpLibraryName);
@@ -321,6 +341,7 @@ HWND WinCreateHelpInstance(HAB, HELPINIT* init) {
                           : QStringLiteral("Hilfe");
     instance->library = std::move(library);
     instance->libraryPath = path;
+    instance->helpTableModule = init->hmodHelpTableModule;
     instance->helpTableId = tableId;
     instances().push_back(std::move(instance));
     pmSetHelpRequestHandler(helpRequest);

@@ -42,6 +42,14 @@ void hmSetSearchDirectories(std::vector<std::string> directories);
 // case of the file name ignored), or an empty text.
 std::string hmFindLibrary(const char* libraryName);
 
+// The panel for a help request in dialog `windowId` while control
+// `controlId` has the focus, by help table `tableId` of `module`: the
+// subtable's panel for that control, else the dialog's extended help panel.
+// 0 when the table has no entry for the dialog.
+USHORT hmHelpTablePanel(HMODULE module, ULONG tableId, USHORT windowId, USHORT controlId);
+// The dialog's extended help panel, or 0.
+USHORT hmHelpTableExtendedPanel(HMODULE module, ULONG tableId, USHORT windowId);
+
 // The instance's library and the file it was read from; nullptr / empty for
 // a handle that is no help instance. Lets the program show what the reader
 // reported about the library.

@@ -106,22 +106,16 @@ inline SHORT SHORT1FROMMR(MRESULT mr) {
 //                       SWP_MAXIMIZE or SWP_RESTORE
 //   WM_DESTROY          before the window goes
 enum : ULONG {
-    WM_NULL = 0x0000,
     WM_CREATE = 0x0001,
     WM_DESTROY = 0x0002,
-    WM_ENABLE = 0x0004,
-    WM_SHOW = 0x0005,
     WM_WINDOWPOSCHANGED = 0x0007,
     WM_ACTIVATE = 0x000D,
-    WM_SETFOCUS = 0x000F,
     WM_COMMAND = 0x0020,
-    WM_SYSCOMMAND = 0x0021,
     WM_HELP = 0x0022,
     WM_CLOSE = 0x0029,
     WM_CONTROL = 0x0030,
     WM_INITDLG = 0x003B,
     WM_INITMENU = 0x0040,
-    WM_MENUEND = 0x0041,
     WM_SETICON = 0x0047,
     WM_QUERYWINDOWPARAMS = 0x0049,
     WM_SETWINDOWPARAMS = 0x004A,
@@ -131,7 +125,7 @@ enum : ULONG {
 
 // Command sources (low word of mp2 of WM_COMMAND and WM_HELP; the high word is
 // TRUE when the pointer caused the command).
-enum : USHORT { CMDSRC_PUSHBUTTON = 1, CMDSRC_MENU = 2, CMDSRC_ACCELERATOR = 3, CMDSRC_OTHER = 0 };
+enum : USHORT { CMDSRC_PUSHBUTTON = 1, CMDSRC_MENU = 2, CMDSRC_ACCELERATOR = 3 };
 
 // Standard dialog item ids.
 enum : USHORT { DID_OK = 1, DID_CANCEL = 2, DID_ERROR = 0xFFFF };
@@ -146,8 +140,6 @@ enum : ULONG {
     BM_SETCHECK = 0x0125,
     BM_SETDEFAULT = 0x0126,
 
-    EM_QUERYCHANGED = 0x0140,
-    EM_QUERYSEL = 0x0141,
     EM_SETSEL = 0x0142,
     EM_SETTEXTLIMIT = 0x0143,
 
@@ -177,14 +169,7 @@ enum : ULONG {
 };
 
 // WM_CONTROL notification codes (high word of mp1).
-enum : USHORT {
-    BN_CLICKED = 1,
-    BN_DBLCLICKED = 2,
-    BN_PAINT = 3,
-    EN_CHANGE = 4,
-    LN_SELECT = 1,
-    LN_ENTER = 4
-};
+enum : USHORT { BN_CLICKED = 1, BN_DBLCLICKED = 2, EN_CHANGE = 4, LN_SELECT = 1, LN_ENTER = 4 };
 
 // List box item positions and answers.
 inline constexpr SHORT LIT_END = -1;
@@ -194,24 +179,18 @@ inline constexpr SHORT LIT_FIRST = -1;
 
 // Menu item attributes.
 enum : USHORT {
-    MIA_NODISMISS = 0x0020,
-    MIA_FRAMED = 0x1000,
     MIA_CHECKED = 0x2000,
     MIA_DISABLED = 0x4000,
-    MIA_HILITED = 0x8000,
 };
 
 // Notebook.
 enum : ULONG {
     BKA_MAJORTAB = 0x0001,
-    BKA_MINORTAB = 0x0002,
     BKA_PAGEBUTTON = 0x0100,
     BKA_BACKGROUNDPAGECOLOR = 0x0001,
     BKA_BACKGROUNDMAJORCOLOR = 0x0002,
     BKA_MAJOR = 0x0040,
-    BKA_MINOR = 0x0080,
     BKA_AUTOPAGESIZE = 0x0100,
-    BKA_STATUSTEXTON = 0x0001,
     BKA_FIRST = 0x0004,
     BKA_LAST = 0x0002,
     BKA_NEXT = 0x0008,
@@ -241,7 +220,6 @@ enum : ULONG {
 inline constexpr ULONG BS_PRIMARYSTYLES = 0x000F;
 
 // Window classes of dialog template items.
-inline constexpr ULONG WC_FRAME = 0xFFFF0001u;
 inline constexpr ULONG WC_BUTTON = 0xFFFF0003u;
 inline constexpr ULONG WC_STATIC = 0xFFFF0005u;
 inline constexpr ULONG WC_ENTRYFIELD = 0xFFFF0006u;
@@ -260,7 +238,6 @@ inline constexpr ULONG DT_RIGHT = 0x0200;
 inline constexpr ULONG DT_TOP = 0x0000;
 inline constexpr ULONG DT_VCENTER = 0x0400;
 inline constexpr ULONG DT_BOTTOM = 0x0800;
-inline constexpr ULONG DT_MNEMONIC = 0x2000;
 inline constexpr ULONG DT_WORDBREAK = 0x4000;
 
 // Entry fields, multi-line entry fields, list boxes, notebooks.
@@ -308,11 +285,6 @@ enum : LONG { QWS_ID = -1 };
 
 // SWP flags (new position of WM_WINDOWPOSCHANGED).
 enum : ULONG {
-    SWP_SIZE = 0x0001,
-    SWP_MOVE = 0x0002,
-    SWP_SHOW = 0x0008,
-    SWP_HIDE = 0x0010,
-    SWP_ACTIVATE = 0x0080,
     SWP_MINIMIZE = 0x0400,
     SWP_MAXIMIZE = 0x0800,
     SWP_RESTORE = 0x1000,
@@ -337,7 +309,6 @@ inline constexpr ULONG FCF_MINBUTTON = 0x0010;
 inline constexpr ULONG FCF_MAXBUTTON = 0x0020;
 inline constexpr ULONG FCF_BORDER = 0x0100;
 inline constexpr ULONG FCF_DLGBORDER = 0x0200;
-inline constexpr ULONG FCF_NOBYTEALIGN = 0x1000;
 inline constexpr ULONG FCF_ICON = 0x4000;
 
 // Window parameters (SetButtonIcon's use of WM_QUERY/SETWINDOWPARAMS).
@@ -359,13 +330,7 @@ struct WNDPARAMS {
 };
 
 // Window List.
-enum : ULONG {
-    SWL_INVISIBLE = 1,
-    SWL_GRAYED = 2,
-    SWL_VISIBLE = 4,
-    SWL_NOTJUMPABLE = 1,
-    SWL_JUMPABLE = 2
-};
+enum : ULONG { SWL_VISIBLE = 4, SWL_JUMPABLE = 2 };
 struct SWCNTRL {
     HWND hwnd = nullptr;
     HWND hwndIcon = nullptr;
@@ -379,7 +344,7 @@ struct SWCNTRL {
 };
 
 enum : LONG { SV_CXSCREEN = 20, SV_CYSCREEN = 21 };
-enum : ULONG { WA_WARNING = 0, WA_NOTE = 1, WA_ERROR = 2 };
+enum : ULONG { WA_ERROR = 2 };
 
 // --- Anchor block, queue ----------------------------------------------------
 HAB WinInitialize(ULONG options);
@@ -388,10 +353,10 @@ HMQ WinCreateMsgQueue(HAB hab, LONG queueSize);
 BOOL WinDestroyMsgQueue(HMQ hmq);
 
 // --- Dialogs ----------------------------------------------------------------
-// Builds dialog `id` from the program's resources; WM_INITDLG has run before
-// it returns. Hidden unless the template says visible. nullptr on failure.
-// Sizes and positions of the template are dialog units; the dialog opens
-// centred over its owner (or the screen).
+// Builds dialog `id` from the resources of `module` (pm_resources.h);
+// WM_INITDLG has run before it returns. Hidden unless the template says
+// visible. nullptr on failure. Sizes and positions of the template are dialog
+// units; the dialog opens centred over its owner (or the screen).
 HWND WinLoadDlg(HWND parent, HWND owner, PFNWP proc, HMODULE module, ULONG id, void* createParams);
 // Shows the dialog and runs its modal loop until WinDismissDlg. The dialog
 // disables its owner while it runs; a dialog dismissed during WM_INITDLG is
@@ -405,7 +370,8 @@ BOOL WinDismissDlg(HWND dialog, ULONG result);
 // and WM_UPDATEFRAME(FCF_MENU) finish the frame. A notebook page passes
 // WM_COMMAND and WM_CLOSE on to the dialog that holds it.
 MRESULT WinDefDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-// Creates a page window of a notebook (or any child dialog) from a template.
+// Creates a page window of a notebook (or any child dialog) from a template
+// of the module its parent came from.
 HWND WinLoadPageDlg(HWND parent, HWND owner, PFNWP proc, ULONG id);
 // A window without a widget whose procedure receives what is sent to it.
 HWND WinCreateObjectWindow(PFNWP proc);
@@ -441,6 +407,7 @@ BOOL WinQueryDlgItemShort(HWND dialog, ULONG id, SHORT* result, BOOL isSigned);
 BOOL WinSetDlgItemShort(HWND dialog, ULONG id, USHORT value, BOOL isSigned);
 
 // --- Resources ----------------------------------------------------------------
+// Each looks in the resources registered for `module` (pm_resources.h).
 HWND WinLoadMenu(HWND frame, HMODULE module, ULONG id);
 HPOINTER WinLoadPointer(HWND desktop, HMODULE module, ULONG id);
 LONG WinLoadString(HAB hab, HMODULE module, ULONG id, LONG bufferSize, PSZ buffer);
@@ -458,7 +425,7 @@ enum : ULONG {
     MB_WARNING = 0x0020,
     MB_ERROR = 0x0040,
 };
-enum : ULONG { MBID_OK = 1, MBID_CANCEL = 2, MBID_ERROR = 0xFFFF };
+enum : ULONG { MBID_OK = 1, MBID_CANCEL = 2 };
 
 // A modal message box owned by `owner`; answers the button pressed.
 ULONG WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption, USHORT id, ULONG style);
@@ -472,7 +439,6 @@ enum : ULONG {
     HM_DISPLAY_HELP = HM_MSG_BASE + 0x0002,
     HM_EXT_HELP = HM_MSG_BASE + 0x0003,
     HM_GENERAL_HELP = HM_MSG_BASE + 0x0004,
-    HM_KEYS_HELP = HM_MSG_BASE + 0x0005,
     HM_HELP_INDEX = HM_MSG_BASE + 0x0006,
     HM_HELP_CONTENTS = HM_MSG_BASE + 0x0007,
     HM_SET_ACTIVE_WINDOW = HM_MSG_BASE + 0x0008,
@@ -480,7 +446,6 @@ enum : ULONG {
     HM_SET_COVERPAGE_SIZE = HM_MSG_BASE + 0x000A,
     HM_INFORM = HM_MSG_BASE + 0x000B,
     HM_QUERY_DDF_DATA = HM_MSG_BASE + 0x000C,
-    HM_ERROR = HM_MSG_BASE + 0x000D,
 };
 enum : ULONG { HM_RESOURCEID = 0, HM_PANELNAME = 1 };
 enum : ULONG { HMBT_NONE = 1, HMBT_ALL = 2, HMBT_FIT = 3 };

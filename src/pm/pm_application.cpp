@@ -1,0 +1,102 @@
+// The anchor block and message queue over the QApplication, posted messages,
+// system values, the Window List and the alarm.
+#include "pm/pm_application.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+#include <cstring>
+
+#include "pm/pm_keyboard.h"
+#include "pm/pm_text.h"
+#include "pm/pm_window.h"
+
+namespace {
+
+// The application of a program that called WinInitialize without creating one.
+std::unique_ptr<QApplication> ownApplication;
+int ownArgc = 1;
+char ownArg0[] = "qelinfo";
+char* ownArgv[] = {ownArg0, nullptr};
+
+}  // namespace
+
+struct PmAnchor {};
+struct PmQueue {};
+
+void pmEnsureApplication() {
+    if (QApplication::instance() == nullptr)
+        ownApplication = std::make_unique<QApplication>(ownArgc, ownArgv);
+    static bool keyboardInstalled = false;
+    if (!keyboardInstalled) {
+        keyboardInstalled = true;
+        // Dialogs end by WinDismissDlg only, never because the last one closed.
+        QApplication::setQuitOnLastWindowClosed(false);
+        pmInstallKeyboard();
+    }
+}
+
+HAB WinInitialize(ULONG) {
+    static PmAnchor anchor;
+    pmEnsureApplication();
+    return &anchor;
+}
+
+BOOL WinTerminate(HAB hab) {
+    if (hab == nullptr) return FALSE;
+    // The application the layer made ends here, while Qt is still whole;
+    // windows the program left behind go first.
+    if (ownApplication) {
+        for (HWND h : pmTopLevelDialogs()) pmDestroyWindow(h);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ownApplication.reset();
+    }
+    return TRUE;
+}
+
+HMQ WinCreateMsgQueue(HAB hab, LONG) {
+    static PmQueue queue;
+    return hab != nullptr ? &queue : nullptr;
+}
+
+BOOL WinDestroyMsgQueue(HMQ hmq) {
+    return hmq != nullptr ? TRUE : FALSE;
+}
+
+BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (pmCheck(hwnd) == nullptr) return FALSE;
+    pmEnsureApplication();
+    // Delivered from the event loop; a window destroyed meanwhile gets nothing.
+    QTimer::singleShot(0, qApp, [hwnd, msg, mp1, mp2] {
+        if (pmCheck(hwnd) != nullptr) WinSendMsg(hwnd, msg, mp1, mp2);
+    });
+    return TRUE;
+}
+
+LONG WinQuerySysValue(HWND, LONG index) {
+    pmEnsureApplication();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return 0;
+    if (index == SV_CXSCREEN) return screen->geometry().width();
+    if (index == SV_CYSCREEN) return screen->geometry().height();
+    return 0;
+}
+
+HSWITCH WinAddSwitchEntry(const SWCNTRL* entry) {
+    static HSWITCH lastSwitch = 0;
+    if (entry == nullptr) return 0;
+    PmWindow* w = pmCheck(entry->hwnd);
+    if (w == nullptr || !w->widget) return 0;
+    // The taskbar is this desktop's Window List: the window appears there with
+    // the entry's title as long as it is a window of its own.
+    const std::string title(entry->szSwtitle, strnlen(entry->szSwtitle, sizeof entry->szSwtitle));
+    QWidget* window = w->widget->window();
+    window->setWindowTitle(pmToQt(title));
+    return ++lastSwitch;
+}
+
+BOOL WinAlarm(HWND, ULONG) {
+    pmEnsureApplication();
+    QApplication::beep();
+    return TRUE;
+}

@@ -1,5 +1,5 @@
-// The controls of dialog templates over Qt widgets, and the messages the
-// dialog procedures send them.
+// The controls of dialog templates over Qt widgets, the messages the dialog
+// procedures send them, and the texts and window words of every window.
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -11,10 +11,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <charconv>
 #include <cstring>
 
-#include "app/resources/resources.h"
-#include "pm/pm_internal.h"
+#include "pm/pm_controls.h"
+#include "pm/pm_notebook.h"
+#include "pm/pm_presentation.h"
+#include "pm/pm_resources.h"
+#include "pm/pm_text.h"
+#include "pm/pm_window.h"
 
 namespace {
 
@@ -92,10 +97,11 @@ Qt::Alignment staticAlignment(ULONG style) {
     return a;
 }
 
-HPOINTER iconFromText(const std::string& text) {
+// "#1005" names icon 1005 of the dialog's module.
+HPOINTER iconFromText(HMODULE module, const std::string& text) {
     if (text.size() < 2 || text[0] != '#') return nullptr;
     const ULONG id = std::strtoul(text.c_str() + 1, nullptr, 10);
-    return id != 0 ? WinLoadPointer(HWND_DESKTOP, 0, id) : nullptr;
+    return id != 0 ? WinLoadPointer(HWND_DESKTOP, module, id) : nullptr;
 }
 
 void applyPresParams(QWidget* widget, const PresParams& pp) {
@@ -161,25 +167,114 @@ void checkClicked(HWND control) {
     notifyOwner(control, BN_CLICKED);
 }
 
-QWidget* createWidget(HWND hwnd, PmWindow* w, const ControlTemplate& item, QWidget* client) {
+void refreshButtonFace(PmWindow* w) {
+    if (w->kind == PmKind::IconStatic) {
+        auto* label = qobject_cast<QLabel*>(w->widget.data());
+        if (label == nullptr) return;
+        const int side = std::min(label->width(), label->height());
+        label->setPixmap(w->image != nullptr ? w->image->icon.pixmap(side, side) : QPixmap());
+        return;
+    }
+    if (w->kind != PmKind::PushButton) return;
+    auto* button = qobject_cast<QPushButton*>(w->widget.data());
+    if (button == nullptr) return;
+    button->setAccessibleName(pmToQt(w->text));
+    if ((w->style & BS_ICON) && w->image != nullptr) {
+        // The icon fills the button inside its bevel.
+        const int side = std::max(8, std::min(button->width(), button->height()) - 8);
+        button->setText(QString());
+        button->setIcon(w->image->icon);
+        button->setIconSize(QSize(side, side));
+    } else {
+        button->setIcon(QIcon());
+        button->setText(pmMnemonicText(w->text));
+    }
+}
+
+void applyStyle(PmWindow* w, ULONG oldStyle) {
+    const ULONG changed = w->style ^ oldStyle;
+    if (w->widget) {
+        if (changed & WS_VISIBLE) w->widget->setVisible((w->style & WS_VISIBLE) != 0);
+        if (changed & WS_DISABLED) w->widget->setEnabled(!(w->style & WS_DISABLED));
+    }
+    if (w->kind == PmKind::PushButton) {
+        if (auto* button = qobject_cast<QPushButton*>(w->widget.data()))
+            button->setDefault((w->style & BS_DEFAULT) != 0);
+        refreshButtonFace(w);
+    }
+}
+
+std::string controlText(PmWindow* w) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w->widget.data())) return pmFromQt(edit->text());
+    if (auto* mle = qobject_cast<QPlainTextEdit*>(w->widget.data())) {
+        std::string text = pmFromQt(mle->toPlainText());
+        std::string crlf;
+        for (char c : text) {
+            if (c == '\n') crlf += '\r';
+            crlf += c;
+        }
+        return crlf;
+    }
+    return w->text;
+}
+
+void setControlText(PmWindow* w, const std::string& text) {
+    QWidget* widget = w->widget.data();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(pmToQt(text));
+        edit->setCursorPosition(0);
+        return;
+    }
+    if (auto* mle = qobject_cast<QPlainTextEdit*>(widget)) {
+        std::string lf;
+        for (char c : text) {
+            if (c != '\r') lf += c;
+        }
+        mle->setPlainText(pmToQt(lf));
+        return;
+    }
+    w->text = text;
+    if (w->kind == PmKind::Dialog) {
+        if (widget != nullptr) widget->setWindowTitle(pmToQt(text));
+    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        box->setTitle(pmMnemonicText(text));
+    } else if (w->kind == PmKind::PushButton) {
+        refreshButtonFace(w);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(pmMnemonicText(text));
+    } else if (auto* label = qobject_cast<QLabel*>(widget); label && w->kind == PmKind::Static) {
+        label->setText(pmToQt(text));
+    }
+}
+
+MRESULT plainProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT buttonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT entryProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT listProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+QWidget* createWidget(HWND hwnd, PmWindow* w, const ControlTemplate& item, const PmWindow* dialog) {
+    QWidget* client = dialog->client;
     const ULONG style = item.style;
     switch (item.windowClass) {
         case WC_STATIC: {
             const ULONG kind = style & SS_PRIMARYSTYLES;
             if (kind == SS_GROUPBOX) {
                 w->kind = PmKind::GroupBox;
+                w->classProc = plainProc;
                 auto* box = new GroupFrame(pmMnemonicText(item.text), client);
                 box->setFocusPolicy(Qt::NoFocus);
                 return box;
             }
             if (kind == SS_ICON) {
                 w->kind = PmKind::IconStatic;
+                w->classProc = plainProc;
                 auto* label = new QLabel(client);
                 label->setAlignment(Qt::AlignCenter);
-                w->image = iconFromText(item.text);
+                w->image = iconFromText(dialog->module, item.text);
                 return label;
             }
             w->kind = PmKind::Static;
+            w->classProc = plainProc;
             const bool outline = item.pp.font != nullptr && std::strstr(item.pp.font, ".Outline");
             QLabel* label = outline ? new OutlineLabel(client) : new QLabel(client);
             label->setTextFormat(Qt::PlainText);
@@ -192,6 +287,7 @@ QWidget* createWidget(HWND hwnd, PmWindow* w, const ControlTemplate& item, QWidg
             const ULONG kind = style & BS_PRIMARYSTYLES;
             if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX) {
                 w->kind = PmKind::CheckBox;
+                w->classProc = buttonProc;
                 auto* box = new QCheckBox(pmMnemonicText(item.text), client);
                 QObject::connect(box, &QAbstractButton::clicked, box,
                                  [hwnd] { checkClicked(hwnd); });
@@ -199,6 +295,7 @@ QWidget* createWidget(HWND hwnd, PmWindow* w, const ControlTemplate& item, QWidg
             }
             if (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON) {
                 w->kind = PmKind::RadioButton;
+                w->classProc = buttonProc;
                 auto* radio = new QRadioButton(pmMnemonicText(item.text), client);
                 radio->setAutoExclusive(false);
                 QObject::connect(radio, &QAbstractButton::clicked, radio,
@@ -206,10 +303,11 @@ QWidget* createWidget(HWND hwnd, PmWindow* w, const ControlTemplate& item, QWidg
                 return radio;
             }
             w->kind = PmKind::PushButton;
+            w->classProc = buttonProc;
             auto* button = new QPushButton(client);
             button->setAutoDefault(false);
             button->setDefault((style & BS_DEFAULT) != 0);
-            if (style & BS_ICON) w->image = iconFromText(item.text);
+            if (style & BS_ICON) w->image = iconFromText(dialog->module, item.text);
             const bool help = (style & BS_HELP) != 0;
             QObject::connect(button, &QAbstractButton::clicked, button, [hwnd, help] {
                 PmWindow* b = pmCheck(hwnd);
@@ -226,6 +324,7 @@ QWidget* createWidget(HWND hwnd, PmWindow* w, const ControlTemplate& item, QWidg
         }
         case WC_ENTRYFIELD: {
             w->kind = PmKind::Entry;
+            w->classProc = entryProc;
             auto* edit = new QLineEdit(client);
             edit->setMaxLength(static_cast<int>(kEntryFieldDefaultLimit));
             if (style & ES_UNREADABLE) edit->setEchoMode(QLineEdit::Password);
@@ -237,6 +336,7 @@ QWidget* createWidget(HWND hwnd, PmWindow* w, const ControlTemplate& item, QWidg
         }
         case WC_MLE: {
             w->kind = PmKind::Mle;
+            w->classProc = plainProc;
             auto* edit = new QPlainTextEdit(client);
             edit->setTabChangesFocus(true);
             edit->setLineWrapMode((style & MLS_WORDWRAP) ? QPlainTextEdit::WidgetWidth
@@ -251,6 +351,7 @@ QWidget* createWidget(HWND hwnd, PmWindow* w, const ControlTemplate& item, QWidg
         }
         case WC_LISTBOX: {
             w->kind = PmKind::ListBox;
+            w->classProc = listProc;
             auto* list = new QListWidget(client);
             list->setSelectionMode((style & LS_MULTIPLESEL) ? QAbstractItemView::MultiSelection
                                                             : QAbstractItemView::SingleSelection);
@@ -263,8 +364,7 @@ QWidget* createWidget(HWND hwnd, PmWindow* w, const ControlTemplate& item, QWidg
             return list;
         }
         case WC_NOTEBOOK:
-            w->kind = PmKind::Notebook;
-            return pmCreateNotebook(client);
+            return pmCreateNotebook(w, client);
         default:
             return nullptr;
     }
@@ -292,7 +392,7 @@ void quietly(QWidget* widget, F change) {
     widget->setProperty(kQuietProperty, false);
 }
 
-MRESULT listMessage(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM mp2) {
+MRESULT listMessages(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM mp2) {
     QListWidget* list = asList(w);
     if (list == nullptr) return 0;
     const auto index = static_cast<SHORT>(SHORT1FROMMP(mp1));
@@ -360,7 +460,7 @@ MRESULT listMessage(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM mp2) {
     }
 }
 
-MRESULT buttonMessage(PmWindow* w, ULONG msg, MPARAM mp1) {
+MRESULT buttonMessages(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM) {
     QAbstractButton* button = asButton(w);
     if (button == nullptr) return 0;
     switch (msg) {
@@ -408,7 +508,7 @@ MRESULT windowParams(PmWindow* w, ULONG msg, MPARAM mp1) {
     if (msg == WM_QUERYWINDOWPARAMS) {
         if (params->fsStatus & WPM_TEXT)
             params->cchText =
-                pmCopyText(pmControlText(w), static_cast<LONG>(params->cchText), params->pszText);
+                pmCopyText(controlText(w), static_cast<LONG>(params->cchText), params->pszText);
         if ((params->fsStatus & WPM_CTLDATA) && params->pCtlData != nullptr && isButton) {
             auto* data = static_cast<BTNCDATA*>(params->pCtlData);
             data->fsCheckState = asButton(w)->isChecked() ? 1 : 0;
@@ -418,12 +518,54 @@ MRESULT windowParams(PmWindow* w, ULONG msg, MPARAM mp1) {
         return TRUE;
     }
     if (params->fsStatus & WPM_TEXT)
-        pmSetControlText(w, params->pszText != nullptr ? params->pszText : "");
+        setControlText(w, params->pszText != nullptr ? params->pszText : "");
     if ((params->fsStatus & WPM_CTLDATA) && params->pCtlData != nullptr && isButton) {
         w->image = static_cast<BTNCDATA*>(params->pCtlData)->hImage;
-        pmRefreshButtonFace(w);
+        refreshButtonFace(w);
     }
     return TRUE;
+}
+
+MRESULT noMessages(PmWindow*, ULONG, MPARAM, MPARAM) {
+    return 0;
+}
+
+MRESULT entryMessages(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM) {
+    auto* edit = qobject_cast<QLineEdit*>(w->widget.data());
+    if (edit == nullptr) return 0;
+    switch (msg) {
+        case EM_SETTEXTLIMIT:
+            edit->setMaxLength(std::max(1, static_cast<int>(SHORT1FROMMP(mp1))));
+            return TRUE;
+        case EM_SETSEL:
+            edit->setSelection(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) - SHORT1FROMMP(mp1));
+            return TRUE;
+        default:
+            return 0;
+    }
+}
+
+// The procedure of a control class: the text and control data every control
+// has, then the messages of its class.
+template <MRESULT (*ClassMessages)(PmWindow*, ULONG, MPARAM, MPARAM)>
+MRESULT controlProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    PmWindow* w = pmCheck(hwnd);
+    if (w == nullptr) return 0;
+    if (msg == WM_QUERYWINDOWPARAMS || msg == WM_SETWINDOWPARAMS) return windowParams(w, msg, mp1);
+    return ClassMessages(w, msg, mp1, mp2);
+}
+
+MRESULT plainProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return controlProc<noMessages>(hwnd, msg, mp1, mp2);
+}
+MRESULT buttonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return controlProc<buttonMessages>(hwnd, msg, mp1, mp2);
+}
+MRESULT entryProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return controlProc<entryMessages>(hwnd, msg, mp1, mp2);
+}
+MRESULT listProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return controlProc<listMessages>(hwnd, msg, mp1, mp2);
 }
 
 }  // namespace
@@ -438,7 +580,7 @@ HWND pmCreateControl(HWND dialog, const ControlTemplate& item, int dialogCyDu) {
     w->parent = dialog;
     w->owner = dialog;
     w->text = item.text != nullptr ? item.text : "";
-    QWidget* widget = createWidget(w, w, item, d->client);
+    QWidget* widget = createWidget(w, w, item, d);
     if (widget == nullptr) return nullptr;
     w->widget = widget;
     HWND hwnd = pmRegister(std::move(owned));
@@ -461,113 +603,89 @@ HWND pmCreateControl(HWND dialog, const ControlTemplate& item, int dialogCyDu) {
     widget->setEnabled(!(item.style & WS_DISABLED));
     widget->setVisible((item.style & WS_VISIBLE) != 0);
     if (auto* button = asButton(w)) button->setCheckable(w->kind != PmKind::PushButton);
-    pmRefreshButtonFace(w);
+    refreshButtonFace(w);
     return hwnd;
 }
 
-void pmRefreshButtonFace(PmWindow* w) {
-    if (w->kind == PmKind::IconStatic) {
-        auto* label = qobject_cast<QLabel*>(w->widget.data());
-        if (label == nullptr) return;
-        const int side = std::min(label->width(), label->height());
-        label->setPixmap(w->image != nullptr ? w->image->icon.pixmap(side, side) : QPixmap());
-        return;
+// --- Texts and window words of every window ------------------------------------
+
+LONG WinQueryWindowText(HWND hwnd, LONG bufferSize, PSZ buffer) {
+    PmWindow* w = pmCheck(hwnd);
+    if (w == nullptr) {
+        pmCopyText("", bufferSize, buffer);
+        return 0;
     }
-    if (w->kind != PmKind::PushButton) return;
-    auto* button = qobject_cast<QPushButton*>(w->widget.data());
-    if (button == nullptr) return;
-    button->setAccessibleName(pmToQt(w->text));
-    if ((w->style & BS_ICON) && w->image != nullptr) {
-        // The icon fills the button inside its bevel.
-        const int side = std::max(8, std::min(button->width(), button->height()) - 8);
-        button->setText(QString());
-        button->setIcon(w->image->icon);
-        button->setIconSize(QSize(side, side));
-    } else {
-        button->setIcon(QIcon());
-        button->setText(pmMnemonicText(w->text));
-    }
+    return pmCopyText(controlText(w), bufferSize, buffer);
 }
 
-void pmApplyStyle(PmWindow* w, ULONG oldStyle) {
-    const ULONG changed = w->style ^ oldStyle;
-    if (w->widget) {
-        if (changed & WS_VISIBLE) w->widget->setVisible((w->style & WS_VISIBLE) != 0);
-        if (changed & WS_DISABLED) w->widget->setEnabled(!(w->style & WS_DISABLED));
-    }
-    if (w->kind == PmKind::PushButton) {
-        if (auto* button = qobject_cast<QPushButton*>(w->widget.data()))
-            button->setDefault((w->style & BS_DEFAULT) != 0);
-        pmRefreshButtonFace(w);
-    }
+BOOL WinSetWindowText(HWND hwnd, PCSZ text) {
+    PmWindow* w = pmCheck(hwnd);
+    if (w == nullptr) return FALSE;
+    setControlText(w, text != nullptr ? text : "");
+    return TRUE;
 }
 
-std::string pmControlText(PmWindow* w) {
-    if (auto* edit = qobject_cast<QLineEdit*>(w->widget.data())) return pmFromQt(edit->text());
-    if (auto* mle = qobject_cast<QPlainTextEdit*>(w->widget.data())) {
-        std::string text = pmFromQt(mle->toPlainText());
-        std::string crlf;
-        for (char c : text) {
-            if (c == '\n') crlf += '\r';
-            crlf += c;
-        }
-        return crlf;
-    }
-    return w->text;
+ULONG WinQueryDlgItemText(HWND dialog, ULONG id, LONG bufferSize, PSZ buffer) {
+    return static_cast<ULONG>(WinQueryWindowText(WinWindowFromID(dialog, id), bufferSize, buffer));
 }
 
-void pmSetControlText(PmWindow* w, const std::string& text) {
-    QWidget* widget = w->widget.data();
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(pmToQt(text));
-        edit->setCursorPosition(0);
-        return;
-    }
-    if (auto* mle = qobject_cast<QPlainTextEdit*>(widget)) {
-        std::string lf;
-        for (char c : text) {
-            if (c != '\r') lf += c;
-        }
-        mle->setPlainText(pmToQt(lf));
-        return;
-    }
-    w->text = text;
-    if (w->kind == PmKind::Dialog) {
-        if (widget != nullptr) widget->setWindowTitle(pmToQt(text));
-    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-        box->setTitle(pmMnemonicText(text));
-    } else if (w->kind == PmKind::PushButton) {
-        pmRefreshButtonFace(w);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->setText(pmMnemonicText(text));
-    } else if (auto* label = qobject_cast<QLabel*>(widget); label && w->kind == PmKind::Static) {
-        label->setText(pmToQt(text));
-    }
+BOOL WinSetDlgItemText(HWND dialog, ULONG id, PCSZ text) {
+    return WinSetWindowText(WinWindowFromID(dialog, id), text);
 }
 
-MRESULT pmControlMessage(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    switch (msg) {
-        case WM_QUERYWINDOWPARAMS:
-        case WM_SETWINDOWPARAMS:
-            return windowParams(w, msg, mp1);
-        case EM_SETTEXTLIMIT:
-            if (auto* edit = qobject_cast<QLineEdit*>(w->widget.data())) {
-                edit->setMaxLength(std::max(1, static_cast<int>(SHORT1FROMMP(mp1))));
-                return TRUE;
-            }
-            return FALSE;
-        case EM_SETSEL:
-            if (auto* edit = qobject_cast<QLineEdit*>(w->widget.data())) {
-                edit->setSelection(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) - SHORT1FROMMP(mp1));
-                return TRUE;
-            }
-            return FALSE;
-        default:
-            break;
+BOOL WinQueryDlgItemShort(HWND dialog, ULONG id, SHORT* result, BOOL isSigned) {
+    if (result != nullptr) *result = 0;
+    PmWindow* w = pmCheck(WinWindowFromID(dialog, id));
+    if (w == nullptr || result == nullptr) return FALSE;
+    std::string text = controlText(w);
+    // Blanks around the number are allowed; anything else makes it no number.
+    const auto first = text.find_first_not_of(" \t");
+    const auto last = text.find_last_not_of(" \t");
+    if (first == std::string::npos) return FALSE;
+    text = text.substr(first, last - first + 1);
+    if (text[0] == '+') text.erase(0, 1);
+    if (text.empty() || (!isSigned && text[0] == '-')) return FALSE;
+    long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return FALSE;
+    const long low = isSigned ? -32768 : 0;
+    const long high = isSigned ? 32767 : 65535;
+    if (value < low || value > high) return FALSE;
+    *result = static_cast<SHORT>(static_cast<USHORT>(value));
+    return TRUE;
+}
+
+BOOL WinSetDlgItemShort(HWND dialog, ULONG id, USHORT value, BOOL isSigned) {
+    const std::string text =
+        isSigned ? std::to_string(static_cast<SHORT>(value)) : std::to_string(value);
+    return WinSetDlgItemText(dialog, id, text.c_str());
+}
+
+ULONG WinQueryWindowULong(HWND hwnd, LONG index) {
+    PmWindow* w = pmCheck(hwnd);
+    if (w == nullptr) return 0;
+    if (index == static_cast<LONG>(QWL_STYLE)) {
+        ULONG style = w->style & ~(WS_VISIBLE | WS_DISABLED);
+        if (w->widget && !w->widget->isHidden()) style |= WS_VISIBLE;
+        if (w->widget && !w->widget->isEnabled()) style |= WS_DISABLED;
+        return style;
     }
-    if (w->kind == PmKind::ListBox) return listMessage(w, msg, mp1, mp2);
-    if (w->kind == PmKind::PushButton || w->kind == PmKind::CheckBox ||
-        w->kind == PmKind::RadioButton)
-        return buttonMessage(w, msg, mp1);
+    if (index == static_cast<LONG>(QWL_USER)) return static_cast<ULONG>(w->user);
     return 0;
+}
+
+BOOL WinSetWindowULong(HWND hwnd, LONG index, ULONG value) {
+    PmWindow* w = pmCheck(hwnd);
+    if (w == nullptr) return FALSE;
+    if (index == static_cast<LONG>(QWL_STYLE)) {
+        const ULONG old = w->style;
+        w->style = value;
+        applyStyle(w, old);
+        return TRUE;
+    }
+    if (index == static_cast<LONG>(QWL_USER)) {
+        w->user = value;
+        return TRUE;
+    }
+    return FALSE;
 }

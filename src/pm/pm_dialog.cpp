@@ -7,8 +7,14 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
-#include "app/resources/resources.h"
-#include "pm/pm_internal.h"
+#include "pm/pm_application.h"
+#include "pm/pm_controls.h"
+#include "pm/pm_keyboard.h"
+#include "pm/pm_menu.h"
+#include "pm/pm_presentation.h"
+#include "pm/pm_resources.h"
+#include "pm/pm_text.h"
+#include "pm/pm_window.h"
 
 namespace {
 
@@ -80,33 +86,13 @@ void placeDialog(PmWindow* w) {
     }
 }
 
-bool takesFocus(PmWindow* c) {
-    switch (c->kind) {
-        case PmKind::PushButton:
-        case PmKind::CheckBox:
-        case PmKind::RadioButton:
-        case PmKind::Entry:
-        case PmKind::Mle:
-        case PmKind::ListBox:
-        case PmKind::Notebook:
-            return c->widget && c->widget->isEnabled() && !c->widget->isHidden();
-        default:
-            return false;
-    }
+MRESULT dialogClassProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
-}  // namespace
-
-void pmSetHelpRequestHandler(std::function<bool(HWND, USHORT)> handler) {
-    helpHandler() = std::move(handler);
-}
-
-void pmSetModalHook(std::function<void(HWND)> hook) {
-    modalHook() = std::move(hook);
-}
-
-HWND pmCreateDialog(HWND parent, HWND owner, PFNWP proc, ULONG id, void* createParams, bool page) {
-    const DialogTemplate* tmpl = resFindDialog(id);
+HWND createDialog(HWND parent, HWND owner, PFNWP proc, HMODULE module, ULONG id, void* createParams,
+                  bool page) {
+    const DialogTemplate* tmpl = pmFindDialog(module, id);
     if (tmpl == nullptr) return nullptr;
     pmEnsureApplication();
 
@@ -116,6 +102,8 @@ HWND pmCreateDialog(HWND parent, HWND owner, PFNWP proc, ULONG id, void* createP
     w->id = tmpl->id;
     w->style = tmpl->style;
     w->proc = proc;
+    w->classProc = dialogClassProc;
+    w->module = module;
     w->parent = pmCheck(parent) != nullptr ? parent : HWND_DESKTOP;
     w->owner = pmCheck(owner) != nullptr ? owner : nullptr;
     w->text = tmpl->title;
@@ -169,7 +157,7 @@ HWND pmCreateDialog(HWND parent, HWND owner, PFNWP proc, ULONG id, void* createP
     if (PmWindow* p = pmCheck(parent); p != nullptr && page) p->children.push_back(hwnd);
 
     if (!page && (tmpl->frameFlags & FCF_ICON)) {
-        if (HPOINTER icon = WinLoadPointer(HWND_DESKTOP, 0, tmpl->id))
+        if (HPOINTER icon = WinLoadPointer(HWND_DESKTOP, module, tmpl->id))
             widget->setWindowIcon(icon->icon);
     }
     for (const ControlTemplate& item : tmpl->controls) pmCreateControl(hwnd, item, tmpl->cy);
@@ -177,7 +165,7 @@ HWND pmCreateDialog(HWND parent, HWND owner, PFNWP proc, ULONG id, void* createP
     if (proc != nullptr) {
         HWND firstStop = nullptr;
         for (HWND c : w->children) {
-            if (PmWindow* cw = pmCheck(c); cw && (cw->style & WS_TABSTOP) && takesFocus(cw)) {
+            if (PmWindow* cw = pmCheck(c); cw && (cw->style & WS_TABSTOP) && pmTakesFocus(cw)) {
                 firstStop = c;
                 break;
             }
@@ -193,34 +181,24 @@ HWND pmCreateDialog(HWND parent, HWND owner, PFNWP proc, ULONG id, void* createP
     return pmCheck(hwnd) != nullptr ? hwnd : nullptr;
 }
 
-HWND WinLoadDlg(HWND parent, HWND owner, PFNWP proc, HMODULE, ULONG id, void* createParams) {
-    return pmCreateDialog(parent, owner, proc, id, createParams, false);
+}  // namespace
+
+void pmSetHelpRequestHandler(std::function<bool(HWND, USHORT)> handler) {
+    helpHandler() = std::move(handler);
+}
+
+void pmSetModalHook(std::function<void(HWND)> hook) {
+    modalHook() = std::move(hook);
+}
+
+HWND WinLoadDlg(HWND parent, HWND owner, PFNWP proc, HMODULE module, ULONG id, void* createParams) {
+    return createDialog(parent, owner, proc, module, id, createParams, false);
 }
 
 HWND WinLoadPageDlg(HWND parent, HWND owner, PFNWP proc, ULONG id) {
-    return pmCreateDialog(parent, owner, proc, id, nullptr, true);
-}
-
-std::vector<HWND> pmFocusChain(HWND frameDialog) {
-    std::vector<HWND> chain;
-    PmWindow* d = pmCheck(frameDialog);
-    if (d == nullptr) return chain;
-    for (HWND c : d->children) {
-        PmWindow* cw = pmCheck(c);
-        if (cw == nullptr || cw->kind == PmKind::Dialog)
-            continue;  // pages come with their notebook
-        if (!(cw->style & WS_TABSTOP) || !takesFocus(cw)) continue;
-        chain.push_back(c);
-        if (cw->kind == PmKind::Notebook) {
-            const int current =
-                cw->widget ? static_cast<QTabWidget*>(cw->widget.data())->currentIndex() : -1;
-            if (current >= 0 && current < static_cast<int>(cw->pages.size())) {
-                const auto inner = pmFocusChain(cw->pages[current].window);
-                chain.insert(chain.end(), inner.begin(), inner.end());
-            }
-        }
-    }
-    return chain;
+    // Pages come from the module of the dialog that holds them.
+    const PmWindow* p = pmCheck(parent);
+    return createDialog(parent, owner, proc, p != nullptr ? p->module : 0, id, nullptr, true);
 }
 
 ULONG WinProcessDlg(HWND dialog) {

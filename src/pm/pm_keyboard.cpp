@@ -10,8 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
 
-#include "pm/pm_internal.h"
+#include "pm/pm_keyboard.h"
 
 namespace {
 
@@ -195,6 +196,43 @@ class Keyboard : public QObject {
 };
 
 }  // namespace
+
+bool pmTakesFocus(const PmWindow* c) {
+    switch (c->kind) {
+        case PmKind::PushButton:
+        case PmKind::CheckBox:
+        case PmKind::RadioButton:
+        case PmKind::Entry:
+        case PmKind::Mle:
+        case PmKind::ListBox:
+        case PmKind::Notebook:
+            return c->widget && c->widget->isEnabled() && !c->widget->isHidden();
+        default:
+            return false;
+    }
+}
+
+std::vector<HWND> pmFocusChain(HWND frameDialog) {
+    std::vector<HWND> chain;
+    PmWindow* d = pmCheck(frameDialog);
+    if (d == nullptr) return chain;
+    for (HWND c : d->children) {
+        PmWindow* cw = pmCheck(c);
+        if (cw == nullptr || cw->kind == PmKind::Dialog)
+            continue;  // pages come with their notebook
+        if (!(cw->style & WS_TABSTOP) || !pmTakesFocus(cw)) continue;
+        chain.push_back(c);
+        if (cw->kind == PmKind::Notebook) {
+            const int current =
+                cw->widget ? static_cast<QTabWidget*>(cw->widget.data())->currentIndex() : -1;
+            if (current >= 0 && current < static_cast<int>(cw->pages.size())) {
+                const auto inner = pmFocusChain(cw->pages[current].window);
+                chain.insert(chain.end(), inner.begin(), inner.end());
+            }
+        }
+    }
+    return chain;
+}
 
 void pmInstallKeyboard() {
     qApp->installEventFilter(new Keyboard(qApp));

@@ -4,8 +4,10 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "app/resources/resources.h"
-#include "pm/pm_internal.h"
+#include "pm/pm_menu.h"
+#include "pm/pm_resources.h"
+#include "pm/pm_text.h"
+#include "pm/pm_window.h"
 
 namespace {
 
@@ -21,10 +23,44 @@ QAction* findItem(QWidget* menu, USHORT id, bool includeSubmenus) {
     return nullptr;
 }
 
+MRESULT menuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    PmWindow* w = pmCheck(hwnd);
+    if (w == nullptr) return 0;
+    QWidget* menu = w->popup != nullptr ? static_cast<QWidget*>(w->popup) : w->menuBar;
+    if (menu == nullptr) return 0;
+    const USHORT id = SHORT1FROMMP(mp1);
+    const bool includeSubmenus = SHORT2FROMMP(mp1) != 0;
+    QAction* item = findItem(menu, id, includeSubmenus);
+    // The help pull-down lives in the corner of the action bar.
+    if (item == nullptr && w->menuBar != nullptr) {
+        if (auto* corner = qobject_cast<QMenuBar*>(w->menuBar->cornerWidget(Qt::TopRightCorner)))
+            item = findItem(corner, id, includeSubmenus);
+    }
+    if (item == nullptr) return msg == MM_SETITEMATTR ? FALSE : 0;
+    const USHORT mask = SHORT1FROMMP(mp2);
+    if (msg == MM_SETITEMATTR) {
+        const USHORT value = SHORT2FROMMP(mp2);
+        if (mask & MIA_DISABLED) item->setEnabled(!(value & MIA_DISABLED));
+        if (mask & MIA_CHECKED) {
+            item->setCheckable(true);
+            item->setChecked((value & MIA_CHECKED) != 0);
+        }
+        return TRUE;
+    }
+    if (msg == MM_QUERYITEMATTR) {
+        USHORT attributes = 0;
+        if (!item->isEnabled()) attributes |= MIA_DISABLED;
+        if (item->isChecked()) attributes |= MIA_CHECKED;
+        return attributes & mask;
+    }
+    return 0;
+}
+
 HWND addPullDown(HWND bar, HWND frame, QMenuBar* into, const MenuItemTemplate& item) {
     auto owned = std::make_unique<PmWindow>();
     PmWindow* w = owned.get();
     w->kind = PmKind::Menu;
+    w->classProc = menuProc;
     w->id = item.id;
     w->style = item.style;
     w->parent = bar;
@@ -46,14 +82,15 @@ HWND addPullDown(HWND bar, HWND frame, QMenuBar* into, const MenuItemTemplate& i
 
 }  // namespace
 
-HWND WinLoadMenu(HWND frame, HMODULE, ULONG id) {
-    const MenuTemplate* tmpl = resFindMenu(id);
+HWND WinLoadMenu(HWND frame, HMODULE module, ULONG id) {
+    const MenuTemplate* tmpl = pmFindMenu(module, id);
     PmWindow* f = pmCheck(frame);
     if (tmpl == nullptr || f == nullptr || !f->widget) return nullptr;
 
     auto owned = std::make_unique<PmWindow>();
     PmWindow* w = owned.get();
     w->kind = PmKind::Menu;
+    w->classProc = menuProc;
     w->id = FID_MENU;
     w->parent = frame;
     w->owner = frame;
@@ -114,35 +151,4 @@ void pmAttachMenu(HWND dialog, HWND menu) {
         layout->activate();
         d->widget->adjustSize();
     }
-}
-
-MRESULT pmMenuMessage(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    QWidget* menu = w->popup != nullptr ? static_cast<QWidget*>(w->popup) : w->menuBar;
-    if (menu == nullptr) return 0;
-    const USHORT id = SHORT1FROMMP(mp1);
-    const bool includeSubmenus = SHORT2FROMMP(mp1) != 0;
-    QAction* item = findItem(menu, id, includeSubmenus);
-    // The help pull-down lives in the corner of the action bar.
-    if (item == nullptr && w->menuBar != nullptr) {
-        if (auto* corner = qobject_cast<QMenuBar*>(w->menuBar->cornerWidget(Qt::TopRightCorner)))
-            item = findItem(corner, id, includeSubmenus);
-    }
-    if (item == nullptr) return msg == MM_SETITEMATTR ? FALSE : 0;
-    const USHORT mask = SHORT1FROMMP(mp2);
-    if (msg == MM_SETITEMATTR) {
-        const USHORT value = SHORT2FROMMP(mp2);
-        if (mask & MIA_DISABLED) item->setEnabled(!(value & MIA_DISABLED));
-        if (mask & MIA_CHECKED) {
-            item->setCheckable(true);
-            item->setChecked((value & MIA_CHECKED) != 0);
-        }
-        return TRUE;
-    }
-    if (msg == MM_QUERYITEMATTR) {
-        USHORT attributes = 0;
-        if (!item->isEnabled()) attributes |= MIA_DISABLED;
-        if (item->isChecked()) attributes |= MIA_CHECKED;
-        return attributes & mask;
-    }
-    return 0;
 }

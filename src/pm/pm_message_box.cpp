@@ -2,7 +2,9 @@
 #include <QMessageBox>
 
 #include "pm/pm.h"
-#include "pm/pm_internal.h"
+#include "pm/pm_application.h"
+#include "pm/pm_text.h"
+#include "pm/pm_window.h"
 
 namespace {
 std::function<ULONG(PCSZ, PCSZ)> messageBoxHook;

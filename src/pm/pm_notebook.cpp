@@ -5,7 +5,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "pm/pm_internal.h"
+#include "pm/pm_notebook.h"
+#include "pm/pm_presentation.h"
+#include "pm/pm_text.h"
 
 namespace {
 
@@ -67,14 +69,9 @@ void paintPage(QWidget* page, const QColor& colour) {
     page->setAutoFillBackground(true);
 }
 
-}  // namespace
-
-QWidget* pmCreateNotebook(QWidget* parent) {
-    return new Notebook(parent);
-}
-
-MRESULT pmNotebookMessage(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    Notebook* book = notebookOf(w);
+MRESULT notebookProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    PmWindow* w = pmCheck(hwnd);
+    Notebook* book = w != nullptr ? notebookOf(w) : nullptr;
     if (book == nullptr) return 0;
     const ULONG pageId = LONGFROMMP(mp1);
     const int index = pageIndex(w, pageId);
@@ -158,4 +155,12 @@ MRESULT pmNotebookMessage(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM mp2) {
         default:
             return 0;
     }
+}
+
+}  // namespace
+
+QWidget* pmCreateNotebook(PmWindow* w, QWidget* parent) {
+    w->kind = PmKind::Notebook;
+    w->classProc = notebookProc;
+    return new Notebook(parent);
 }

@@ -1,112 +1,98 @@
-// Dialog units, fonts and colours of presentation parameters, icons and the
-// string table.
-#include <QApplication>
+// The resource tables programs register, found by module handle: templates,
+// menus, strings, help tables and icons.
+#include "pm/pm_resources.h"
+
 #include <QFile>
-#include <QFontMetricsF>
-#include <cmath>
 #include <map>
+#include <memory>
 
-#include "app/resources/resources.h"
-#include "pm/pm_internal.h"
+#include "pm/pm_application.h"
+#include "pm/pm_presentation.h"
+#include "pm/pm_text.h"
 
-// The dialog font decides the size of a dialog unit. PM dialogs were drawn for
-// a 10-point Helvetica system font; its modern equivalent keeps every text of
-// the templates readable at today's screen resolutions.
-QFont pmDialogFont() {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSize(10);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
+namespace {
+
+std::map<HMODULE, const PmResourceModule*>& modules() {
+    static std::map<HMODULE, const PmResourceModule*> registered;
+    return registered;
 }
 
-// One horizontal unit is a quarter of the average character width, one
-// vertical unit an eighth of the character height.
-QSizeF pmDialogUnit() {
-    static const QSizeF unit = [] {
-        QFontMetricsF metrics(pmDialogFont());
-        return QSizeF(metrics.averageCharWidth() / 4.0, metrics.height() / 8.0);
-    }();
-    return unit;
-}
-
-QRect pmDialogUnitsToPixels(int x, int y, int cx, int cy, int parentCyDu) {
-    const QSizeF u = pmDialogUnit();
-    const auto px = [](double v) { return static_cast<int>(std::lround(v)); };
-    const int left = px(x * u.width());
-    const int right = px((x + cx) * u.width());
-    // Templates count y upwards from the lower edge of the parent.
-    const int parentHeight = px(parentCyDu * u.height());
-    const int bottom = px(y * u.height());
-    const int top = px((y + cy) * u.height());
-    return QRect(left, parentHeight - top, right - left, top - bottom);
-}
-
-QFont pmFontFromPresParam(PCSZ font) {
-    QFont result = pmDialogFont();
-    if (font == nullptr || *font == '\0') return result;
-    QString param = QString::fromLatin1(font);
-    const auto dot = param.indexOf(u'.');
-    if (dot < 0) return result;
-    const int points = param.left(dot).toInt();
-    QString face = param.mid(dot + 1);
-    // Attributes after a further dot: ".Outline" draws the glyphs' outlines.
-    bool outline = false;
-    if (const auto attr = face.indexOf(u'.'); attr >= 0) {
-        outline = face.mid(attr + 1).contains(QStringLiteral("Outline"), Qt::CaseInsensitive);
-        face = face.left(attr);
+// The first item of `items` whose id is `id`, or nullptr.
+template <typename T>
+const T* findById(std::span<const T> items, ULONG id) {
+    for (const T& item : items) {
+        if (item.id == id) return &item;
     }
-    const bool bold = face.contains(QStringLiteral("Bold"), Qt::CaseInsensitive);
-    const bool italic = face.contains(QStringLiteral("Italic"), Qt::CaseInsensitive);
-    QString family = QStringLiteral("Liberation Sans");
-    QFont::StyleHint hint = QFont::SansSerif;
-    if (face.startsWith(QStringLiteral("Tms Rmn"), Qt::CaseInsensitive) ||
-        face.startsWith(QStringLiteral("Times"), Qt::CaseInsensitive)) {
-        family = QStringLiteral("Liberation Serif");
-        hint = QFont::Serif;
-    } else if (face.startsWith(QStringLiteral("Courier"), Qt::CaseInsensitive) ||
-               face.startsWith(QStringLiteral("System Monospaced"), Qt::CaseInsensitive)) {
-        family = QStringLiteral("Liberation Mono");
-        hint = QFont::Monospace;
+    return nullptr;
+}
+
+template <typename T>
+const T* findById(std::span<const T* const> items, ULONG id) {
+    for (const T* item : items) {
+        if (item->id == id) return item;
     }
-    result.setFamily(family);
-    result.setStyleHint(hint);
-    if (points > 0) result.setPointSize(points);
-    result.setBold(bold);
-    result.setItalic(italic);
-    // Outline fonts are drawn by the static control itself (see pm_controls).
-    result.setStyleStrategy(outline ? QFont::PreferOutline : QFont::PreferDefault);
-    return result;
+    return nullptr;
 }
 
-QColor pmColour(ULONG rgb) {
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}  // namespace
+
+void pmRegisterResources(HMODULE module, const PmResourceModule* resources) {
+    if (resources != nullptr)
+        modules()[module] = resources;
+    else
+        modules().erase(module);
 }
 
-// The icon resource lives in the layer's static library; naming its
-// initialisation keeps the linker from dropping it.
-static void initIconResources() {
-    static const bool done = [] {
-        Q_INIT_RESOURCE(icons);
-        return true;
-    }();
-    (void)done;
+const PmResourceModule* pmResources(HMODULE module) {
+    auto it = modules().find(module);
+    return it == modules().end() ? nullptr : it->second;
 }
 
-HPOINTER WinLoadPointer(HWND, HMODULE, ULONG id) {
+const DialogTemplate* pmFindDialog(HMODULE module, ULONG id) {
+    const PmResourceModule* m = pmResources(module);
+    return m != nullptr ? findById(m->dialogs, id) : nullptr;
+}
+
+const MenuTemplate* pmFindMenu(HMODULE module, ULONG id) {
+    const PmResourceModule* m = pmResources(module);
+    return m != nullptr ? findById(m->menus, id) : nullptr;
+}
+
+PCSZ pmFindString(HMODULE module, ULONG id) {
+    const PmResourceModule* m = pmResources(module);
+    const StringResource* s = m != nullptr ? findById(m->strings, id) : nullptr;
+    return s != nullptr ? s->text : nullptr;
+}
+
+std::span<const HelpTableEntry> pmFindHelpTable(HMODULE module, ULONG id) {
+    const PmResourceModule* m = pmResources(module);
+    const HelpTable* t = m != nullptr ? findById(m->helpTables, id) : nullptr;
+    return t != nullptr ? t->entries : std::span<const HelpTableEntry>();
+}
+
+std::span<const HelpSubtableItem> pmFindHelpSubtable(HMODULE module, ULONG id) {
+    const PmResourceModule* m = pmResources(module);
+    const HelpSubtable* t = m != nullptr ? findById(m->helpSubtables, id) : nullptr;
+    return t != nullptr ? t->items : std::span<const HelpSubtableItem>();
+}
+
+HPOINTER WinLoadPointer(HWND, HMODULE module, ULONG id) {
     pmEnsureApplication();
-    initIconResources();
+    const PmResourceModule* m = pmResources(module);
+    if (m == nullptr || m->iconDirectory == nullptr) return nullptr;
+    const QString path =
+        QStringLiteral("%1/%2.svg").arg(QString::fromUtf8(m->iconDirectory)).arg(id);
     // Icons stay loaded until the process ends, as the program expects.
-    static std::map<ULONG, std::unique_ptr<PmPointer>> loaded;
-    if (auto it = loaded.find(id); it != loaded.end()) return it->second.get();
-    const QString path = QStringLiteral(":/icons/%1.svg").arg(id);
+    static std::map<QString, std::unique_ptr<PmPointer>> loaded;
+    if (auto it = loaded.find(path); it != loaded.end()) return it->second.get();
     if (!QFile::exists(path)) return nullptr;
     auto pointer = std::make_unique<PmPointer>();
     pointer->id = id;
     pointer->icon = QIcon(path);
-    return loaded.emplace(id, std::move(pointer)).first->second.get();
+    return loaded.emplace(path, std::move(pointer)).first->second.get();
 }
 
-LONG WinLoadString(HAB, HMODULE, ULONG id, LONG bufferSize, PSZ buffer) {
-    PCSZ text = resFindString(id);
+LONG WinLoadString(HAB, HMODULE module, ULONG id, LONG bufferSize, PSZ buffer) {
+    PCSZ text = pmFindString(module, id);
     return pmCopyText(text != nullptr ? text : "", bufferSize, buffer);
 }

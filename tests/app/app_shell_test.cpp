@@ -229,6 +229,47 @@ TEST_F(AppShellTest, HelpInDialogsShowsEachDialogsPanel) {
     EXPECT_EQ(panels, (std::vector<int>{kPanelForm, kPanelAreaMark}));
 }
 
+// "Dienste", "Mailer" from the keyboard: the outbound typed there is
+// written to VuzEduv.CFG at exit, after the links; F1 shows the dialog's panel.
+TEST_F(AppShellTest, MailerFromTheServicesMenuSetsTheOutbound) {
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\nAreaLink QEL.ONE\r\n");
+    writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\n");
+    const std::string outbound = (root_ / "binkd outb").string();
+    int panel = 0;
+    bool opened = false;
+    runWithMain([&](HWND mainDialog) {
+        whenModal([&](HWND mailer) {
+            opened = WinQueryWindowUShort(mailer, QWS_ID) == kMailerDialogId;
+            focusControl(mailer, kMailerOutbound);
+            QWidget* field = widgetOf(mailer, kMailerOutbound);
+            QTest::keyClick(field, Qt::Key_F1);
+            panel = shownPanelRes();
+            if (helpWindow()) helpWindow()->hide();
+            focusControl(mailer, kMailerOutbound);
+            QTest::keyClicks(field, QString::fromStdString(outbound));
+            clickControl(mailer, kMailerOk);
+        });
+        QWidget* frame = pmWidgetOf(mainDialog);
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        pressKey(Qt::Key_D, Qt::AltModifier);
+        QMenu* menu = pulldown(mainDialog, "&Dienste");
+        ASSERT_TRUE(menu && QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QTest::keyClick(menu, Qt::Key_M);
+        QTest::qWaitFor([&] { return opened; });
+        WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(panel, kPanelMailer);
+    EXPECT_STREQ(cfgGetOutbound(), outbound.c_str());
+    const std::string tail = "AreaLink      QEL.ONE\r\n\r\nOutbound      " + outbound +
+                             "\r\n\r\n;********************** End of File "
+                             "**********************\r\n";
+    const std::string config = readFile("VuzEduv.CFG");
+    ASSERT_GE(config.size(), tail.size());
+    EXPECT_EQ(config.substr(config.size() - tail.size()), tail);
+}
+
 TEST_F(AppShellTest, AreaListPanelShowsTheCatalogue) {
     writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
     writeFile("QelAreas.DAT", "QEL.OS2.UTIL U Util Utilities for OS/2\r\nQEL.INFO A Info News\r\n");

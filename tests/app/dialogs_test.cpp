@@ -13,12 +13,14 @@
 #include "app/generators/dummy_tics_dialog.h"
 #include "app/generators/maximus_dialog.h"
 #include "app/generators/ticker_dialog.h"
+#include "app/mailer/mailer_dialog.h"
 #include "app/notice_dialog.h"
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
 #include "core/config/settings.h"
 #include "core/form/form_data.h"
 #include "core/host/host_files.h"
+#include "core/text/str.h"
 #include "pm_test_support.h"
 #include "work_dir_test.h"
 
@@ -402,7 +404,10 @@ TEST_F(DialogsTest, FormReportsFirstIncompletePageAndTurnsToIt) {
 
 TEST_F(DialogsTest, CompleteFormIsWrittenOnCloseRequestAndNamedInTheNotice) {
     std::string noticeText;
+    bool mailerBoxShown = true;
     run(kFormDialogId, FormDlgProc, [&](HWND form) {
+        // Without an outbound the form is the one it always was.
+        mailerBoxShown = WinIsWindowVisible(WinWindowFromID(form, kFormSendCrash));
         fillForm(form);
         whenModal([&](HWND notice) {
             noticeText = fieldText(notice, kNoticeText);
@@ -415,6 +420,103 @@ TEST_F(DialogsTest, CompleteFormIsWrittenOnCloseRequestAndNamedInTheNotice) {
     const std::string file = readFile("24480012.QEL");
     EXPECT_NE(file.find("\r\nStadt.........: 12345 Kiel\r\n"), std::string::npos);
     EXPECT_NE(file.find("\r\nUplink........: 2:2448/1\r\n\r\n\r\n****"), std::string::npos);
+    EXPECT_FALSE(mailerBoxShown);
+    EXPECT_EQ(noticeText, strPrintf(resFindString(kStrFormCreated), "24480012.QEL", AdminAddress));
+}
+
+// With an outbound set the form offers to queue itself, checked at first;
+// OK writes the file, lists it in the crash flow file for the administrator
+// and says so. With the box cleared it is written only, as before.
+TEST_F(DialogsTest, FormWithMailerQueuesItselfForTheAdministrator) {
+    fs::create_directories(root_ / "outb");
+    cfgSetOutbound((root_ / "outb").string());
+    struct Case {
+        bool clear;
+        const char* notice;
+    };
+    for (const Case& c :
+         {Case{false, resFindString(kStrFormQueued)}, Case{true, resFindString(kStrFormCreated)}}) {
+        SCOPED_TRACE(c.clear ? "box cleared" : "box as it opens");
+        fs::remove_all(root_ / "outb" / "09900064.clo");
+        formData = FormData{};
+        std::string noticeText;
+        bool shown = false, checkedAtFirst = false;
+        run(kFormDialogId, FormDlgProc, [&](HWND form) {
+            const HWND box = WinWindowFromID(form, kFormSendCrash);
+            shown = WinIsWindowVisible(box);
+            checkedAtFirst = SHORT1FROMMR(WinSendMsg(box, BM_QUERYCHECK, 0, 0)) == 1;
+            if (c.clear) {  // by its mnemonic, from the keyboard
+                focusControl(form, kFormOk);
+                pressKey(Qt::Key_C, Qt::AltModifier);
+                QTRY_COMPARE(SHORT1FROMMR(WinSendMsg(box, BM_QUERYCHECK, 0, 0)), 0);
+            }
+            fillForm(form);
+            whenModal([&](HWND notice) {
+                noticeText = fieldText(notice, kNoticeText);
+                clickControl(notice, kNoticeOk);
+            });
+            clickControl(form, kFormOk);
+        });
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(checkedAtFirst);
+        EXPECT_EQ(noticeText, strPrintf(c.notice, "24480012.QEL", AdminAddress));
+        ASSERT_TRUE(fs::exists(root_ / "24480012.QEL"));
+        if (c.clear) {
+            EXPECT_FALSE(fs::exists(root_ / "outb" / "09900064.clo"));
+        } else {
+            EXPECT_EQ(readFile(root_ / "outb" / "09900064.clo"),
+                      fs::canonical(root_ / "24480012.QEL").string() + "\n");
+        }
+        EXPECT_FALSE(fs::exists(root_ / "outb" / "09900064.bsy"));
+        EXPECT_TRUE(messageBoxes_.empty());
+    }
+}
+
+// A form that cannot be queued is written all the same; a message names the
+// reason, and the notice asks the sysop to send it by hand.
+TEST_F(DialogsTest, FormThatCannotBeQueuedSaysWhy) {
+    cfgSetOutbound("D:\\Binkley\\Outbound");
+    std::string noticeText;
+    run(kFormDialogId, FormDlgProc, [&](HWND form) {
+        fillForm(form);
+        whenModal([&](HWND notice) {
+            noticeText = fieldText(notice, kNoticeText);
+            clickControl(notice, kNoticeOk);
+        });
+        clickControl(form, kFormOk);
+    });
+    EXPECT_TRUE(fs::exists(root_ / "24480012.QEL"));
+    ASSERT_EQ(messageBoxes_.size(), 1u);
+    EXPECT_EQ(messageBoxes_[0],
+              "Das Antragsformular '24480012.QEL' konnte nicht im Outbound des Mailers "
+              "eingetragen werden. Das Outbound-Verzeichnis 'D:\\Binkley\\Outbound' gibt es "
+              "nicht.");
+    EXPECT_EQ(noticeText, strPrintf(resFindString(kStrFormCreated), "24480012.QEL", AdminAddress));
+}
+
+TEST_F(DialogsTest, MailerDialogShowsAndStoresTheOutbound) {
+    cfgSetOutbound("D:\\Binkley\\Outbound");
+    std::string shown;
+    run(kMailerDialogId, MailerDlgProc, [&](HWND d) {
+        shown = fieldText(d, kMailerOutbound);
+        typeInto(d, kMailerOutbound, "/var/spool/ftn/outb");
+        clickControl(d, kMailerCancel);
+    });
+    EXPECT_EQ(shown, "D:\\Binkley\\Outbound");
+    EXPECT_STREQ(cfgGetOutbound(), "D:\\Binkley\\Outbound");  // Cancel changes nothing
+
+    run(kMailerDialogId, MailerDlgProc, [&](HWND d) {
+        typeInto(d, kMailerOutbound, "/var/spool/ftn/outb");
+        clickControl(d, kMailerOk);
+    });
+    EXPECT_STREQ(cfgGetOutbound(), "/var/spool/ftn/outb");
+
+    // An emptied field switches the mailer off.
+    run(kMailerDialogId, MailerDlgProc, [&](HWND d) {
+        typeInto(d, kMailerOutbound, "");
+        clickControl(d, kMailerOk);
+    });
+    EXPECT_STREQ(cfgGetOutbound(), "");
 }
 
 }  // namespace

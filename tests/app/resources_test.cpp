@@ -2,6 +2,8 @@
 // byte in code page 437, template structure and the menu.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <set>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "app/resources/resources.h"
 #include "core/host/cp437.h"
 #include "pm/pm.h"
+#include "pm/pm_qt.h"
 
 namespace {
 
@@ -47,6 +50,9 @@ TEST(StringTable, EveryStringByteForByte) {
          "Das Konfigurationsfile 'VuzEduv.CFG' ist leer. Wenn Sie das Tool zum ersten Mal "
          "benutzen, können Sie die Meldung ignorieren."},
         {kStrAreasEmpty, "Das Area-Definitionsfile 'QelAreas.DAT' ist leer."},
+        {kStrFormQueued,
+         "Das Antragsformular wurde unter dem Namen '%s' in dem aktuellen Verzeichnis erzeugt und "
+         "im Outbound Ihres Mailers per Crash an 'QEL-Verwalter', %s, eingetragen."},
         {kStrTabGeneral, "Allgemein"},
         {kStrTabLines, "Lines"},
         {kStrTabNetwork, "QEL"},
@@ -62,7 +68,7 @@ TEST(StringTable, EveryStringByteForByte) {
 TEST(StringTable, CutToTheBufferAndMissingStringsEmpty) {
     EXPECT_EQ(loadString(kStrFormCreatedTitle, 9), "QEL Info");
     EXPECT_EQ(loadString(kStrFormCreatedTitle, 1), "");
-    EXPECT_EQ(loadString(kStrAreasEmpty + 1), "");
+    EXPECT_EQ(loadString(kStrFormQueued + 1), "");
     char untouched[1] = {'x'};
     EXPECT_EQ(WinLoadString(nullptr, 0, kStrFormCreatedTitle, 0, untouched), 0);
     EXPECT_EQ(untouched[0], 'x');
@@ -98,6 +104,11 @@ TEST(DialogTemplates, TitlesAndTextsInCodePage437) {
         {kProductInfoDialogId, kProductTitle, "QEL Info for OS/2 2.x"},
         {kProductInfoDialogId, kProductMadeForYou, "Made for YOU!"},
         {kFormLinesPageId, kFormIsdnDataLabel, "Tel. (Data):"},
+        {kFormDialogId, kFormSendCrash, "Antrag per ~Crash an den QEL-Verwalter schicken"},
+        {kMailerDialogId, 0, "Mailer für den Antrag"},
+        {kMailerDialogId, kMailerNote,
+         "Das Outbound Ihres Mailers für Zone 2. Leer lassen, wenn Sie den Antrag selbst "
+         "verschicken."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.dialog) + "/" + std::to_string(c.control));
@@ -134,7 +145,10 @@ TEST(DialogTemplates, ControlsInTemplateOrderWithUniqueIds) {
          {kDummySetupBox, kDummyPathLabel, kDummyPath, kDummyOriginLabel, kDummyOrigin,
           kDummyPasswordLabel, kDummyPassword, kDummyFormatBox, kDummyComplete, kDummyToLabel,
           kDummyTo, kGeneratorCancel, kGeneratorHelp, kGeneratorOk}},
-        {kFormDialogId, {kFormOk, kFormCancel, kFormHelp, kFormNotebook}},
+        {kFormDialogId, {kFormOk, kFormCancel, kFormHelp, kFormNotebook, kFormSendCrash}},
+        {kMailerDialogId,
+         {kMailerBox, kMailerOutboundLabel, kMailerOutbound, kMailerNote, kMailerOk, kMailerCancel,
+          kMailerHelp}},
         {kFormNetworkPageId,
          {kFormNetworkBox, kFormCityCodeLabel, kFormCityCode, kFormUplinkLabel, kFormUplink,
           kFormSessionPasswordLabel, kFormSessionPassword, kFormActionPasswordLabel,
@@ -159,7 +173,7 @@ TEST(DialogTemplates, ControlsInTemplateOrderWithUniqueIds) {
             EXPECT_LE(item.y + item.cy, t->cy) << item.id;
         }
     }
-    EXPECT_EQ(resAllDialogs().size(), 13u);
+    EXPECT_EQ(resAllDialogs().size(), 14u);
 }
 
 TEST(DialogTemplates, StylesTheDialogsRelyOn) {
@@ -174,7 +188,8 @@ TEST(DialogTemplates, StylesTheDialogsRelyOn) {
                          {kAreaMarkDialogId, kAreaMarkOk},
                          {kMaximusDialogId, kGeneratorOk},
                          {kAdeptDialogId, kGeneratorOk},
-                         {kTickerDialogId, kGeneratorOk}}) {
+                         {kTickerDialogId, kGeneratorOk},
+                         {kMailerDialogId, kMailerOk}}) {
         SCOPED_TRACE(d);
         EXPECT_TRUE(style(d, ok) & BS_DEFAULT);
     }
@@ -186,7 +201,8 @@ TEST(DialogTemplates, StylesTheDialogsRelyOn) {
                          {kAdeptDialogId, kGeneratorHelp},
                          {kTickerDialogId, kGeneratorHelp},
                          {kDummyTicsDialogId, kGeneratorHelp},
-                         {kFormDialogId, kFormHelp}}) {
+                         {kFormDialogId, kFormHelp},
+                         {kMailerDialogId, kMailerHelp}}) {
         SCOPED_TRACE(d);
         EXPECT_TRUE(style(d, id) & BS_HELP);
     }
@@ -204,6 +220,9 @@ TEST(DialogTemplates, StylesTheDialogsRelyOn) {
     EXPECT_EQ(style(kTickerDialogId, kTickerJunkTick) & BS_PRIMARYSTYLES,
               ULONG{BS_AUTORADIOBUTTON});
     EXPECT_EQ(style(kFormLinesPageId, kFormHasIsdn) & BS_PRIMARYSTYLES, ULONG{BS_AUTOCHECKBOX});
+    // The mailer check box is hidden until an outbound is set.
+    EXPECT_EQ(style(kFormDialogId, kFormSendCrash) & (BS_PRIMARYSTYLES | WS_VISIBLE | WS_TABSTOP),
+              ULONG{BS_AUTOCHECKBOX | WS_TABSTOP});
     EXPECT_FALSE(resFindDialog(kMainDialogId)->style & WS_VISIBLE);  // built hidden
 }
 
@@ -227,13 +246,44 @@ TEST(MenuTemplate, MainMenuItemsAndPullDowns) {
     EXPECT_EQ(items,
               (std::set<USHORT>{kCmdIdea, kCmdRealisation, kCmdEchos, kCmdRouting, kCmdMagics,
                                 kCmdFormInfo, kCmdMarkAreas, kCmdMaximus, kCmdTicker, kCmdDummyTics,
-                                kCmdForm, kCmdExit, kCmdHelpIndex, kCmdGeneralHelp, kCmdHelpForHelp,
-                                kCmdProductInfo, kCmdMembers, kCmdAdept}));
-    const MenuItemTemplate& help = menu->items[21];
+                                kCmdForm, kCmdMailer, kCmdExit, kCmdHelpIndex, kCmdGeneralHelp,
+                                kCmdHelpForHelp, kCmdProductInfo, kCmdMembers, kCmdAdept}));
+    const MenuItemTemplate& help = menu->items[22];
     EXPECT_EQ(help.id, kMenuHelp);
     EXPECT_EQ(help.style & (MIS_HELP | MIS_BUTTONSEPARATOR), MIS_HELP | MIS_BUTTONSEPARATOR);
-    EXPECT_EQ(std::string(menu->items[24].text), utf8ToCp437("Hilfe über ~Hilfe"));
+    EXPECT_EQ(std::string(menu->items[25].text), utf8ToCp437("Hilfe über ~Hilfe"));
+    // "Dienste": the new item between "Antrag" and "Ende", mnemonics apart.
+    EXPECT_EQ(menu->items[18].id, kCmdForm);
+    EXPECT_EQ(menu->items[19].id, kCmdMailer);
+    EXPECT_EQ(std::string(menu->items[19].text), "~Mailer");
+    EXPECT_EQ(menu->items[21].id, kCmdExit);
     EXPECT_EQ(resFindMenu(kMainMenuId + 1), nullptr);
+}
+
+TEST(DialogTemplates, EveryTemplateLoadsWithEveryControl) {
+    for (const DialogTemplate* t : resAllDialogs()) {
+        SCOPED_TRACE(t->id);
+        // Pages are loaded as the form loads them, as children of a dialog.
+        HWND holder = nullptr;
+        HWND d = nullptr;
+        if (t->frameFlags == 0) {
+            holder =
+                WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, 0, kFormDialogId, nullptr);
+            d = WinLoadPageDlg(holder, holder, WinDefDlgProc, t->id);
+        } else {
+            d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, 0, t->id, nullptr);
+        }
+        ASSERT_NE(d, nullptr);
+        for (const ControlTemplate& c : t->controls) {
+            HWND control = WinWindowFromID(d, c.id);
+            ASSERT_NE(control, nullptr) << c.id;
+            EXPECT_EQ(WinQueryWindowULong(control, QWL_STYLE) & ~WS_VISIBLE, c.style & ~WS_VISIBLE)
+                << c.id;
+            // Shown exactly when the template says so.
+            EXPECT_EQ(pmWidgetOf(control)->isHidden(), (c.style & WS_VISIBLE) == 0) << c.id;
+        }
+        WinDestroyWindow(holder != nullptr ? holder : d);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "app/button_icon.h"
+#include "app/form/form_dialog.h"
 #include "app/resources/ids.h"
 #include "app/resources/resources.h"
 #include "pm/pm.h"
@@ -45,7 +47,7 @@ TEST(TemplateShots, GrabEveryTemplate) {
         SCOPED_TRACE(t->id);
         if (t->id == kFormDialogId) {
             HWND form =
-                WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, FormNotebookProc, 0, kFormDialogId, nullptr);
+                WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, FormDlgProc, 0, kFormDialogId, nullptr);
             HWND book = WinWindowFromID(form, kFormNotebook);
             for (int page = 0; page < 4; ++page) {
                 ULONG id = static_cast<ULONG>(

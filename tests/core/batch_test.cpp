@@ -1,6 +1,7 @@
 // The batch mode: exit codes, messages, and the same bytes as the writers.
 #include <functional>
 
+#include "core/mailer/bso.h"
 #include "core/shell/batch.h"
 #include "gen_catalogues.h"
 
@@ -143,6 +144,8 @@ TEST_F(BatchTest, CommandLineErrorsGiveUsageAndExitTwo) {
         {{"generate", "maximus", "adept"}, "qelinfo: Unbekanntes Argument: 'adept'\n\n"},
         {{"check", "now"}, "qelinfo: Unbekanntes Argument: 'now'\n\n"},
         {{"--version", "x"}, "qelinfo: Unbekanntes Argument: 'x'\n\n"},
+        {{"send-form"}, "qelinfo: FILE fehlt.\n\n"},
+        {{"send-form", "a.QEL", "b.QEL"}, "qelinfo: Unbekanntes Argument: 'b.QEL'\n\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -162,6 +165,7 @@ TEST_F(BatchTest, HelpAndVersion) {
     EXPECT_EQ(help.code, BatchOk);
     EXPECT_EQ(help.out.substr(0, kUsageStart.size()), kUsageStart);
     EXPECT_NE(help.out.find("  generate FORMAT"), std::string::npos);
+    EXPECT_NE(help.out.find("  send-form FILE"), std::string::npos);
     EXPECT_NE(help.out.find("R\xC3\xBC"
                             "ckgabewerte"),
               std::string::npos);
@@ -327,6 +331,90 @@ TEST_F(BatchTest, CheckPrintsTheStartupNotices) {
             EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), c.config);
         }
     }
+}
+
+class SendFormTest : public BatchTest {
+  public:
+    void SetUp() override {
+        BatchTest::SetUp();
+        fs::create_directories(root_ / "outb");
+        writeBytes(root_ / "24480012.QEL", "Antrag\r\n");
+        bsoSetPause([this](std::chrono::milliseconds) { ++pauses_; });
+    }
+    void TearDown() override {
+        bsoSetPause({});
+        BatchTest::TearDown();
+    }
+    std::string flowFile() const { return (root_ / "outb" / "09900064.clo").string(); }
+    int pauses_ = 0;
+};
+
+TEST_F(SendFormTest, QueuesTheFormOnceAndSaysWhere) {
+    const std::string config = "Outbound " + (root_ / "outb").string() + "\r\n";
+    writeBytes(root_ / "VuzEduv.CFG", config);
+    const std::string line = fs::canonical(root_ / "24480012.QEL").string() + "\n";
+
+    BatchRun run = runArgs({"send-form", "24480012.QEL"});
+    EXPECT_EQ(run.code, BatchOk) << run.err;
+    EXPECT_EQ(run.out, "24480012.QEL: per Crash an 'QEL-Verwalter', 2:2448/100, eingetragen: " +
+                           flowFile() + "\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(readBytes(flowFile()), line);
+
+    // Again, named in other letter case as on OS/2: found, and not listed twice.
+    run = runArgs({"send-form", "24480012.qel"});
+    EXPECT_EQ(run.code, BatchOk) << run.err;
+    EXPECT_EQ(run.out,
+              "24480012.qel: per Crash an 'QEL-Verwalter', 2:2448/100, war schon "
+              "eingetragen: " +
+                  flowFile() + "\n");
+    EXPECT_EQ(readBytes(flowFile()), line);
+    // The configuration is read, never written.
+    EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), config);
+}
+
+TEST_F(SendFormTest, ExitCodesOfWhatStopsIt) {
+    struct Case {
+        const char* trace;
+        std::string config;  // empty: no VuzEduv.CFG
+        const char* file;
+        int code;
+        std::string err;
+    };
+    const std::string outb = (root_ / "outb").string();
+    const Case cases[] = {
+        {"no configuration", "", "24480012.QEL", BatchInputMissing,
+         "qelinfo: Outbound ist nicht eingestellt (Outbound in VuzEduv.CFG).\n"},
+        {"no outbound set", "AreasPath D:\\Files\r\n", "24480012.QEL", BatchInputMissing,
+         "qelinfo: Outbound ist nicht eingestellt (Outbound in VuzEduv.CFG).\n"},
+        {"file missing", "Outbound " + outb + "\r\n", "24480099.QEL", BatchInputMissing,
+         "qelinfo: Das File '24480099.QEL' gibt es nicht.\n"},
+        {"outbound missing", "Outbound D:\\Binkley\\Outbound\r\n", "24480012.QEL", BatchNotWritten,
+         "qelinfo: 24480012.QEL nicht eingetragen: Das Outbound-Verzeichnis "
+         "'D:\\Binkley\\Outbound' gibt es nicht.\n"},
+        {"mailer busy", "Outbound " + outb + "\r\n", "24480012.QEL", BatchNotWritten,
+         "qelinfo: 24480012.QEL nicht eingetragen: Der Mailer ist gerade mit 2:2448/100 "
+         "besch\xC3\xA4"
+         "ftigt (Busy-Flag '" +
+             outb +
+             "/09900064.bsy'). Bitte sp\xC3\xA4ter noch "
+             "einmal versuchen; l\xC3\xA4uft kein Mailer, ist das Flag veraltet und kann "
+             "gel\xC3\xB6scht werden.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trace);
+        fs::remove(root_ / "VuzEduv.CFG");
+        if (!c.config.empty()) writeBytes(root_ / "VuzEduv.CFG", c.config);
+        fs::remove(root_ / "outb" / "09900064.bsy");
+        if (c.code == BatchNotWritten && c.config.find(outb) != std::string::npos)
+            writeBytes(root_ / "outb" / "09900064.bsy", "1\n");
+        const BatchRun run = runArgs({"send-form", c.file});
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_FALSE(fs::exists(flowFile()));
+    }
+    EXPECT_EQ(pauses_, kBsoBusyTries - 1);
 }
 
 }  // namespace

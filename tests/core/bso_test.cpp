@@ -1,0 +1,300 @@
+// Queueing a file in the mailer's outbound: flow-file names, appending, the
+// busy flag, and every failure reported.
+#include "core/mailer/bso.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "gen_test_support.h"
+
+namespace gentest {
+namespace {
+
+constexpr char kAdmin[] = "2:2448/100";
+
+class BsoTest : public TempWorld {
+  public:
+    void SetUp() override {
+        TempWorld::SetUp();
+        outbound_ = root_ / "outb";
+        fs::create_directories(outbound_);
+        writeBytes(root_ / "24480012.QEL", "Antrag\r\n");
+        form_ = fs::canonical(root_ / "24480012.QEL").string();
+        pauses_ = 0;
+        bsoSetPause([this](std::chrono::milliseconds pause) {
+            EXPECT_EQ(pause, kBsoBusyPause);
+            ++pauses_;
+            if (onPause_) onPause_(pauses_);
+        });
+    }
+    void TearDown() override {
+        bsoSetPause({});
+        TempWorld::TearDown();
+    }
+
+    int queue(BsoReport& report, const char* address = kAdmin) {
+        return bsoQueueFile(outbound_.string(), address, "24480012.QEL", &report);
+    }
+    // The outbound's files and their bytes.
+    std::map<std::string, std::string> outbound() const { return readTree(outbound_); }
+
+    fs::path outbound_;
+    std::string form_;  // absolute path of the form file
+    int pauses_ = 0;
+    std::function<void(int)> onPause_;
+};
+
+TEST(BsoNames, FlowFileAndBusyFlagForNodesAndPoints) {
+    struct Case {
+        const char* address;
+        const char* flow;
+        const char* busy;
+    };
+    const Case cases[] = {
+        {"2:2448/100", "09900064.clo", "09900064.bsy"},
+        {"1:1/0", "00010000.clo", "00010000.bsy"},
+        {"2:2448/100.1", "09900064.pnt/00000001.clo", "09900064.pnt/00000001.bsy"},
+        {"2:2448/100.0", "09900064.clo", "09900064.bsy"},
+        {"3:65535/65535.65535", "ffffffff.pnt/0000ffff.clo", "ffffffff.pnt/0000ffff.bsy"},
+        {"21:10/2748.4096", "000a0abc.pnt/00001000.clo", "000a0abc.pnt/00001000.bsy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        FidoAddress a;
+        ASSERT_TRUE(bsoParseAddress(c.address, a));
+        EXPECT_EQ(bsoFlowFileName(a), c.flow);
+        EXPECT_EQ(bsoBusyFlagName(a), c.busy);
+    }
+    for (const char* bad :
+         {"", "2:2448", "2:2448/", "0:1/1", ":1/1", "2:65536/1", "2:1/65536", "2:1/1.65536",
+          "2:2448/100.", "2:2448/100x", "2:2448/100@fidonet", " 2:2448/100", "2:-1/1"}) {
+        SCOPED_TRACE(bad);
+        FidoAddress a;
+        EXPECT_FALSE(bsoParseAddress(bad, a));
+    }
+}
+
+TEST_F(BsoTest, NewFlowFileHoldsTheAbsolutePathAndNoFlagStays) {
+    BsoReport report;
+    ASSERT_EQ(queue(report), BsoQueued) << report.message;
+    EXPECT_FALSE(report.alreadyListed);
+    EXPECT_EQ(report.line, form_);
+    EXPECT_EQ(report.message, "");
+    EXPECT_EQ(fs::path(report.flowFile), outbound_ / "09900064.clo");
+    const std::map<std::string, std::string> expected = {{"09900064.clo", form_ + "\n"}};
+    EXPECT_EQ(outbound(), expected);
+    EXPECT_EQ(pauses_, 0);
+}
+
+TEST_F(BsoTest, AppendsWithoutDisturbingTheLinesThere) {
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    };
+    const std::string line = form_;
+    const Case cases[] = {
+        {"LF lines", "^/ftn/out/0990ffff.su0\n#/ftn/out/a.tic\n",
+         "^/ftn/out/0990ffff.su0\n#/ftn/out/a.tic\n" + line + "\n"},
+        {"CR LF lines keep CR LF", "/ftn/a.zip\r\n", "/ftn/a.zip\r\n" + line + "\r\n"},
+        {"last line without its end", "/ftn/a.zip", "/ftn/a.zip\n" + line + "\n"},
+        {"CR LF, last line without its end", "/a\r\n/b", "/a\r\n/b\r\n" + line + "\r\n"},
+        {"empty flow file", "", line + "\n"},
+        // A line the mailer marked as sent does not send the file again.
+        {"sent line", "~" + line + "\n", "~" + line + "\n" + line + "\n"},
+        {"comment line", "!" + line + "\n", "!" + line + "\n" + line + "\n"},
+        {"another file with the same beginning", line + ".bak\n", line + ".bak\n" + line + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(outbound_ / "09900064.clo", c.before);
+        BsoReport report;
+        ASSERT_EQ(queue(report), BsoQueued) << report.message;
+        EXPECT_FALSE(report.alreadyListed);
+        const std::map<std::string, std::string> expected = {{"09900064.clo", c.after}};
+        EXPECT_EQ(outbound(), expected);
+    }
+}
+
+TEST_F(BsoTest, AFileListedAlreadyIsNotListedTwice) {
+    const std::string line = form_;
+    const std::string flows[] = {
+        line + "\n",           "/ftn/a.zip\r\n" + line + "\r\n/ftn/b.zip\r\n",
+        "/ftn/a.zip\n" + line,  // the last line, without its end
+        "^" + line + "\n",      // sent, then deleted: still sent
+        "#" + line + "  \n",    // truncated after sending; trailing blanks
+        "@" + line + "\n",
+    };
+    for (const std::string& flow : flows) {
+        SCOPED_TRACE(visible(flow));
+        writeBytes(outbound_ / "09900064.clo", flow);
+        BsoReport report;
+        ASSERT_EQ(queue(report), BsoQueued) << report.message;
+        EXPECT_TRUE(report.alreadyListed);
+        const std::map<std::string, std::string> expected = {{"09900064.clo", flow}};
+        EXPECT_EQ(outbound(), expected);
+    }
+
+    // Twice in a row from an empty outbound: one line.
+    fs::remove(outbound_ / "09900064.clo");
+    BsoReport first, second;
+    ASSERT_EQ(queue(first), BsoQueued);
+    ASSERT_EQ(queue(second), BsoQueued);
+    EXPECT_FALSE(first.alreadyListed);
+    EXPECT_TRUE(second.alreadyListed);
+    EXPECT_EQ(readBytes(outbound_ / "09900064.clo"), line + "\n");
+}
+
+TEST_F(BsoTest, PointsGetTheirBossDirectory) {
+    BsoReport report;
+    ASSERT_EQ(queue(report, "2:2448/100.7"), BsoQueued) << report.message;
+    const std::map<std::string, std::string> expected = {
+        {"09900064.pnt/00000007.clo", form_ + "\n"}};
+    EXPECT_EQ(outbound(), expected);
+    // An existing boss directory is used as it is.
+    ASSERT_EQ(queue(report, "2:2448/100.8"), BsoQueued) << report.message;
+    EXPECT_EQ(outbound().size(), 2u);
+}
+
+// An OS/2 outbound on a drive: mapped like every other path, and an
+// existing flow file in other letter case is the one appended to.
+TEST_F(BsoTest, OutboundAsAnOs2PathFindsTheFlowFileInAnyCase) {
+    const fs::path out = drive('D') / "FTN" / "OUTB";
+    writeBytes(out / "09900064.CLO", "D:\\FILES\\A.ZIP\r\n");
+    BsoReport report;
+    ASSERT_EQ(bsoQueueFile("d:\\ftn\\outb", kAdmin, "24480012.QEL", &report), BsoQueued)
+        << report.message;
+    const std::map<std::string, std::string> expected = {
+        {"09900064.CLO", "D:\\FILES\\A.ZIP\r\n" + form_ + "\r\n"}};
+    EXPECT_EQ(readTree(out), expected);
+}
+
+TEST_F(BsoTest, BusyFlagOfSomeoneElseIsTriedAgainThenReported) {
+    writeBytes(outbound_ / "09900064.bsy", "4711\n");
+    BsoReport report;
+    EXPECT_EQ(queue(report), BsoBusy);
+    EXPECT_EQ(report.result, BsoBusy);
+    EXPECT_EQ(pauses_, kBsoBusyTries - 1);
+    EXPECT_EQ(report.message,
+              "Der Mailer ist gerade mit 2:2448/100 besch\x84"
+              "ftigt (Busy-Flag '" +
+                  outbound_.string() +
+                  "/09900064.bsy'). Bitte sp\x84ter noch einmal versuchen; l\x84uft kein Mailer, "
+                  "ist das Flag veraltet und kann gel\x94scht werden.");
+    // The other one's flag stays, and no flow file was touched.
+    const std::map<std::string, std::string> expected = {{"09900064.bsy", "4711\n"}};
+    EXPECT_EQ(outbound(), expected);
+
+    // A flag in other letter case is the same flag.
+    fs::rename(outbound_ / "09900064.bsy", outbound_ / "09900064.BSY");
+    pauses_ = 0;
+    EXPECT_EQ(queue(report), BsoBusy);
+    EXPECT_EQ(pauses_, kBsoBusyTries - 1);
+}
+
+TEST_F(BsoTest, BusyFlagGivenBackInTimeIsTaken) {
+    writeBytes(outbound_ / "09900064.bsy", "4711\n");
+    onPause_ = [this](int pause) {
+        if (pause == 3) fs::remove(outbound_ / "09900064.bsy");
+    };
+    BsoReport report;
+    ASSERT_EQ(queue(report), BsoQueued) << report.message;
+    EXPECT_EQ(pauses_, 3);
+    const std::map<std::string, std::string> expected = {{"09900064.clo", form_ + "\n"}};
+    EXPECT_EQ(outbound(), expected);
+}
+
+// A flow file that cannot be opened fails after the flag was taken; the
+// flag is given back all the same.
+TEST_F(BsoTest, FlagIsGivenBackWhenTheFlowFileFails) {
+    fs::create_directories(outbound_ / "09900064.clo");
+    BsoReport report;
+    EXPECT_EQ(queue(report), BsoWriteFailed);
+    EXPECT_EQ(report.message, "Das Flow-File '" + outbound_.string() +
+                                  "/09900064.clo' kann nicht geschrieben werden (ein Verzeichnis "
+                                  "dieses Namens ist im Weg).");
+    EXPECT_FALSE(fs::exists(outbound_ / "09900064.bsy"));
+}
+
+TEST_F(BsoTest, EveryFailureIsReported) {
+    struct Case {
+        const char* name;
+        std::string outbound;
+        const char* address;
+        const char* file;
+        int result;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"no outbound set", "", kAdmin, "24480012.QEL", BsoNoOutbound,
+         "Das Outbound-Verzeichnis '' gibt es nicht."},
+        {"outbound missing", "/no/such/outb", kAdmin, "24480012.QEL", BsoNoOutbound,
+         "Das Outbound-Verzeichnis '/no/such/outb' gibt es nicht."},
+        {"outbound is a file", "24480012.QEL", kAdmin, "24480012.QEL", BsoNoOutbound,
+         "Das Outbound-Verzeichnis '24480012.QEL' gibt es nicht."},
+        {"file missing", outbound_.string(), kAdmin, "00000000.QEL", BsoNoFile,
+         "Das File '00000000.QEL' gibt es nicht."},
+        {"file is a directory", outbound_.string(), kAdmin, "outb", BsoNoFile,
+         "Das File 'outb' gibt es nicht."},
+        {"bad address", outbound_.string(), "2:2448", "24480012.QEL", BsoBadAddress,
+         "'2:2448' ist keine FidoNet-Adresse."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BsoReport report;
+        EXPECT_EQ(bsoQueueFile(c.outbound, c.address, c.file, &report), c.result);
+        EXPECT_EQ(report.result, c.result);
+        EXPECT_EQ(report.message, c.message);
+        EXPECT_TRUE(outbound().empty());
+    }
+}
+
+TEST_F(BsoTest, UnwritableOutboundIsReported) {
+    fs::permissions(outbound_, fs::perms(0555));
+    if (::access(outbound_.c_str(), W_OK) == 0) {
+        fs::permissions(outbound_, fs::perms(0755));
+        GTEST_SKIP() << "running with rights that ignore permissions";
+    }
+    BsoReport report;
+    EXPECT_EQ(queue(report), BsoWriteFailed);
+    fs::permissions(outbound_, fs::perms(0755));
+    EXPECT_EQ(report.message, "Das Busy-Flag '" + outbound_.string() +
+                                  "/09900064.bsy' kann nicht angelegt werden (keine "
+                                  "Schreibrechte).");
+    EXPECT_TRUE(outbound().empty());
+    EXPECT_EQ(pauses_, 0);
+}
+
+// A flow file that cannot grow (a full disk, here a file size limit, which
+// holds for root too) keeps its old lines, and the flag is given back.
+TEST_F(BsoTest, FailedAppendKeepsTheOldLines) {
+    const std::string before = "/ftn/a.zip\n/ftn/b.zip\n";
+    for (const bool exists : {true, false}) {
+        SCOPED_TRACE(exists ? "existing flow file" : "new flow file");
+        if (exists) writeBytes(outbound_ / "09900064.clo", before);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{before.size() + 3, before.size() + 3};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            BsoReport report;
+            const int result = queue(report);
+            const bool named =
+                report.message.find("kann nicht geschrieben werden") != std::string::npos;
+            ::_exit(result == BsoWriteFailed && named ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        std::map<std::string, std::string> expected;
+        if (exists) expected["09900064.clo"] = before;
+        EXPECT_EQ(outbound(), expected);
+        fs::remove(outbound_ / "09900064.clo");
+    }
+}
+
+}  // namespace
+}  // namespace gentest

@@ -133,6 +133,19 @@ TEST_F(FormFileTest, SecondWriteReplacesTheFirst) {
     EXPECT_EQ(readTree(root_).size(), 1u);
 }
 
+TEST_F(FormFileTest, OwnerOnlyAlsoOverAWiderFile) {
+    writeBytes(root_ / "24480012.QEL", "old\r\n");
+    fs::permissions(root_ / "24480012.QEL", fs::perms(0644));
+    FormData form = filledForm();
+    ASSERT_TRUE(formWriteFile(form));
+    EXPECT_EQ(fs::status(root_ / "24480012.QEL").permissions() & fs::perms::all, fs::perms(0600));
+    EXPECT_NE(readBytes(root_ / "24480012.QEL"), "old\r\n");
+    // Nothing beside it: no temporary file is left behind.
+    const auto tree = readTree(root_);
+    ASSERT_EQ(tree.size(), 1u);
+    EXPECT_EQ(tree.begin()->first, "24480012.QEL");
+}
+
 TEST_F(FormFileTest, FileThatCannotBeCreatedKeepsItsName) {
     fs::create_directories(root_ / "24480012.QEL" / "in-the-way");
     FormData form = filledForm();

@@ -38,7 +38,7 @@ TEST_F(ShippedLibrary, OffersEveryPanelTheProgramAsksFor) {
          {"idee", "reali", "echos", "routing", "magics", "antrag", "teilnehmer"}) {
         EXPECT_GE(ipfFindPanelByName(library, name), 0) << name;
     }
-    for (int res : {5101, 5201, 5301, 5401, 5501, 5601, 5701, 5801, 5901}) {
+    for (int res : {5101, 5201, 5301, 5401, 5501, 5601, 5701, 5801, 5901, 5951}) {
         EXPECT_GE(ipfFindPanelByRes(library, res), 0) << res;
     }
 }

@@ -27,6 +27,10 @@ TEST(NoticeText, TitlesAndMessagesOfEveryKind) {
         {NoticeFormCreated, "QEL Info - Antragsformular erzeugt!",
          "Das Antragsformular wurde unter dem Namen '24480012.QEL' in dem aktuellen Verzeichnis "
          "erzeugt. Bitte senden Sie es per Crash an 'QEL-Verwalter', 2:2448/1000."},
+        {NoticeFormQueued, "QEL Info - Antragsformular erzeugt!",
+         "Das Antragsformular wurde unter dem Namen '24480012.QEL' in dem aktuellen Verzeichnis "
+         "erzeugt und im Outbound Ihres Mailers per Crash an 'QEL-Verwalter', 2:2448/1000, "
+         "eingetragen."},
         {NoticeFormIncomplete, "QEL Info - Unvollst\x84ndige Angaben!",
          "Es wurden nicht alle notwendigen Eingabefelder ausgef\x81llt, bitte vervollst\x84ndigen "
          "Sie die Angaben."},

@@ -60,14 +60,19 @@ TEST_F(SettingsTest, AddedKeywordsFollowTheLinksWhenSet) {
         const char* name;
         int32_t complete;
         const char* to;
+        const char* outbound;
         const char* block;  // between the AreaLink lines and the end line
     };
     const Case cases[] = {
-        {"defaults", 0, "", ""},
-        {"complete TICs", 1, "", "TicComplete   Yes\r\n\r\n"},
-        {"To address only", 0, "2:2448/99", "TicTo         2:2448/99\r\n\r\n"},
-        {"both", 1, "2:2448/99.1 Eigene",
+        {"defaults", 0, "", "", ""},
+        {"complete TICs", 1, "", "", "TicComplete   Yes\r\n\r\n"},
+        {"To address only", 0, "2:2448/99", "", "TicTo         2:2448/99\r\n\r\n"},
+        {"both", 1, "2:2448/99.1 Eigene", "",
          "TicComplete   Yes\r\nTicTo         2:2448/99.1 Eigene\r\n\r\n"},
+        {"mailer outbound only", 0, "", "/var/spool/ftn/outb",
+         "Outbound      /var/spool/ftn/outb\r\n\r\n"},
+        {"all three", 1, "2:2448/99", "D:\\Binkley Out",
+         "TicComplete   Yes\r\nTicTo         2:2448/99\r\nOutbound      D:\\Binkley Out\r\n\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,6 +81,7 @@ TEST_F(SettingsTest, AddedKeywordsFollowTheLinksWhenSet) {
         linksAdd("QEL.INFO");
         cfgSetTicComplete(c.complete);
         cfgSetTicTo(c.to);
+        cfgSetOutbound(c.outbound);
         ASSERT_EQ(cfgWrite(), 0);
         const std::string tail = std::string(
                                      "TicPassword   \r\n"
@@ -106,6 +112,7 @@ TEST_F(SettingsTest, RoundTripWithoutMessages) {
     cfgSetAdeptPath("E:\\Adept Areas");
     cfgSetTicComplete(1);
     cfgSetTicTo("2:2448/99.1 Eigene");
+    cfgSetOutbound("E:\\Binkley Out\\outb");
     linksAdd("A.B");
     linksAdd("C");
     const Settings written = settings;
@@ -196,6 +203,8 @@ TEST_F(SettingsTest, ReadCases) {
              EXPECT_EQ(cfgGetTicComplete(), 0);
              EXPECT_STREQ(cfgGetTicTo(), "");
          }},
+        {"outbound keeps blanks, ends at ';'", "outbound D:\\Binkley Out\\outb ;c\r\n", LoadClean,
+         "", [] { EXPECT_STREQ(cfgGetOutbound(), "D:\\Binkley Out\\outb "); }},
         {"unknown keyword", "\r\n; c\r\nFoo bar\r\nAreasPath D:\\\r\n", LoadProblems,
          "WRN: Unknown keyword found {line 3}\r\n",
          [] { EXPECT_STREQ(cfgGetAreasPath(), "D:\\"); }},

@@ -14,6 +14,7 @@
 
 #include "pm/help_manager.h"
 #include "pm/pm.h"
+#include "pm_test_templates.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ MRESULT RecorderProc(HWND, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return answer ? answer(msg, mp1, mp2) : 0;
 }
 
-HELPINIT helpInit(PCSZ library, ULONG table = 0xFFFF0000u | 5000) {
+HELPINIT helpInit(PCSZ library, ULONG table = 0xFFFF0000u | kHelpTable) {
     HELPINIT init;
     init.phtHelpTable = table;
     init.pszHelpWindowTitle = "QEL-Info";
@@ -118,10 +119,10 @@ TEST(HelpInstanceCreation, FailsWithCodeAndNoInstance) {
         ULONG table;
         ULONG code;
     } const cases[] = {
-        {"LibraryMissing", "NOSUCHLIB.HLP", 0xFFFF0000u | 5000, HELPERR_LIBRARY_NOT_FOUND},
-        {"LibraryWithoutPanels", "NOPANEL.HLP", 0xFFFF0000u | 5000, HELPERR_LIBRARY_EMPTY},
-        {"NoLibraryName", nullptr, 0xFFFF0000u | 5000, HELPERR_NO_INIT},
-        {"UnknownHelpTable", "HELPTEST.HLP", 0xFFFF0000u | 4999, HELPERR_HELP_TABLE},
+        {"LibraryMissing", "NOSUCHLIB.HLP", 0xFFFF0000u | kHelpTable, HELPERR_LIBRARY_NOT_FOUND},
+        {"LibraryWithoutPanels", "NOPANEL.HLP", 0xFFFF0000u | kHelpTable, HELPERR_LIBRARY_EMPTY},
+        {"NoLibraryName", nullptr, 0xFFFF0000u | kHelpTable, HELPERR_NO_INIT},
+        {"UnknownHelpTable", "HELPTEST.HLP", 0xFFFF0000u | (kHelpTable + 1), HELPERR_HELP_TABLE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,6 +130,11 @@ TEST(HelpInstanceCreation, FailsWithCodeAndNoInstance) {
         EXPECT_EQ(WinCreateHelpInstance(nullptr, &init), nullptr);
         EXPECT_EQ(init.ulReturnCode, c.code);
     }
+    // The help table is looked for in the module HELPINIT names.
+    HELPINIT elsewhere = helpInit("HELPTEST.HLP");
+    elsewhere.hmodHelpTableModule = 7;  // registered nowhere
+    EXPECT_EQ(WinCreateHelpInstance(nullptr, &elsewhere), nullptr);
+    EXPECT_EQ(elsewhere.ulReturnCode, HELPERR_HELP_TABLE);
     EXPECT_EQ(WinCreateHelpInstance(nullptr, nullptr), nullptr);
     QDir::setCurrent(saved);
 }

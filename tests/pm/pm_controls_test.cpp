@@ -12,8 +12,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/resources/resources.h"
+#include "pm/pm_resources.h"
 #include "pm_test_support.h"
+#include "pm_test_templates.h"
 
 namespace {
 
@@ -44,46 +45,46 @@ class LoadedDialog : public ::testing::Test {
 using ListBox = LoadedDialog;
 
 TEST_F(ListBox, MultipleSelectionRoundTrip) {
-    load(3010);
-    send(3011, LM_DELETEALL);
+    load(kListDialog);
+    send(kList, LM_DELETEALL);
     const char* lines[] = {"QEL_ALPHA             Erste Area", "QEL_BETA              f\x81r OS/2",
                            "QEL_GAMMA             Dritte", "QEL_DELTA             Vierte"};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(send(3011, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(lines[i])), i);
+        EXPECT_EQ(send(kList, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(lines[i])), i);
     }
-    EXPECT_EQ(send(3011, LM_QUERYITEMCOUNT), 4);
-    EXPECT_EQ(send(3011, LM_SELECTITEM, MPFROMSHORT(1), TRUE), TRUE);
-    EXPECT_EQ(send(3011, LM_SELECTITEM, MPFROMSHORT(3), TRUE), TRUE);
+    EXPECT_EQ(send(kList, LM_QUERYITEMCOUNT), 4);
+    EXPECT_EQ(send(kList, LM_SELECTITEM, MPFROMSHORT(1), TRUE), TRUE);
+    EXPECT_EQ(send(kList, LM_SELECTITEM, MPFROMSHORT(3), TRUE), TRUE);
 
     std::vector<SHORT> selected;
-    for (auto i = static_cast<SHORT>(send(3011, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST)));
-         i != LIT_NONE; i = static_cast<SHORT>(send(3011, LM_QUERYSELECTION, MPFROMSHORT(i)))) {
+    for (auto i = static_cast<SHORT>(send(kList, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST)));
+         i != LIT_NONE; i = static_cast<SHORT>(send(kList, LM_QUERYSELECTION, MPFROMSHORT(i)))) {
         selected.push_back(i);
     }
     EXPECT_EQ(selected, (std::vector<SHORT>{1, 3}));
 
     // The text comes back in code page 437, cut to the limit with its terminator.
     char buffer[50];
-    EXPECT_EQ(send(3011, LM_QUERYITEMTEXT, MPFROM2SHORT(1, 50), MPFROMP(buffer)), 30);
+    EXPECT_EQ(send(kList, LM_QUERYITEMTEXT, MPFROM2SHORT(1, 50), MPFROMP(buffer)), 30);
     EXPECT_STREQ(buffer, lines[1]);
-    EXPECT_EQ(send(3011, LM_QUERYITEMTEXT, MPFROM2SHORT(1, 9), MPFROMP(buffer)), 8);
+    EXPECT_EQ(send(kList, LM_QUERYITEMTEXT, MPFROM2SHORT(1, 9), MPFROMP(buffer)), 8);
     EXPECT_STREQ(buffer, "QEL_BETA");
 
     // Deselecting one, then all.
-    send(3011, LM_SELECTITEM, MPFROMSHORT(1), FALSE);
-    EXPECT_EQ(send(3011, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST)), 3);
-    send(3011, LM_SELECTITEM, MPFROMSHORT(LIT_NONE), FALSE);
-    EXPECT_EQ(static_cast<SHORT>(send(3011, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST))), LIT_NONE);
+    send(kList, LM_SELECTITEM, MPFROMSHORT(1), FALSE);
+    EXPECT_EQ(send(kList, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST)), 3);
+    send(kList, LM_SELECTITEM, MPFROMSHORT(LIT_NONE), FALSE);
+    EXPECT_EQ(static_cast<SHORT>(send(kList, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST))), LIT_NONE);
     // Messages change the list without notifying the dialog.
     EXPECT_TRUE(rec.only(WM_CONTROL).empty());
 }
 
 TEST_F(ListBox, UserSelectsWithPointerAndSpace) {
-    load(3010);
+    load(kListDialog);
     for (const char* line : {"A", "B", "C"})
-        send(3011, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(line));
+        send(kList, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(line));
     show();
-    auto* list = qobject_cast<QListWidget*>(widgetOf(dialog, 3011));
+    auto* list = qobject_cast<QListWidget*>(widgetOf(dialog, kList));
     ASSERT_NE(list, nullptr);
     // Clicks toggle lines in a multiple-selection list; Space toggles the current one.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -92,59 +93,59 @@ TEST_F(ListBox, UserSelectsWithPointerAndSpace) {
                       list->visualItemRect(list->item(2)).center());
     list->setFocus();
     pressKey(Qt::Key_Space);
-    EXPECT_EQ(send(3011, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST)), 0);
-    EXPECT_EQ(static_cast<SHORT>(send(3011, LM_QUERYSELECTION, MPFROMSHORT(0))), LIT_NONE);
+    EXPECT_EQ(send(kList, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST)), 0);
+    EXPECT_EQ(static_cast<SHORT>(send(kList, LM_QUERYSELECTION, MPFROMSHORT(0))), LIT_NONE);
     const auto notes = rec.only(WM_CONTROL);
     ASSERT_FALSE(notes.empty());
-    EXPECT_EQ(SHORT1FROMMP(notes[0].mp1), 3011);
+    EXPECT_EQ(SHORT1FROMMP(notes[0].mp1), kList);
     EXPECT_EQ(SHORT2FROMMP(notes[0].mp1), LN_SELECT);
 }
 
 TEST_F(ListBox, LongLinesScrollSideways) {
-    load(3010);
-    send(3011, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("QEL_A"));
+    load(kListDialog);
+    send(kList, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("QEL_A"));
     const std::string wide = "QEL_B                 " + std::string(200, 'x');
-    send(3011, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(wide.c_str()));
+    send(kList, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(wide.c_str()));
     show();
-    auto* list = qobject_cast<QListWidget*>(widgetOf(dialog, 3011));
+    auto* list = qobject_cast<QListWidget*>(widgetOf(dialog, kList));
     QTRY_VERIFY(list->horizontalScrollBar()->maximum() > 0);
 }
 
 using EntryField = LoadedDialog;
 
 TEST_F(EntryField, TextLimitDefaultAndSet) {
-    load(3053);
+    load(kFieldsDialog);
     show();
-    send(3054, EM_SETTEXTLIMIT, MPFROMSHORT(5));
-    focusControl(dialog, 3054);
+    send(kFieldsName, EM_SETTEXTLIMIT, MPFROMSHORT(5));
+    focusControl(dialog, kFieldsName);
     QTest::keyClicks(QApplication::focusWidget(), "abcdefgh");
-    EXPECT_EQ(text(3054), "abcde");
+    EXPECT_EQ(text(kFieldsName), "abcde");
     // Without EM_SETTEXTLIMIT a field takes 32 characters.
-    focusControl(dialog, 3058);
+    focusControl(dialog, kFieldsStart);
     QTest::keyClicks(QApplication::focusWidget(), QString(40, u'7'));
-    EXPECT_EQ(text(3058), std::string(32, '7'));
+    EXPECT_EQ(text(kFieldsStart), std::string(32, '7'));
 }
 
 TEST_F(EntryField, MaskedFieldHidesButKeepsItsText) {
-    load(3068);
-    WinSetDlgItemText(dialog, 3071, "geheim");
-    auto* edit = qobject_cast<QLineEdit*>(widgetOf(dialog, 3071));
+    load(kFieldsDialog);
+    WinSetDlgItemText(dialog, kFieldsSecret, "geheim");
+    auto* edit = qobject_cast<QLineEdit*>(widgetOf(dialog, kFieldsSecret));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(text(3071), "geheim");
+    EXPECT_EQ(text(kFieldsSecret), "geheim");
 }
 
 TEST_F(EntryField, TextsCrossTheBoundaryInCodePage437) {
-    load(3053);
+    load(kFieldsDialog);
     const std::string umlauts = "f\x81r \x94l \x84rger \xe1";  // für öl ärger ß
-    WinSetDlgItemText(dialog, 3054, umlauts.c_str());
-    EXPECT_EQ(qobject_cast<QLineEdit*>(widgetOf(dialog, 3054))->text(),
+    WinSetDlgItemText(dialog, kFieldsName, umlauts.c_str());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widgetOf(dialog, kFieldsName))->text(),
               QStringLiteral("für öl ärger ß"));
-    EXPECT_EQ(text(3054), umlauts);
+    EXPECT_EQ(text(kFieldsName), umlauts);
     // The buffer size counts the terminator; the text is cut to fit.
-    EXPECT_EQ(text(3054, 4), "f\x81r");
+    EXPECT_EQ(text(kFieldsName, 4), "f\x81r");
     char none[1] = {'x'};
-    EXPECT_EQ(WinQueryDlgItemText(dialog, 3054, 0, none), 0u);
+    EXPECT_EQ(WinQueryDlgItemText(dialog, kFieldsName, 0, none), 0u);
     EXPECT_EQ(none[0], 'x');
     // Titles too.
     WinSetWindowText(dialog,
@@ -159,23 +160,23 @@ TEST_F(EntryField, TextsCrossTheBoundaryInCodePage437) {
 }
 
 TEST_F(EntryField, MultiLineFieldSeparatesLinesWithCrLf) {
-    HWND form = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, FormNotebookProc, 0, 3500, nullptr);
-    HWND server = WinWindowFromID(form, 3570);
-    ASSERT_NE(server, nullptr);
-    WinSetDlgItemText(server, 3037, "Fido\r\nInternet");
-    auto* mle = qobject_cast<QPlainTextEdit*>(widgetOf(server, 3037));
+    HWND book = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, BookDlgProc, 0, kBookDialog, nullptr);
+    HWND page = WinWindowFromID(book, kPageThree);
+    ASSERT_NE(page, nullptr);
+    WinSetDlgItemText(page, kPageThreeLines, "Fido\r\nInternet");
+    auto* mle = qobject_cast<QPlainTextEdit*>(widgetOf(page, kPageThreeLines));
     ASSERT_NE(mle, nullptr);
     EXPECT_EQ(mle->toPlainText(), QStringLiteral("Fido\nInternet"));
     char buffer[200];
-    WinQueryDlgItemText(server, 3037, sizeof buffer, buffer);
+    WinQueryDlgItemText(page, kPageThreeLines, sizeof buffer, buffer);
     EXPECT_STREQ(buffer, "Fido\r\nInternet");
-    WinDestroyWindow(form);
+    WinDestroyWindow(book);
 }
 
 using Numbers = LoadedDialog;
 
 TEST_F(Numbers, UnsignedNumbersInEntryFields) {
-    load(3053);
+    load(kFieldsDialog);
     struct Case {
         const char* text;
         BOOL ok;
@@ -188,38 +189,40 @@ TEST_F(Numbers, UnsignedNumbersInEntryFields) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        WinSetDlgItemText(dialog, 3062, c.text);
+        WinSetDlgItemText(dialog, kFieldsStart, c.text);
         SHORT value = 99;
-        EXPECT_EQ(WinQueryDlgItemShort(dialog, 3062, &value, FALSE), c.ok);
+        EXPECT_EQ(WinQueryDlgItemShort(dialog, kFieldsStart, &value, FALSE), c.ok);
         EXPECT_EQ(static_cast<USHORT>(value), c.value);
     }
-    WinSetDlgItemShort(dialog, 3063, 40000, FALSE);
-    EXPECT_EQ(text(3063), "40000");
-    WinSetDlgItemShort(dialog, 3063, static_cast<USHORT>(-3), TRUE);
-    EXPECT_EQ(text(3063), "-3");
+    WinSetDlgItemShort(dialog, kFieldsStep, 40000, FALSE);
+    EXPECT_EQ(text(kFieldsStep), "40000");
+    WinSetDlgItemShort(dialog, kFieldsStep, static_cast<USHORT>(-3), TRUE);
+    EXPECT_EQ(text(kFieldsStep), "-3");
 }
 
 using Buttons = LoadedDialog;
 
 TEST_F(Buttons, CheckBoxesReportClicksAndKeepTheirState) {
-    load(3053);
+    load(kFieldsDialog);
     show();
-    EXPECT_EQ(send(3056, BM_QUERYCHECK), 0);
-    send(3056, BM_SETCHECK, MPFROMSHORT(1));
-    EXPECT_EQ(send(3056, BM_QUERYCHECK), 1);
+    EXPECT_EQ(send(kFieldsUpload, BM_QUERYCHECK), 0);
+    send(kFieldsUpload, BM_SETCHECK, MPFROMSHORT(1));
+    EXPECT_EQ(send(kFieldsUpload, BM_QUERYCHECK), 1);
     EXPECT_TRUE(rec.only(WM_CONTROL).empty());  // setting by message is no click
 
-    clickControl(dialog, 3056);  // pointer
-    EXPECT_EQ(send(3056, BM_QUERYCHECK), 0);
+    clickControl(dialog, kFieldsUpload);  // pointer
+    EXPECT_EQ(send(kFieldsUpload, BM_QUERYCHECK), 0);
     pressKey(Qt::Key_Space);  // the click gave it the focus
-    EXPECT_EQ(send(3056, BM_QUERYCHECK), 1);
-    focusControl(dialog, 3054);
+    EXPECT_EQ(send(kFieldsUpload, BM_QUERYCHECK), 1);
+    focusControl(dialog, kFieldsName);
     pressKey(Qt::Key_N, Qt::AltModifier);  // mnemonic of "Sinnvolle ~Namen"
-    QTRY_COMPARE(send(3061, BM_QUERYCHECK), 1);
+    QTRY_COMPARE(send(kFieldsNames, BM_QUERYCHECK), 1);
 
     const auto notes = rec.only(WM_CONTROL);
     ASSERT_EQ(notes.size(), 3u);
-    for (const auto& [note, id] : {std::pair{notes[0], 3056}, {notes[1], 3056}, {notes[2], 3061}}) {
+    for (const auto& [note, id] : {std::pair{notes[0], int{kFieldsUpload}},
+                                   {notes[1], kFieldsUpload},
+                                   {notes[2], kFieldsNames}}) {
         EXPECT_EQ(SHORT1FROMMP(note.mp1), id);
         EXPECT_EQ(SHORT2FROMMP(note.mp1), BN_CLICKED);
         EXPECT_EQ(HWNDFROMMP(note.mp2), WinWindowFromID(dialog, id));
@@ -227,70 +230,82 @@ TEST_F(Buttons, CheckBoxesReportClicksAndKeepTheirState) {
 }
 
 TEST_F(Buttons, RadioButtonsSelectOneOfTheirGroup) {
-    load(3065);
+    load(kFieldsDialog);
     show();
-    send(3080, BM_SETCHECK, MPFROMSHORT(1));
-    clickControl(dialog, 3082);
-    EXPECT_EQ(send(3080, BM_QUERYCHECK), 0);
-    EXPECT_EQ(send(3082, BM_QUERYCHECK), 1);
-    EXPECT_EQ(send(3080, BM_QUERYCHECKINDEX), 2);
+    send(kFieldsJunk, BM_SETCHECK, MPFROMSHORT(1));
+    clickControl(dialog, kFieldsTtick);
+    EXPECT_EQ(send(kFieldsJunk, BM_QUERYCHECK), 0);
+    EXPECT_EQ(send(kFieldsTtick, BM_QUERYCHECK), 1);
+    EXPECT_EQ(send(kFieldsJunk, BM_QUERYCHECKINDEX), 2);
     const auto notes = rec.only(WM_CONTROL);
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0].mp1, MPFROM2SHORT(3082, BN_CLICKED));
+    EXPECT_EQ(notes[0].mp1, MPFROM2SHORT(kFieldsTtick, BN_CLICKED));
 }
 
-TEST_F(Buttons, SetButtonIconTurnsTheTextIntoItsIcon) {
-    load(3041);
-    HPOINTER ok = WinLoadPointer(HWND_DESKTOP, 0, 1005);
-    ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(WinLoadPointer(HWND_DESKTOP, 0, 1005), ok);  // loaded once
-    auto* button = qobject_cast<QPushButton*>(widgetOf(dialog, 3043));
-    EXPECT_EQ(button->text(), QStringLiteral("#1005"));
+TEST_F(Buttons, ControlDataAndStyleTurnTheTextIntoTheIcon) {
+    load(kBoxDialog);
+    HPOINTER square = WinLoadPointer(HWND_DESKTOP, 0, kIconSquare);
+    ASSERT_NE(square, nullptr);
+    EXPECT_EQ(WinLoadPointer(HWND_DESKTOP, 0, kIconSquare), square);  // loaded once
+    EXPECT_EQ(WinLoadPointer(HWND_DESKTOP, 0, 4711), nullptr);
+    HWND ok = WinWindowFromID(dialog, kBoxOk);
+    auto* button = qobject_cast<QPushButton*>(widgetOf(dialog, kBoxOk));
+    EXPECT_EQ(button->text(), QStringLiteral("#10"));
+    EXPECT_TRUE(button->icon().isNull());
 
-    SetButtonIcon(dialog, 3043);
+    // The image through the control data, then the style BS_ICON.
+    BTNCDATA data;
+    data.hImage = square;
+    WNDPARAMS params;
+    params.fsStatus = WPM_CTLDATA;
+    params.pCtlData = &data;
+    WinSendMsg(ok, WM_SETWINDOWPARAMS, MPFROMP(&params), 0);
+    EXPECT_EQ(button->text(), QStringLiteral("#10"));  // not yet an icon button
+    WinSetWindowULong(ok, QWL_STYLE, WinQueryWindowULong(ok, QWL_STYLE) | BS_ICON);
     EXPECT_TRUE(button->text().isEmpty());
     EXPECT_FALSE(button->icon().isNull());
-    EXPECT_TRUE(WinQueryWindowULong(WinWindowFromID(dialog, 3043), QWL_STYLE) & BS_ICON);
-    // The window text still names the icon.
-    EXPECT_EQ(text(3043), "#1005");
+    EXPECT_TRUE(WinQueryWindowULong(ok, QWL_STYLE) & BS_ICON);
+    // The window text still names the icon, and the control data hold it.
+    EXPECT_EQ(text(kBoxOk), "#10");
+    BTNCDATA queried;
+    params.pCtlData = &queried;
+    WinSendMsg(ok, WM_QUERYWINDOWPARAMS, MPFROMP(&params), 0);
+    EXPECT_EQ(queried.hImage, square);
 
-    // An icon that does not exist leaves the button as it was.
-    EXPECT_EQ(WinLoadPointer(HWND_DESKTOP, 0, 1010), nullptr);
-    WinSetDlgItemText(dialog, 3044, "#1010");
-    SetButtonIcon(dialog, 3044);
-    auto* help = qobject_cast<QPushButton*>(widgetOf(dialog, 3044));
-    EXPECT_EQ(help->text(), QStringLiteral("#1010"));
-    EXPECT_TRUE(help->icon().isNull());
-    EXPECT_FALSE(WinQueryWindowULong(WinWindowFromID(dialog, 3044), QWL_STYLE) & BS_ICON);
+    // Without BS_ICON the image is kept but the text is shown.
+    WinSetWindowULong(ok, QWL_STYLE, WinQueryWindowULong(ok, QWL_STYLE) & ~BS_ICON);
+    EXPECT_EQ(button->text(), QStringLiteral("#10"));
+    EXPECT_TRUE(button->icon().isNull());
 }
 
 TEST_F(Buttons, IconsFromTheTemplate) {
-    load(3000);
-    // 3001 carries BS_ICON in its template: it shows its icon from the start.
-    EXPECT_FALSE(qobject_cast<QPushButton*>(widgetOf(dialog, 3001))->icon().isNull());
-    WinDestroyWindow(dialog);
-    load(3045);
-    auto* icon = qobject_cast<QLabel*>(widgetOf(dialog, 3051));
+    load(kFrameDialog);
+    // The icon button carries BS_ICON in its template: its icon shows from
+    // the start. So does the icon static and the frame.
+    EXPECT_FALSE(qobject_cast<QPushButton*>(widgetOf(dialog, kFrameIconButton))->icon().isNull());
+    EXPECT_TRUE(qobject_cast<QPushButton*>(widgetOf(dialog, kFrameButton))->icon().isNull());
+    auto* icon = qobject_cast<QLabel*>(widgetOf(dialog, kFrameIcon));
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->pixmap().isNull());
+    EXPECT_FALSE(pmWidgetOf(dialog)->windowIcon().isNull());
     // WM_SETICON gives the frame its icon.
     pmWidgetOf(dialog)->setWindowIcon(QIcon());
-    WinSendMsg(dialog, WM_SETICON, MPFROMP(WinLoadPointer(HWND_DESKTOP, 0, 3000)), 0);
+    WinSendMsg(dialog, WM_SETICON, MPFROMP(WinLoadPointer(HWND_DESKTOP, 0, kIconRound)), 0);
     EXPECT_FALSE(pmWidgetOf(dialog)->windowIcon().isNull());
 }
 
 using Windows = LoadedDialog;
 
 TEST_F(Windows, RelationsStateAndWindowWords) {
-    load(3065);
-    HWND field = WinWindowFromID(dialog, 3084);
+    load(kFieldsDialog);
+    HWND field = WinWindowFromID(dialog, kFieldsParams);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(WinQueryWindow(field, QW_PARENT), dialog);
     EXPECT_EQ(WinQueryWindow(field, QW_OWNER), dialog);
     EXPECT_EQ(WinQueryWindow(dialog, QW_PARENT), HWND_DESKTOP);
-    EXPECT_EQ(WinQueryWindowUShort(field, QWS_ID), 3084);
+    EXPECT_EQ(WinQueryWindowUShort(field, QWS_ID), kFieldsParams);
     EXPECT_EQ(WinWindowFromID(dialog, 4711), nullptr);
-    // 3084 is created disabled.
+    // The field is created disabled.
     EXPECT_FALSE(WinIsWindowEnabled(field));
     EXPECT_TRUE(WinQueryWindowULong(field, QWL_STYLE) & WS_DISABLED);
     WinEnableWindow(field, TRUE);
@@ -354,11 +369,12 @@ TEST_F(DialogUnits, ControlsSitWhereTheirTemplatePutsThem) {
         ULONG dialog;
         ULONG control;
     };
-    for (const Case& c : {Case{3041, 3043}, Case{3041, 3044}, Case{3010, 3011}, Case{3000, 3105},
-                          Case{3053, 3056}}) {
+    for (const Case& c :
+         {Case{kBoxDialog, kBoxOk}, Case{kBoxDialog, kBoxHelp}, Case{kListDialog, kList},
+          Case{kFrameDialog, kFrameGroup}, Case{kFieldsDialog, kFieldsUpload}}) {
         SCOPED_TRACE(c.control);
         load(c.dialog);
-        const DialogTemplate* t = resFindDialog(c.dialog);
+        const DialogTemplate* t = pmFindDialog(0, c.dialog);
         const ControlTemplate* item = nullptr;
         for (const ControlTemplate& i : t->controls) {
             if (i.id == c.control) item = &i;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "pm_test_support.h"
+#include "pm_test_templates.h"
 
 namespace {
 
@@ -33,36 +34,38 @@ USHORT commandSource(const Recorded& r) {
 }
 
 TEST_F(PmDialog, InitDialogRunsBeforeTheDialogIsShown) {
-    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3041, nullptr);
+    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kBoxDialog, nullptr);
     ASSERT_NE(d, nullptr);
     const auto init = rec.only(WM_INITDLG);
     ASSERT_EQ(init.size(), 1u);
     EXPECT_EQ(init[0].hwnd, d);
     EXPECT_FALSE(init[0].visible);
-    // The notice template is not visible: loading alone does not show it.
+    // The template is not visible: loading alone does not show it.
     EXPECT_FALSE(WinIsWindowVisible(d));
-    EXPECT_EQ(WinQueryWindowUShort(d, QWS_ID), 3041);
+    EXPECT_EQ(WinQueryWindowUShort(d, QWS_ID), kBoxDialog);
     WinDestroyWindow(d);
 }
 
 TEST_F(PmDialog, NoticeOpenedDuringInitialisationRunsBeforeItsOwnerIsShown) {
-    // As at start-up: the main dialog's WM_INITDLG shows a modal notice.
+    // As a program's start-up may do: the main dialog's WM_INITDLG shows a
+    // modal notice.
     std::vector<std::pair<ULONG, bool>> order;
     HWND mainDialog = nullptr;
     rec.react = [&](HWND hwnd, ULONG msg, MPARAM, MPARAM, MRESULT&) {
-        if (msg == WM_INITDLG && WinQueryWindowUShort(hwnd, QWS_ID) == 3000) {
+        if (msg == WM_INITDLG && WinQueryWindowUShort(hwnd, QWS_ID) == kFrameDialog) {
             mainDialog = hwnd;
-            whenModal([](HWND notice) { clickControl(notice, 3043); });
-            const ULONG result = WinDlgBox(HWND_DESKTOP, hwnd, RecordingDlgProc, 0, 3041, nullptr);
+            whenModal([](HWND notice) { clickControl(notice, kBoxOk); });
+            const ULONG result =
+                WinDlgBox(HWND_DESKTOP, hwnd, RecordingDlgProc, 0, kBoxDialog, nullptr);
             order.emplace_back(result, pmWidgetOf(hwnd)->isVisible());
         }
         return false;
     };
-    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3000, nullptr);
+    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kFrameDialog, nullptr);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d, mainDialog);
     ASSERT_EQ(order.size(), 1u);
-    EXPECT_EQ(order[0].first, 3043u);
+    EXPECT_EQ(order[0].first, ULONG{kBoxOk});
     EXPECT_FALSE(order[0].second);
     EXPECT_FALSE(WinIsWindowVisible(d));
     WinDestroyWindow(d);
@@ -82,29 +85,30 @@ struct ActionCase {
 
 TEST_F(PmDialog, UserActionsArriveAsMessagesAndDefaultProcessingEndsTheDialog) {
     const ActionCase cases[] = {
-        {"click OK", 3041, [](HWND d) { clickControl(d, 3043); }, WM_COMMAND, 3043,
-         CMDSRC_PUSHBUTTON, 3043},
-        {"Esc", 3041, [](HWND) { pressKey(Qt::Key_Escape); }, WM_COMMAND, DID_CANCEL,
+        {"click OK", kBoxDialog, [](HWND d) { clickControl(d, kBoxOk); }, WM_COMMAND, kBoxOk,
+         CMDSRC_PUSHBUTTON, kBoxOk},
+        {"Esc", kBoxDialog, [](HWND) { pressKey(Qt::Key_Escape); }, WM_COMMAND, DID_CANCEL,
          CMDSRC_ACCELERATOR, DID_CANCEL},
-        {"Enter in an entry field presses the default button", 3053,
+        {"Enter in an entry field presses the default button", kFieldsDialog,
          [](HWND d) {
-             focusControl(d, 3055);
+             focusControl(d, kFieldsPath);
              pressKey(Qt::Key_Return);
          },
-         WM_COMMAND, 3043, CMDSRC_PUSHBUTTON, 3043},
-        {"Enter on a focused push button presses it", 3053,
+         WM_COMMAND, kFieldsOk, CMDSRC_PUSHBUTTON, kFieldsOk},
+        {"Enter on a focused push button presses it", kFieldsDialog,
          [](HWND d) {
-             focusControl(d, 3064);
+             focusControl(d, kFieldsCancel);
              pressKey(Qt::Key_Return);
          },
-         WM_COMMAND, 3064, CMDSRC_PUSHBUTTON, 3064},
-        {"Space on a push button", 3010,
+         WM_COMMAND, kFieldsCancel, CMDSRC_PUSHBUTTON, kFieldsCancel},
+        {"Space on a push button", kListDialog,
          [](HWND d) {
-             focusControl(d, 3013);
+             focusControl(d, kListCancel);
              pressKey(Qt::Key_Space);
          },
-         WM_COMMAND, 3013, CMDSRC_PUSHBUTTON, 3013},
-        {"close request", 3045, [](HWND d) { pmWidgetOf(d)->close(); }, WM_CLOSE, 0, 0, DID_CANCEL},
+         WM_COMMAND, kListCancel, CMDSRC_PUSHBUTTON, kListCancel},
+        {"close request", kBoxDialog, [](HWND d) { pmWidgetOf(d)->close(); }, WM_CLOSE, 0, 0,
+         DID_CANCEL},
     };
     for (const ActionCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,15 +140,15 @@ TEST_F(PmDialog, HelpButtonAndF1AskForHelpInsteadOfACommand) {
     HWND shown = nullptr;
     whenModal([&](HWND d) {
         shown = d;
-        clickControl(d, 3016);  // help button: takes no focus from the pointer
-        focusControl(d, 3011);
+        clickControl(d, kListHelp);  // help button: takes no focus from the pointer
+        focusControl(d, kList);
         pressKey(Qt::Key_F1);
         pressKey(Qt::Key_Escape);
     });
-    WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3010, nullptr);
+    WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kListDialog, nullptr);
     const auto help = rec.only(WM_HELP);
     ASSERT_EQ(help.size(), 2u);
-    EXPECT_EQ(SHORT1FROMMP(help[0].mp1), 3016);
+    EXPECT_EQ(SHORT1FROMMP(help[0].mp1), kListHelp);
     EXPECT_EQ(commandSource(help[0]), CMDSRC_PUSHBUTTON);
     EXPECT_EQ(commandSource(help[1]), CMDSRC_ACCELERATOR);
     // Only Esc gave a command.
@@ -153,17 +157,18 @@ TEST_F(PmDialog, HelpButtonAndF1AskForHelpInsteadOfACommand) {
     EXPECT_EQ(commandId(commands[0]), DID_CANCEL);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].first, shown);
-    EXPECT_NE(requests[0].second, 3016);  // the button did not take the focus
-    EXPECT_EQ(requests[1], std::make_pair(shown, USHORT{3011}));
+    EXPECT_NE(requests[0].second, kListHelp);  // the button did not take the focus
+    EXPECT_EQ(requests[1], std::make_pair(shown, USHORT{kList}));
 }
 
 TEST_F(PmDialog, EnterWithoutDefaultButtonDoesNothing) {
     whenModal([](HWND d) {
-        focusControl(d, 3069);
+        focusControl(d, kListFilter);
         pressKey(Qt::Key_Return);
         pressKey(Qt::Key_Escape);
     });
-    const ULONG result = WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3068, nullptr);
+    const ULONG result =
+        WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kListDialog, nullptr);
     EXPECT_EQ(result, DID_CANCEL);
     ASSERT_EQ(rec.only(WM_COMMAND).size(), 1u);
 }
@@ -181,7 +186,7 @@ TEST_F(PmDialog, ConsumedCancelKeepsTheDialogButTheCloseRequestEndsIt) {
         stillOpen = pmWidgetOf(d)->isVisible();
         pmWidgetOf(d)->close();
     });
-    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3000, nullptr);
+    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kFrameDialog, nullptr);
     EXPECT_EQ(WinProcessDlg(d), DID_CANCEL);
     EXPECT_TRUE(stillOpen);
     EXPECT_FALSE(WinIsWindowVisible(d));
@@ -191,26 +196,28 @@ TEST_F(PmDialog, ConsumedCancelKeepsTheDialogButTheCloseRequestEndsIt) {
 TEST_F(PmDialog, NestedModalDialogsEndInnerFirst) {
     std::vector<std::string> trail;
     rec.react = [&](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM, MRESULT& result) {
-        if (msg != WM_COMMAND || WinQueryWindowUShort(hwnd, QWS_ID) != 3010) return false;
-        if (SHORT1FROMMP(mp1) != 3014) return false;
-        // A notice from inside the area dialog's command handling.
+        if (msg != WM_COMMAND || WinQueryWindowUShort(hwnd, QWS_ID) != kListDialog) return false;
+        if (SHORT1FROMMP(mp1) != kListAll) return false;
+        // A notice from inside the list dialog's command handling.
         whenModal([&](HWND notice) {
             trail.push_back(WinIsWindowVisible(hwnd) ? "outer visible" : "outer hidden");
-            clickControl(notice, 3043);
+            clickControl(notice, kBoxOk);
         });
-        const ULONG inner = WinDlgBox(HWND_DESKTOP, hwnd, RecordingDlgProc, 0, 3041, nullptr);
+        const ULONG inner = WinDlgBox(HWND_DESKTOP, hwnd, RecordingDlgProc, 0, kBoxDialog, nullptr);
         trail.push_back("inner " + std::to_string(inner));
         result = 0;
         return true;
     };
     whenModal([&](HWND outer) {
-        clickControl(outer, 3014);
+        clickControl(outer, kListAll);
         trail.push_back("back in outer");
-        clickControl(outer, 3013);
+        clickControl(outer, kListCancel);
     });
-    const ULONG outer = WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3010, nullptr);
-    EXPECT_EQ(outer, 3013u);
-    EXPECT_EQ(trail, (std::vector<std::string>{"outer visible", "inner 3043", "back in outer"}));
+    const ULONG outer =
+        WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kListDialog, nullptr);
+    EXPECT_EQ(outer, ULONG{kListCancel});
+    EXPECT_EQ(trail, (std::vector<std::string>{"outer visible", "inner " + std::to_string(kBoxOk),
+                                               "back in outer"}));
 }
 
 TEST_F(PmDialog, DismissDuringInitialisationNeverShowsTheDialog) {
@@ -220,7 +227,7 @@ TEST_F(PmDialog, DismissDuringInitialisationNeverShowsTheDialog) {
     };
     bool hookRan = false;
     pmSetModalHook([&](HWND) { hookRan = true; });
-    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3041, nullptr), 7u);
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kBoxDialog, nullptr), 7u);
     EXPECT_FALSE(hookRan);
 }
 
@@ -233,14 +240,14 @@ TEST_F(PmDialog, UnknownTemplateGivesNoDialog) {
 
 TEST_F(PmDialog, ActivationIsReported) {
     whenModal([](HWND) { pressKey(Qt::Key_Escape); });
-    WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3045, nullptr);
+    WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kBoxDialog, nullptr);
     const auto activate = rec.only(WM_ACTIVATE);
     ASSERT_FALSE(activate.empty());
     EXPECT_EQ(LONGFROMMP(activate.front().mp1), TRUE);
 }
 
 TEST_F(PmDialog, MinimiseAndRestoreReachTheProcedure) {
-    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3000, nullptr);
+    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kFrameDialog, nullptr);
     std::vector<ULONG> flags;
     rec.react = [&](HWND, ULONG msg, MPARAM mp1, MPARAM, MRESULT&) {
         if (msg == WM_WINDOWPOSCHANGED) flags.push_back(static_cast<SWP*>(PVOIDFROMMP(mp1))->fl);
@@ -261,13 +268,13 @@ TEST_F(PmDialog, FirstTabStopHasTheFocusUnlessInitialisationChoseOne) {
         bool chooses;
         USHORT expected;
     };
-    for (const Case& c : {Case{false, 3011}, Case{true, 3013}}) {
+    for (const Case& c : {Case{false, kList}, Case{true, kListCancel}}) {
         SCOPED_TRACE(c.expected);
         rec.reset();
         rec.react = [&](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM, MRESULT& r) {
             if (msg != WM_INITDLG || !c.chooses) return false;
-            EXPECT_EQ(WinQueryWindowUShort(HWNDFROMMP(mp1), QWS_ID), 3011);  // first tab stop
-            WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, 3013));
+            EXPECT_EQ(WinQueryWindowUShort(HWNDFROMMP(mp1), QWS_ID), kList);  // first tab stop
+            WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, kListCancel));
             r = TRUE;
             return true;
         };
@@ -276,14 +283,14 @@ TEST_F(PmDialog, FirstTabStopHasTheFocusUnlessInitialisationChoseOne) {
             focused = WinQueryWindowUShort(WinQueryFocus(HWND_DESKTOP), QWS_ID);
             pressKey(Qt::Key_Escape);
         });
-        WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3010, nullptr);
+        WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kListDialog, nullptr);
         EXPECT_EQ(focused, c.expected);
     }
 }
 
 TEST_F(PmDialog, DialogDestroyedFromItsOwnButtonHandler) {
     // A dialog shown without a modal loop that ends itself on a command.
-    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3041, nullptr);
+    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kBoxDialog, nullptr);
     rec.react = [](HWND hwnd, ULONG msg, MPARAM, MPARAM, MRESULT& r) {
         if (msg != WM_COMMAND) return false;
         WinDestroyWindow(hwnd);
@@ -292,7 +299,7 @@ TEST_F(PmDialog, DialogDestroyedFromItsOwnButtonHandler) {
     };
     ASSERT_TRUE(showActive(d));
     QPointer<QWidget> widget = pmWidgetOf(d);
-    clickControl(d, 3043);
+    clickControl(d, kBoxOk);
     EXPECT_EQ(WinQueryWindowUShort(d, QWS_ID), 0);  // the handle is gone at once
     ASSERT_EQ(rec.only(WM_DESTROY).size(), 1u);
     QTRY_VERIFY(widget.isNull());  // the widgets once the click is over
@@ -303,15 +310,14 @@ TEST_F(PmDialog, WindowListEntryNamesTheWindow) {
     ASSERT_NE(hab, nullptr);
     HMQ hmq = WinCreateMsgQueue(hab, 0);
     ASSERT_NE(hmq, nullptr);
-    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3000, nullptr);
+    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kFrameDialog, nullptr);
     SWCNTRL entry;
     entry.hwnd = d;
     entry.uchVisibility = SWL_VISIBLE;
     entry.fbJump = SWL_JUMPABLE;
     WinQueryWindowText(d, sizeof entry.szSwtitle, entry.szSwtitle);
     EXPECT_NE(WinAddSwitchEntry(&entry), 0u);
-    EXPECT_EQ(pmWidgetOf(d)->windowTitle(),
-              QStringLiteral("QEL Info - Informations and Support Utility"));
+    EXPECT_EQ(pmWidgetOf(d)->windowTitle(), QStringLiteral("Testrahmen - ein Fenster mit Menü"));
     SWCNTRL nobody;
     EXPECT_EQ(WinAddSwitchEntry(&nobody), 0u);
     WinDestroyWindow(d);

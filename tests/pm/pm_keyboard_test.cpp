@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pm_test_support.h"
+#include "pm_test_templates.h"
 
 namespace {
 
@@ -36,53 +37,59 @@ class Keyboard : public ::testing::Test {
 };
 
 TEST_F(Keyboard, TabFollowsTheTemplateOrderOfTabStops) {
-    open(3053);
-    focusControl(dialog, 3054);
-    const std::vector<USHORT> order = {3055, 3056, 3057, 3058, 3059, 3060, 3061,
-                                       3062, 3063, 3009, 3043, 3064, 3054};
+    open(kFieldsDialog);
+    focusControl(dialog, kFieldsName);
+    // The disabled field is passed over; of the radio group only one button
+    // is a stop.
+    const std::vector<USHORT> order = {kFieldsPath,   kFieldsUpload, kFieldsSecret, kFieldsNames,
+                                       kFieldsStart,  kFieldsStep,   kFieldsJunk,   kFieldsOk,
+                                       kFieldsCancel, kFieldsHelp,   kFieldsName};
     EXPECT_EQ(walk(Qt::Key_Tab, order.size()), order);
-    const std::vector<USHORT> back = {3064, 3043, 3009, 3063};
+    const std::vector<USHORT> back = {kFieldsHelp, kFieldsCancel, kFieldsOk, kFieldsJunk};
     EXPECT_EQ(walk(Qt::Key_Backtab, back.size(), Qt::ShiftModifier), back);
 }
 
 TEST_F(Keyboard, TabPassesDisabledFieldsAndEntersRadioGroupsAtTheSelectedButton) {
-    open(3065);
-    WinSendDlgItemMsg(dialog, 3081, BM_SETCHECK, MPFROMSHORT(1), 0);
-    focusControl(dialog, 3067);
-    // 3084 is disabled; of the radio group only the selected button is a stop.
-    EXPECT_EQ(walk(Qt::Key_Tab, 3), (std::vector<USHORT>{3055, 3081, 3043}));
-    EXPECT_EQ(walk(Qt::Key_Backtab, 1, Qt::ShiftModifier), (std::vector<USHORT>{3081}));
+    open(kFieldsDialog);
+    WinSendDlgItemMsg(dialog, kFieldsNef, BM_SETCHECK, MPFROMSHORT(1), 0);
+    focusControl(dialog, kFieldsUpload);
+    EXPECT_EQ(walk(Qt::Key_Tab, 1), (std::vector<USHORT>{kFieldsSecret}));
+    // Of the radio group only the selected button is a stop.
+    focusControl(dialog, kFieldsStep);
+    EXPECT_EQ(walk(Qt::Key_Tab, 2), (std::vector<USHORT>{kFieldsNef, kFieldsOk}));
+    EXPECT_EQ(walk(Qt::Key_Backtab, 1, Qt::ShiftModifier), (std::vector<USHORT>{kFieldsNef}));
 }
 
 TEST_F(Keyboard, ArrowKeysMoveWithinTheGroup) {
-    open(3065);
-    WinSendDlgItemMsg(dialog, 3080, BM_SETCHECK, MPFROMSHORT(1), 0);
-    focusControl(dialog, 3080);
+    open(kFieldsDialog);
+    WinSendDlgItemMsg(dialog, kFieldsJunk, BM_SETCHECK, MPFROMSHORT(1), 0);
+    focusControl(dialog, kFieldsJunk);
     // Radio buttons: moving onto one selects it, and the group wraps around.
-    EXPECT_EQ(walk(Qt::Key_Down, 3), (std::vector<USHORT>{3081, 3082, 3080}));
-    EXPECT_EQ(walk(Qt::Key_Up, 1), (std::vector<USHORT>{3082}));
-    EXPECT_EQ(WinSendDlgItemMsg(dialog, 3082, BM_QUERYCHECK, 0, 0), 1);
-    EXPECT_EQ(WinSendDlgItemMsg(dialog, 3080, BM_QUERYCHECK, 0, 0), 0);
+    EXPECT_EQ(walk(Qt::Key_Down, 3), (std::vector<USHORT>{kFieldsNef, kFieldsTtick, kFieldsJunk}));
+    EXPECT_EQ(walk(Qt::Key_Up, 1), (std::vector<USHORT>{kFieldsTtick}));
+    EXPECT_EQ(WinSendDlgItemMsg(dialog, kFieldsTtick, BM_QUERYCHECK, 0, 0), 1);
+    EXPECT_EQ(WinSendDlgItemMsg(dialog, kFieldsJunk, BM_QUERYCHECK, 0, 0), 0);
     const auto notes = Recorder::instance().only(WM_CONTROL);
     ASSERT_EQ(notes.size(), 4u);
-    EXPECT_EQ(SHORT1FROMMP(notes.back().mp1), 3082);
+    EXPECT_EQ(SHORT1FROMMP(notes.back().mp1), kFieldsTtick);
     // Push buttons of one row.
-    focusControl(dialog, 3043);
-    EXPECT_EQ(walk(Qt::Key_Right, 3), (std::vector<USHORT>{3064, 3009, 3043}));
-    EXPECT_EQ(walk(Qt::Key_Left, 1), (std::vector<USHORT>{3009}));
+    focusControl(dialog, kFieldsOk);
+    EXPECT_EQ(walk(Qt::Key_Right, 3), (std::vector<USHORT>{kFieldsCancel, kFieldsHelp, kFieldsOk}));
+    EXPECT_EQ(walk(Qt::Key_Left, 1), (std::vector<USHORT>{kFieldsHelp}));
     // Arrow keys never give commands.
     EXPECT_TRUE(Recorder::instance().only(WM_COMMAND).empty());
 }
 
-TEST_F(Keyboard, NotebookPagesJoinTheTabOrderAndTheirKeysReachTheForm) {
-    open(3500, FormNotebookProc);
-    focusControl(dialog, 3504);
+TEST_F(Keyboard, NotebookPagesJoinTheTabOrderAndTheirKeysReachTheDialog) {
+    open(kBookDialog, BookDlgProc);
+    focusControl(dialog, kBookHelp);
     // The notebook's tabs, then the fields of the page on top, then round.
-    EXPECT_EQ(walk(Qt::Key_Tab, 3), (std::vector<USHORT>{3501, 3018, 3019}));
-    EXPECT_EQ(walk(Qt::Key_Backtab, 2, Qt::ShiftModifier), (std::vector<USHORT>{3018, 3501}));
+    EXPECT_EQ(walk(Qt::Key_Tab, 3), (std::vector<USHORT>{kBook, kPageOneFirst, kPageOneSecond}));
+    EXPECT_EQ(walk(Qt::Key_Backtab, 2, Qt::ShiftModifier),
+              (std::vector<USHORT>{kPageOneFirst, kBook}));
 
-    // Enter in a page field presses the form's default button; Esc and F1 go
-    // to the form too.
+    // Enter in a page field presses the dialog's default button; Esc and F1
+    // go to the dialog too.
     std::vector<HWND> helpFor;
     pmSetHelpRequestHandler([&](HWND d, USHORT) {
         helpFor.push_back(d);
@@ -90,9 +97,9 @@ TEST_F(Keyboard, NotebookPagesJoinTheTabOrderAndTheirKeysReachTheForm) {
     });
     Recorder::instance().react = [](HWND, ULONG msg, MPARAM, MPARAM, MRESULT& r) {
         r = 0;
-        return msg == WM_COMMAND;  // keep the form open
+        return msg == WM_COMMAND;  // keep the dialog open
     };
-    focusControl(WinWindowFromID(dialog, 3510), 3018);
+    focusControl(WinWindowFromID(dialog, kPageOne), kPageOneFirst);
     pressKey(Qt::Key_Return);
     pressKey(Qt::Key_Escape);
     pressKey(Qt::Key_F1);
@@ -100,28 +107,28 @@ TEST_F(Keyboard, NotebookPagesJoinTheTabOrderAndTheirKeysReachTheForm) {
     const auto commands = Recorder::instance().only(WM_COMMAND);
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].hwnd, dialog);
-    EXPECT_EQ(SHORT1FROMMP(commands[0].mp1), 3502);
+    EXPECT_EQ(SHORT1FROMMP(commands[0].mp1), kBookOk);
     EXPECT_EQ(SHORT1FROMMP(commands[1].mp1), DID_CANCEL);
     EXPECT_EQ(helpFor, std::vector<HWND>{dialog});
 }
 
 TEST_F(Keyboard, EnterInAMultiLineFieldStartsANewLine) {
-    open(3500, FormNotebookProc);
-    HWND book = WinWindowFromID(dialog, 3501);
+    open(kBookDialog, BookDlgProc);
+    HWND book = WinWindowFromID(dialog, kBook);
     const auto last = LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, 0, MPFROM2SHORT(BKA_LAST, 0)));
     WinSendMsg(book, BKM_TURNTOPAGE, MPFROMLONG(last), 0);
-    HWND server = HWNDFROMMP(WinSendMsg(book, BKM_QUERYPAGEWINDOWHWND, MPFROMLONG(last), 0));
-    focusControl(server, 3037);
+    HWND page = HWNDFROMMP(WinSendMsg(book, BKM_QUERYPAGEWINDOWHWND, MPFROMLONG(last), 0));
+    focusControl(page, kPageThreeLines);
     QTest::keyClicks(QApplication::focusWidget(), "Fido");
     pressKey(Qt::Key_Return);
     QTest::keyClicks(QApplication::focusWidget(), "Inet");
     char text[50];
-    WinQueryDlgItemText(server, 3037, sizeof text, text);
+    WinQueryDlgItemText(page, kPageThreeLines, sizeof text, text);
     EXPECT_STREQ(text, "Fido\r\nInet");
     EXPECT_TRUE(Recorder::instance().only(WM_COMMAND).empty());
     // Tab still leaves the field.
     pressKey(Qt::Key_Tab);
-    EXPECT_NE(focusId(), 3037);
+    EXPECT_EQ(focusId(), kPageThreeEntry);
 }
 
 }  // namespace

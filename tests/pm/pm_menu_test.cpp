@@ -1,5 +1,5 @@
-// The main dialog's action bar: menu 3000 from the resources, WM_INITMENU
-// before a pull-down opens, item attributes, and commands from the menu.
+// A dialog's action bar: a menu from the resources, WM_INITMENU before a
+// pull-down opens, item attributes, and commands from the menu.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "pm_test_support.h"
+#include "pm_test_templates.h"
 
 namespace {
 
@@ -14,9 +15,9 @@ class ActionBar : public ::testing::Test {
   protected:
     void SetUp() override {
         Recorder::instance().reset();
-        dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3000, nullptr);
+        dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kFrameDialog, nullptr);
         ASSERT_NE(dialog, nullptr);
-        menu = WinLoadMenu(dialog, 0, 3000);
+        menu = WinLoadMenu(dialog, 0, kFrameMenu);
         ASSERT_NE(menu, nullptr);
         WinSendMsg(dialog, WM_UPDATEFRAME, MPFROMLONG(FCF_MENU), 0);
         bar = pmWidgetOf(dialog)->findChild<QMenuBar*>();
@@ -42,7 +43,7 @@ class ActionBar : public ::testing::Test {
 TEST_F(ActionBar, MenuOfTheResources) {
     QStringList top;
     for (QAction* a : bar->actions()) top << a->text();
-    EXPECT_EQ(top, (QStringList{"&Informationen", "&Areaverwaltung", "&Dienste"}));
+    EXPECT_EQ(top, (QStringList{"&Datei", "&Bearbeiten", "&Extras"}));
     // "~Hilfe" stands apart at the right end.
     auto* corner = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner));
     ASSERT_NE(corner, nullptr);
@@ -51,77 +52,74 @@ TEST_F(ActionBar, MenuOfTheResources) {
     QStringList help;
     for (QAction* a : corner->actions()[0]->menu()->actions())
         help << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(help, (QStringList{"Hilfe &Index", "&Allgemeine Hilfe", "Hilfe über &Hilfe", "-",
-                                 "&Produkt Information"}));
-    QStringList info;
+    EXPECT_EQ(help,
+              (QStringList{"Hilfe &Index", "Hilfe über &Hilfe", "-", "&Produkt Information"}));
+    QStringList file;
     for (QAction* a : pullDown(0)->actions())
-        info << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        file << (a->isSeparator() ? QStringLiteral("-") : a->text());
     // A literal "&" of the text stays a character.
-    EXPECT_EQ(info, (QStringList{"Die &Idee", "&Realisierung", "-", "Mail- && File-&Echos",
-                                 "Rou&ting im QEL Net", "Teil&nehmer im QEL-Net", "&Magics", "-",
-                                 "&QEL Antrag"}));
+    EXPECT_EQ(file, (QStringList{"&Neu", "-", "Suchen && &Ersetzen"}));
 }
 
 TEST_F(ActionBar, InitMenuLetsTheOwnerDisableItems) {
-    // As the main dialog does for "~Areaverwaltung" with no linked areas.
     Recorder::instance().react = [](HWND, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT&) {
-        if (msg == WM_INITMENU && SHORT1FROMMP(mp1) == 2008) {
-            for (USHORT id : {2010, 2011, 2012, 2022})
+        if (msg == WM_INITMENU && SHORT1FROMMP(mp1) == kMenuEdit) {
+            for (USHORT id : {kMenuPaste, kMenuMark})
                 WinSendMsg(HWNDFROMMP(mp2), MM_SETITEMATTR, MPFROM2SHORT(id, TRUE),
                            MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED));
         }
         return false;
     };
     ASSERT_TRUE(showActive(dialog));
-    QMenu* areas = pullDown(1);
+    QMenu* edit = pullDown(1);
     bar->setActiveAction(bar->actions().at(1));
-    QTRY_VERIFY(areas->isVisible());
+    QTRY_VERIFY(edit->isVisible());
     const auto init = Recorder::instance().only(WM_INITMENU);
     ASSERT_EQ(init.size(), 1u);
-    EXPECT_EQ(SHORT1FROMMP(init[0].mp1), 2008);
-    HWND areasWindow = HWNDFROMMP(init[0].mp2);
-    EXPECT_EQ(WinQueryWindowUShort(areasWindow, QWS_ID), 2008);
-    EXPECT_FALSE(item(areas, "&Maximus CBCS")->isEnabled());
-    EXPECT_FALSE(item(areas, "Adept&XBBS")->isEnabled());
-    EXPECT_TRUE(item(areas, "&Areas markieren")->isEnabled());
-    EXPECT_EQ(WinSendMsg(areasWindow, MM_QUERYITEMATTR, MPFROM2SHORT(2011, TRUE),
+    EXPECT_EQ(SHORT1FROMMP(init[0].mp1), kMenuEdit);
+    HWND editWindow = HWNDFROMMP(init[0].mp2);
+    EXPECT_EQ(WinQueryWindowUShort(editWindow, QWS_ID), kMenuEdit);
+    EXPECT_FALSE(item(edit, "Ein&fügen")->isEnabled());
+    EXPECT_FALSE(item(edit, "&Markieren")->isEnabled());
+    EXPECT_TRUE(item(edit, "&Kopieren")->isEnabled());
+    EXPECT_EQ(WinSendMsg(editWindow, MM_QUERYITEMATTR, MPFROM2SHORT(kMenuMark, TRUE),
                          MPFROMSHORT(MIA_DISABLED)),
               MIA_DISABLED);
     // Through the action bar's window with the search in the pull-downs.
-    WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(2011, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
-    EXPECT_TRUE(item(areas, "&Ticker")->isEnabled());
+    WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(kMenuMark, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
+    EXPECT_TRUE(item(edit, "&Markieren")->isEnabled());
     EXPECT_EQ(WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(4711, TRUE), MPFROM2SHORT(0, 0)),
               FALSE);
 
     // Choosing an item by its mnemonic gives its command.
-    pressKey(Qt::Key_A);
-    QTRY_VERIFY(!areas->isVisible());
+    pressKey(Qt::Key_K);
+    QTRY_VERIFY(!edit->isVisible());
     const auto commands = Recorder::instance().only(WM_COMMAND);
     ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(SHORT1FROMMP(commands[0].mp1), 2009);
+    EXPECT_EQ(SHORT1FROMMP(commands[0].mp1), kMenuCopy);
     EXPECT_EQ(SHORT1FROMMP(commands[0].mp2), CMDSRC_MENU);
 }
 
 TEST_F(ActionBar, F10AndAltOpenTheActionBar) {
     Recorder::instance().react = [](HWND, ULONG msg, MPARAM, MPARAM, MRESULT& r) {
         r = 0;
-        return msg == WM_COMMAND;  // the main dialog consumes its commands
+        return msg == WM_COMMAND;  // a main dialog consumes its commands
     };
     ASSERT_TRUE(showActive(dialog));
-    focusControl(dialog, 3002);
+    focusControl(dialog, kFrameButton);
     pressKey(Qt::Key_F10);
     QTRY_VERIFY(pullDown(0)->isVisible());
     pressKey(Qt::Key_Escape);
     QTRY_VERIFY(!pullDown(0)->isVisible());
     // The Escape closed the pull-down only.
     EXPECT_TRUE(Recorder::instance().only(WM_COMMAND).empty());
-    // Alt+D opens "~Dienste"; its "~Ende" gives command 2015.
-    pressKey(Qt::Key_D, Qt::AltModifier);
+    // Alt+E opens "~Extras"; its "~Ende" gives its command.
+    pressKey(Qt::Key_E, Qt::AltModifier);
     QTRY_VERIFY(pullDown(2)->isVisible());
     pressKey(Qt::Key_E);
     const auto commands = Recorder::instance().only(WM_COMMAND);
     ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(SHORT1FROMMP(commands[0].mp1), 2015);
+    EXPECT_EQ(SHORT1FROMMP(commands[0].mp1), kMenuExit);
     // Alt pressed and released alone goes to the action bar too.
     pressKey(Qt::Key_Alt);
     QTRY_VERIFY(pullDown(0)->isVisible());
@@ -130,12 +128,12 @@ TEST_F(ActionBar, F10AndAltOpenTheActionBar) {
     std::vector<USHORT> opened;
     for (const Recorded& r : Recorder::instance().only(WM_INITMENU))
         opened.push_back(SHORT1FROMMP(r.mp1));
-    EXPECT_EQ(opened, (std::vector<USHORT>{2000, 2013, 2000}));
+    EXPECT_EQ(opened, (std::vector<USHORT>{kMenuFile, kMenuTools, kMenuFile}));
 }
 
 TEST(Menu, UnknownMenuOrFrameGivesNoMenu) {
-    EXPECT_EQ(WinLoadMenu(HWND_DESKTOP, 0, 3000), nullptr);
-    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, 0, 3041, nullptr);
+    EXPECT_EQ(WinLoadMenu(HWND_DESKTOP, 0, kFrameMenu), nullptr);
+    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, 0, kBoxDialog, nullptr);
     EXPECT_EQ(WinLoadMenu(d, 0, 4711), nullptr);
     WinDestroyWindow(d);
 }

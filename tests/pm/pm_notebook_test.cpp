@@ -1,12 +1,12 @@
-// The notebook of the application form: pages from their own templates,
-// page identifiers in notebook order, and page messages that reach the
-// page procedures.
+// The notebook control: pages from their own templates, page identifiers in
+// notebook order, and page messages that reach the page procedures.
 #include <gtest/gtest.h>
 
 #include <QTabBar>
 #include <QTabWidget>
 
 #include "pm_test_support.h"
+#include "pm_test_templates.h"
 
 namespace {
 
@@ -14,12 +14,12 @@ class Notebook : public ::testing::Test {
   protected:
     void SetUp() override {
         Recorder::instance().reset();
-        form = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, FormNotebookProc, 0, 3500, nullptr);
-        ASSERT_NE(form, nullptr);
-        book = WinWindowFromID(form, 3501);
+        dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, BookDlgProc, 0, kBookDialog, nullptr);
+        ASSERT_NE(dialog, nullptr);
+        book = WinWindowFromID(dialog, kBook);
         ASSERT_NE(book, nullptr);
     }
-    void TearDown() override { WinDestroyWindow(form); }
+    void TearDown() override { WinDestroyWindow(dialog); }
 
     ULONG pageId(ULONG from, USHORT which) {
         return LONGFROMMR(
@@ -29,7 +29,7 @@ class Notebook : public ::testing::Test {
         return HWNDFROMMP(WinSendMsg(book, BKM_QUERYPAGEWINDOWHWND, MPFROMLONG(id), 0));
     }
 
-    HWND form = nullptr;
+    HWND dialog = nullptr;
     HWND book = nullptr;
 };
 
@@ -40,26 +40,26 @@ TEST_F(Notebook, PagesInNotebookOrderWithTheirWindowsAndTabs) {
         windows.push_back(pageWindow(id));
         templates.push_back(WinQueryWindowUShort(windows.back(), QWS_ID));
     }
-    EXPECT_EQ(templates, (std::vector<USHORT>{3510, 3530, 3550, 3570}));
-    EXPECT_EQ(WinSendMsg(book, BKM_QUERYPAGECOUNT, 0, 0), 4);
+    EXPECT_EQ(templates, (std::vector<USHORT>{kPageOne, kPageTwo, kPageThree}));
+    EXPECT_EQ(WinSendMsg(book, BKM_QUERYPAGECOUNT, 0, 0), 3);
 
-    // Each page ran its WM_INITDLG while it was created; parent the form,
+    // Each page ran its WM_INITDLG while it was created; parent the dialog,
     // owner the notebook.
     std::vector<HWND> initialised;
     for (const Recorded& r : Recorder::instance().only(WM_INITDLG)) {
-        if (r.hwnd != form) initialised.push_back(r.hwnd);
+        if (r.hwnd != dialog) initialised.push_back(r.hwnd);
     }
     EXPECT_EQ(initialised, windows);
-    EXPECT_EQ(WinQueryWindow(windows[0], QW_PARENT), form);
+    EXPECT_EQ(WinQueryWindow(windows[0], QW_PARENT), dialog);
     EXPECT_EQ(WinQueryWindow(windows[0], QW_OWNER), book);
-    EXPECT_NE(WinWindowFromID(windows[0], 3018), nullptr);
-    EXPECT_EQ(WinWindowFromID(form, 3018), nullptr);
+    EXPECT_NE(WinWindowFromID(windows[0], kPageOneFirst), nullptr);
+    EXPECT_EQ(WinWindowFromID(dialog, kPageOneFirst), nullptr);
 
     auto* tabs = qobject_cast<QTabWidget*>(pmWidgetOf(book));
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->tabPosition(), QTabWidget::East);
-    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Allgemein"));
-    EXPECT_EQ(tabs->tabText(3), QStringLiteral("Server"));
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Erste"));
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral("Dritte"));
     EXPECT_EQ(tabs->tabBar()->tabRect(0).size(), QSize(100, 35));
 }
 
@@ -73,30 +73,30 @@ TEST_F(Notebook, TurningPagesAndPageMessages) {
     EXPECT_EQ(pageId(0, BKA_TOP), second);
     EXPECT_EQ(WinSendMsg(book, BKM_TURNTOPAGE, MPFROMLONG(999), 0), FALSE);
 
-    ASSERT_TRUE(showActive(form));
+    ASSERT_TRUE(showActive(dialog));
     HWND lines = pageWindow(second);
     Recorder::instance().messages.clear();
-    // The ISDN check box of page 2 notifies its page, not the form.
-    clickControl(lines, 3072);
+    // The check box of page 2 notifies its page, not the dialog.
+    clickControl(lines, kPageTwoCheck);
     const auto notes = Recorder::instance().only(WM_CONTROL);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].hwnd, lines);
-    EXPECT_EQ(notes[0].mp1, MPFROM2SHORT(3072, BN_CLICKED));
-    // The form's own messages to a page window reach the page procedure.
+    EXPECT_EQ(notes[0].mp1, MPFROM2SHORT(kPageTwoCheck, BN_CLICKED));
+    // The dialog's own messages to a page window reach the page procedure.
     WinSendMsg(lines, WM_USER + 1, 0, 0);
     EXPECT_EQ(Recorder::instance().only(WM_USER + 1).size(), 1u);
     EXPECT_EQ(Recorder::instance().only(WM_USER + 1)[0].hwnd, lines);
 }
 
-TEST_F(Notebook, PagesComeAndGoWithTheForm) {
+TEST_F(Notebook, PagesComeAndGoWithTheirDialog) {
     std::vector<HWND> windows;
     for (ULONG id = pageId(0, BKA_FIRST); id != 0; id = pageId(id, BKA_NEXT))
         windows.push_back(pageWindow(id));
-    WinDestroyWindow(form);
+    WinDestroyWindow(dialog);
     for (HWND w : windows) EXPECT_EQ(WinQueryWindowUShort(w, QWS_ID), 0);
     // Reloaded for TearDown.
-    form = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, FormNotebookProc, 0, 3500, nullptr);
-    ASSERT_NE(form, nullptr);
+    dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, BookDlgProc, 0, kBookDialog, nullptr);
+    ASSERT_NE(dialog, nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// Shared helpers of the windowing layer tests: a recording dialog procedure,
-// real key presses and clicks inside modal loops; dialogs use
-// the program's SetButtonIcon for "#<icon>" push buttons.
+// Shared helpers of the GUI tests: a recording dialog procedure, real key
+// presses and clicks inside modal loops.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +12,6 @@
 #include <functional>
 #include <vector>
 
-#include "app/button_icon.h"
 #include "pm/pm.h"
 #include "pm/pm_qt.h"
 
@@ -81,32 +79,6 @@ inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
         return;
     }
     QTest::keyClick(target, key, modifiers);
-}
-
-// The application form's notebook set up the way the form dialog does it:
-// four pages from their templates, each with RecordingDlgProc.
-inline MRESULT FormNotebookProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_INITDLG) {
-        HWND book = WinWindowFromID(hwnd, 3501);
-        WinSendMsg(book, BKM_SETDIMENSIONS, MPFROM2SHORT(100, 35), MPFROMSHORT(BKA_MAJORTAB));
-        WinSendMsg(book, BKM_SETDIMENSIONS, MPFROM2SHORT(25, 25), MPFROMSHORT(BKA_PAGEBUTTON));
-        WinSendMsg(book, BKM_SETNOTEBOOKCOLORS, MPFROMLONG(0xCCCCCC),
-                   MPFROMLONG(BKA_BACKGROUNDPAGECOLOR));
-        WinSendMsg(book, BKM_SETNOTEBOOKCOLORS, MPFROMLONG(0xCCCCCC),
-                   MPFROMLONG(BKA_BACKGROUNDMAJORCOLOR));
-        const std::pair<ULONG, ULONG> pages[] = {
-            {3510, 4050}, {3530, 4051}, {3550, 4052}, {3570, 4053}};
-        for (auto [page, tab] : pages) {
-            const auto id = static_cast<ULONG>(WinSendMsg(
-                book, BKM_INSERTPAGE, 0, MPFROM2SHORT(BKA_MAJOR | BKA_AUTOPAGESIZE, BKA_LAST)));
-            HWND window = WinLoadPageDlg(hwnd, book, RecordingDlgProc, page);
-            WinSendMsg(book, BKM_SETPAGEWINDOWHWND, MPFROMLONG(id), MPFROMHWND(window));
-            char text[50];
-            WinLoadString(nullptr, 0, tab, sizeof text, text);
-            WinSendMsg(book, BKM_SETTABTEXT, MPFROMLONG(id), MPFROMP(text));
-        }
-    }
-    return RecordingDlgProc(hwnd, msg, mp1, mp2);
 }
 
 // Shows a dialog outside a modal loop and waits until it has the keyboard.

@@ -7,8 +7,11 @@
 #include "app/help_integration.h"
 #include "app/notice_dialog.h"
 #include "app/startup.h"
+#include "core/config/settings.h"
 #include "core/form/form_data.h"
 #include "core/form/form_file.h"
+#include "core/host/host_files.h"
+#include "core/mailer/bso.h"
 #include "core/text/str.h"
 
 namespace {
@@ -208,10 +211,32 @@ int CheckFormPages(HWND formDialog) {
     return 1;
 }
 
+// With a mailer outbound set, the form offers to queue itself there.
+bool mailerSet() {
+    return cfgGetOutbound()[0] != '\0';
+}
+
+// Queues the form file for the administrator when the sysop asked for it.
+// The notice to show: queued, or created only (then the sysop has been told
+// why it could not be queued, and sends it by hand as before).
+NoticeKind queueForm(HWND owner) {
+    if (!mailerSet() || !checked(owner, kFormSendCrash)) return NoticeFormCreated;
+    BsoReport report;
+    if (bsoQueueFile(cfgGetOutbound(), AdminAddress, hostMapPath(formData.FormFileName), &report) ==
+        BsoQueued)
+        return NoticeFormQueued;
+    const std::string text = strPrintf(
+        "Das Antragsformular '%s' konnte nicht im Outbound des Mailers eingetragen "
+        "werden. %s",
+        formData.FormFileName.c_str(), report.message.c_str());
+    WinMessageBox(HWND_DESKTOP, owner, text.c_str(), "QEL Info - Fehler", 0, MB_OK | MB_ERROR);
+    return NoticeFormCreated;
+}
+
 // Writes the form file and tells the sysop its name (or that it failed).
 int WriteFormFile(HWND owner) {
     if (formWriteFile(formData)) {
-        ShowNotice(owner, NoticeFormCreated);
+        ShowNotice(owner, queueForm(owner));
     } else {
         // Not written: say so rather than end as if it had been.
         const std::string text = strPrintf(
@@ -237,6 +262,12 @@ MRESULT FormDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_INITDLG:
             InitFormNotebook(hwnd);
             for (ULONG id : {kFormOk, kFormCancel, kFormHelp}) SetButtonIcon(hwnd, id);
+            // Without an outbound the check box stays hidden: the form is
+            // the one it always was.
+            if (mailerSet()) {
+                WinSendDlgItemMsg(hwnd, kFormSendCrash, BM_SETCHECK, MPFROMSHORT(1), 0);
+                WinShowWindow(WinWindowFromID(hwnd, kFormSendCrash), TRUE);
+            }
             break;
         case WM_ACTIVATE:
             helpAssociate(hwnd, mp1);

@@ -29,6 +29,9 @@ constexpr ControlTemplate kFormControls[] = {
      BKS_BACKPAGESBR | BKS_MAJORTABRIGHT | BKS_SQUARETABS | BKS_SOLIDBIND | WS_GROUP | WS_TABSTOP |
          kVis,
      "", 0, 24, 311, 142},
+    // Shown only when a mailer outbound is set; last in the Tab order.
+    {kButton, kFormSendCrash, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP,
+     "Antrag per ~Crash an den QEL-Verwalter schicken", 92, 7, 212, 10},
 };
 
 constexpr ControlTemplate kGeneralControls[] = {

@@ -13,6 +13,7 @@ constexpr HelpTableEntry kDialogHelpTable[] = {
     {kAdeptDialogId, kHelpSubtableAdept, kPanelAdept},
     {kTickerDialogId, kHelpSubtableTicker, kPanelTicker},
     {kDummyTicsDialogId, kHelpSubtableDummyTics, kPanelDummyTics},
+    {kMailerDialogId, kHelpSubtableMailer, kPanelMailer},
 };
 
 // Every subtable names only its dialog's own panel, so whatever control has
@@ -27,54 +28,24 @@ constexpr HelpSubtableItem kMaximusSubtable[] = {{DID_OK, kPanelMaximus}};
 constexpr HelpSubtableItem kTickerSubtable[] = {{DID_OK, kPanelTicker}};
 constexpr HelpSubtableItem kDummyTicsSubtable[] = {{DID_OK, kPanelDummyTics}};
 constexpr HelpSubtableItem kAdeptSubtable[] = {{DID_OK, kPanelAdept}};
+constexpr HelpSubtableItem kMailerSubtable[] = {{DID_OK, kPanelMailer}};
 
-const HelpTableEntry* findEntry(ULONG tableId, USHORT windowId) {
-    for (const HelpTableEntry& e : helpTable(tableId)) {
-        if (e.windowId == windowId) return &e;
-    }
-    return nullptr;
-}
+constexpr HelpTable kTables[] = {{kHelpTable, kDialogHelpTable}};
+
+constexpr HelpSubtable kSubtables[] = {
+    {kHelpSubtableMain, kMainSubtable},           {kHelpSubtableAreaMark, kAreaMarkSubtable},
+    {kHelpSubtableNotice, kNoticeSubtable},       {kHelpSubtableProductInfo, kProductInfoSubtable},
+    {kHelpSubtableMaximus, kMaximusSubtable},     {kHelpSubtableTicker, kTickerSubtable},
+    {kHelpSubtableDummyTics, kDummyTicsSubtable}, {kHelpSubtableAdept, kAdeptSubtable},
+    {kHelpSubtableMailer, kMailerSubtable},
+};
 
 }  // namespace
 
-std::span<const HelpTableEntry> helpTable(ULONG id) {
-    if (id == kHelpTable) return kDialogHelpTable;
-    return {};
+std::span<const HelpTable> resHelpTables() {
+    return kTables;
 }
 
-std::span<const HelpSubtableItem> helpSubtable(ULONG id) {
-    switch (id) {
-        case kHelpSubtableMain:
-            return kMainSubtable;
-        case kHelpSubtableAreaMark:
-            return kAreaMarkSubtable;
-        case kHelpSubtableNotice:
-            return kNoticeSubtable;
-        case kHelpSubtableProductInfo:
-            return kProductInfoSubtable;
-        case kHelpSubtableMaximus:
-            return kMaximusSubtable;
-        case kHelpSubtableTicker:
-            return kTickerSubtable;
-        case kHelpSubtableDummyTics:
-            return kDummyTicsSubtable;
-        case kHelpSubtableAdept:
-            return kAdeptSubtable;
-        default:
-            return {};
-    }
-}
-
-USHORT helpTablePanel(ULONG tableId, USHORT windowId, USHORT controlId) {
-    const HelpTableEntry* entry = findEntry(tableId, windowId);
-    if (entry == nullptr) return 0;
-    for (const HelpSubtableItem& item : helpSubtable(entry->subtableId)) {
-        if (item.controlId == controlId) return item.panel;
-    }
-    return entry->extendedPanel;
-}
-
-USHORT helpTableExtendedPanel(ULONG tableId, USHORT windowId) {
-    const HelpTableEntry* entry = findEntry(tableId, windowId);
-    return entry == nullptr ? 0 : entry->extendedPanel;
+std::span<const HelpSubtable> resHelpSubtables() {
+    return kSubtables;
 }

@@ -26,6 +26,7 @@ inline constexpr USHORT kFormLinesPageId = 3530;
 inline constexpr USHORT kFormNetworkPageId = 3550;
 inline constexpr USHORT kFormServerPageId = 3570;
 inline constexpr USHORT kAdeptDialogId = 3600;
+inline constexpr USHORT kMailerDialogId = 3650;
 
 // The main dialog's action bar.
 inline constexpr USHORT kMainMenuId = 3000;
@@ -54,6 +55,7 @@ inline constexpr USHORT kCmdHelpForHelp = 2019;
 inline constexpr USHORT kCmdProductInfo = 2020;
 inline constexpr USHORT kCmdMembers = 2021;
 inline constexpr USHORT kCmdAdept = 2022;
+inline constexpr USHORT kCmdMailer = 2023;
 
 // Icons. Push buttons name theirs in their text, "#" and the number.
 inline constexpr USHORT kIconMagics = 1000;
@@ -195,6 +197,7 @@ inline constexpr USHORT kFormNotebook = 3501;
 inline constexpr USHORT kFormOk = 3502;
 inline constexpr USHORT kFormCancel = 3503;
 inline constexpr USHORT kFormHelp = 3504;
+inline constexpr USHORT kFormSendCrash = 3505;  // shown only when Outbound is set
 // Page 3510, general details.
 inline constexpr USHORT kFormGeneralBox = 3511;
 inline constexpr USHORT kFormSurnameLabel = 3512;
@@ -257,6 +260,15 @@ inline constexpr USHORT kFormServerWanted = 3033;
 inline constexpr USHORT kFormHatchSourcesLabel = 3572;
 inline constexpr USHORT kFormHatchSources = 3037;
 
+// Mailer outbound 3650.
+inline constexpr USHORT kMailerBox = 3651;
+inline constexpr USHORT kMailerOutboundLabel = 3652;
+inline constexpr USHORT kMailerOutbound = 3653;
+inline constexpr USHORT kMailerNote = 3654;
+inline constexpr USHORT kMailerOk = 3655;
+inline constexpr USHORT kMailerCancel = 3656;
+inline constexpr USHORT kMailerHelp = 3657;
+
 // Help table 5000 and its subtables, one per dialog that has an entry.
 inline constexpr USHORT kHelpTable = 5000;
 inline constexpr USHORT kHelpSubtableMain = 5100;
@@ -267,6 +279,7 @@ inline constexpr USHORT kHelpSubtableMaximus = 5600;
 inline constexpr USHORT kHelpSubtableTicker = 5700;
 inline constexpr USHORT kHelpSubtableDummyTics = 5800;
 inline constexpr USHORT kHelpSubtableAdept = 5900;
+inline constexpr USHORT kHelpSubtableMailer = 5950;
 
 // Help panels (their res= numbers in help/VUZEDUV.IPF): one per dialog.
 inline constexpr USHORT kPanelMain = 5101;
@@ -278,3 +291,4 @@ inline constexpr USHORT kPanelMaximus = 5601;
 inline constexpr USHORT kPanelTicker = 5701;
 inline constexpr USHORT kPanelDummyTics = 5801;
 inline constexpr USHORT kPanelAdept = 5901;
+inline constexpr USHORT kPanelMailer = 5951;

@@ -1,10 +1,13 @@
-// The menu, the string table and the index over every dialog template.
+// The menu, the index over every dialog template, and the resource table the
+// program registers with the windowing layer.
 #include "app/resources/resources.h"
 
 #include <algorithm>
 #include <array>
 
 #include "app/resources/dialogs.h"
+#include "app/resources/help_tables.h"
+#include "app/resources/icons.h"
 #include "app/resources/ids.h"
 
 namespace {
@@ -33,6 +36,7 @@ constexpr MenuItemTemplate kMainMenuItems[] = {
     {1, kCmdDummyTics, MIS_TEXT, "~Dummy TICs"},
     {0, kMenuServices, kPullDown, "~Dienste"},
     {1, kCmdForm, MIS_TEXT, "~Antrag"},
+    {1, kCmdMailer, MIS_TEXT, "~Mailer"},
     kSeparator,
     {1, kCmdExit, MIS_TEXT, "~Ende"},
     {0, kMenuHelp, kPullDown | MIS_HELP | MIS_BUTTONSEPARATOR, "~Hilfe"},
@@ -46,12 +50,20 @@ constexpr MenuItemTemplate kMainMenuItems[] = {
 };
 
 constexpr MenuTemplate kMainMenu = {kMainMenuId, kMainMenuItems};
+constexpr std::array<const MenuTemplate*, 1> kMenus = {&kMainMenu};
 
-constexpr std::array<const DialogTemplate*, 13> kDialogs = {
+constexpr std::array<const DialogTemplate*, 14> kDialogs = {
     &kMainDialog,   &kAreaMarkDialog, &kNoticeDialog, &kProductInfoDialog, &kMaximusDialog,
     &kTickerDialog, &kDummyTicDialog, &kFormDialog,   &kGeneralPage,       &kLinesPage,
-    &kNetworkPage,  &kServerPage,     &kAdeptDialog,
+    &kNetworkPage,  &kServerPage,     &kAdeptDialog,  &kMailerDialog,
 };
+
+const PmResourceModule& programModule() {
+    static const PmResourceModule module = {
+        kDialogs, kMenus, resAllStrings(), resHelpTables(), resHelpSubtables(), kIconDirectory,
+    };
+    return module;
+}
 
 }  // namespace
 
@@ -68,4 +80,9 @@ const MenuTemplate* resFindMenu(ULONG id) {
 
 std::span<const DialogTemplate* const> resAllDialogs() {
     return kDialogs;
+}
+
+void resRegister() {
+    resInitIcons();
+    pmRegisterResources(0, &programModule());
 }

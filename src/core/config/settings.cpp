@@ -32,6 +32,7 @@ const char* const cfgKeywords[kCfgKeywordCount] = {
     // Keywords added later; each is written only when it differs from its default.
     "TicComplete",
     "TicTo",
+    "Outbound",
 };
 
 namespace {
@@ -58,6 +59,7 @@ enum Keyword {
     kAdeptPath,
     kTicComplete,
     kTicTo,
+    kOutbound,
 };
 
 enum class Reader { Word, Line };
@@ -92,6 +94,7 @@ const TextSetting kTextSettings[] = {
     row(kAreaParams, settings.AreaParams, Reader::Line, ""),
     row(kAdeptPath, settings.AdeptPath, Reader::Line, "C:\\File_Areas"),
     row(kTicTo, settings.TicTo, Reader::Line, ""),
+    row(kOutbound, settings.Outbound, Reader::Line, ""),
 };
 
 const TextSetting* textSetting(int keyword) {
@@ -279,6 +282,7 @@ std::string cfgFormat() {
     };
     if (settings.TicComplete) addedValue("TicComplete", "Yes");
     if (settings.TicTo[0] != '\0') addedValue("TicTo", settings.TicTo);
+    if (settings.Outbound[0] != '\0') addedValue("Outbound", settings.Outbound);
     if (added) out += "\n";
     out += ";********************** End of File **********************\n";
     return out;
@@ -351,6 +355,9 @@ int32_t cfgGetTicComplete() {
 const char* cfgGetTicTo() {
     return settings.TicTo;
 }
+const char* cfgGetOutbound() {
+    return settings.Outbound;
+}
 
 void cfgSetMaximusCtl(std::string_view text) {
     setText(settings.MaximusCtl, text);
@@ -405,4 +412,7 @@ void cfgSetTicComplete(int32_t value) {
 }
 void cfgSetTicTo(std::string_view text) {
     setText(settings.TicTo, text);
+}
+void cfgSetOutbound(std::string_view text) {
+    setText(settings.Outbound, text);
 }

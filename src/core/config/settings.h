@@ -28,11 +28,12 @@ struct Settings {
     char AdeptPath[1024];
     int32_t TicComplete;  // 1: the dummy TICs carry Size, Crc, To, Created and Path
     char TicTo[65];       // the sysop's own address, for the To line of complete TICs
+    char Outbound[1024];  // the mailer's outbound (BSO) for the administrator's zone
 };
 extern Settings settings;
 
 // Keywords of VuzEduv.CFG; the index selects the reader's handling.
-inline constexpr int kCfgKeywordCount = 19;
+inline constexpr int kCfgKeywordCount = 20;
 extern const char* const cfgKeywords[kCfgKeywordCount];
 
 // Puts every setting back to its built-in default.
@@ -73,6 +74,7 @@ const char* cfgGetAreaParams();
 const char* cfgGetAdeptPath();
 int32_t cfgGetTicComplete();
 const char* cfgGetTicTo();
+const char* cfgGetOutbound();
 
 void cfgSetMaximusCtl(std::string_view text);
 void cfgSetJunkTickCfg(std::string_view text);
@@ -92,3 +94,4 @@ void cfgSetAreaParams(std::string_view text);
 void cfgSetAdeptPath(std::string_view text);
 void cfgSetTicComplete(int32_t value);
 void cfgSetTicTo(std::string_view text);
+void cfgSetOutbound(std::string_view text);

@@ -43,8 +43,10 @@ std::string formFileNameFor(const FormData& form) {
 bool formWriteFile(FormData& form) {
     form.FormFileName = formFileNameFor(form);
 
+    // The form carries both passwords in clear: readable by its owner only,
+    // also when it replaces a file that was readable by others.
     TextFile out;
-    if (!out.open(form.FormFileName, TextFile::Mode::Replace)) return false;
+    if (!out.open(form.FormFileName, TextFile::Mode::Replace, true)) return false;
 
     out.write(kStars);
     out.write("**" + std::string(68, ' ') + "**\n");

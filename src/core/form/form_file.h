@@ -13,6 +13,7 @@
 std::string formFileNameFor(const FormData& form);
 
 // Sets form.FormFileName, then writes the form file, replacing an old one
-// atomically. True when it was written; false when it could not be created
+// atomically, readable and writable by its owner only (it holds the
+// passwords). True when it was written; false when it could not be created
 // (FormFileName still names it). Showing the notice is the caller's part.
 bool formWriteFile(FormData& form);

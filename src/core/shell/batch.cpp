@@ -1,15 +1,20 @@
 #include "core/shell/batch.h"
 
+#include <unistd.h>
+
 #include <string>
 #include <string_view>
 
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
 #include "core/config/settings.h"
+#include "core/form/form_data.h"
 #include "core/generators/gen_report.h"
 #include "core/generators/outputs.h"
 #include "core/generators/tic_file.h"
 #include "core/host/cp437.h"
+#include "core/host/host_files.h"
+#include "core/mailer/bso.h"
 #include "core/shell/notice_text.h"
 #include "core/shell/startup_status.h"
 #include "core/text/str.h"
@@ -35,13 +40,17 @@ std::string usageText() {
     text +=
         "  check            liest VuzEduv.CFG und QelAreas.DAT und zeigt die Hinweise\n"
         "                   des Programmstarts\n"
+        "  send-form FILE   trägt das Antragsformular FILE per Crash für den\n"
+        "                   QEL-Verwalter, 2:2448/100, im Outbound des Mailers ein\n"
+        "                   (Outbound in VuzEduv.CFG, BinkleyTerm-Style wie bei binkd)\n"
         "  --help           zeigt diese Hilfe\n"
         "  --version        zeigt die Version\n"
         "\n"
         "Rückgabewerte: 0 erfolgreich; 1 nicht alles geschrieben (check: Files nicht\n"
-        "fehlerfrei gelesen); 2 falscher Aufruf, oder für dummytics kein gültiger\n"
-        "TicOrigin (mit TicComplete auch TicTo); 3 Eingabefile fehlt oder ist leer,\n"
-        "oder keine Area markiert.\n";
+        "fehlerfrei gelesen; send-form: nicht eingetragen); 2 falscher Aufruf, oder\n"
+        "für dummytics kein gültiger TicOrigin (mit TicComplete auch TicTo);\n"
+        "3 Eingabefile fehlt oder ist leer, oder keine Area markiert (send-form:\n"
+        "Outbound nicht eingestellt oder FILE fehlt).\n";
     return text;
 }
 
@@ -131,6 +140,44 @@ int generate(const GenOutput& output, std::FILE* out, std::FILE* err) {
     return result == 0 && report.failed.empty() ? BatchOk : BatchNotWritten;
 }
 
+// The file as the shell gives it: a path of this machine; a name that does
+// not exist so is taken as a path of the system (drive letter, backslashes,
+// any letter case), as the program would name it.
+std::string hostPathOf(const char* argument) {
+    if (::access(argument, F_OK) == 0) return argument;
+    return hostMapPath(utf8ToCp437(argument));
+}
+
+int sendForm(const char* file, std::FILE* out, std::FILE* err) {
+    const int result = cfgRead();
+    if (result == LoadProblems)
+        inputUsable(err, "VuzEduv.CFG", result, scanErrorCount(), scanFirstErrorLine());
+    if (cfgGetOutbound()[0] == '\0') {
+        std::fputs("qelinfo: Outbound ist nicht eingestellt (Outbound in VuzEduv.CFG).\n", err);
+        return BatchInputMissing;
+    }
+    const std::string hostFile = hostPathOf(file);
+    if (::access(hostFile.c_str(), F_OK) != 0) {
+        std::fprintf(err, "qelinfo: Das File '%s' gibt es nicht.\n", file);
+        return BatchInputMissing;
+    }
+    BsoReport report;
+    switch (bsoQueueFile(cfgGetOutbound(), AdminAddress, hostFile, &report)) {
+        case BsoQueued:
+            std::fprintf(out, "%s: per Crash an 'QEL-Verwalter', %s, %s: %s\n", file, AdminAddress,
+                         report.alreadyListed ? "war schon eingetragen" : "eingetragen",
+                         report.flowFile.c_str());
+            return BatchOk;
+        case BsoNoFile:
+            std::fprintf(err, "qelinfo: %s\n", terminal(report.message).c_str());
+            return BatchInputMissing;
+        default:
+            std::fprintf(err, "qelinfo: %s nicht eingetragen: %s\n", file,
+                         terminal(report.message).c_str());
+            return BatchNotWritten;
+    }
+}
+
 int check(std::FILE* out) {
     const StartupStatus status = loadStartupData();
     if (status.configResult != LoadClean)
@@ -160,6 +207,11 @@ int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err) {
     if (command == "check") {
         if (argc > 2) return usageError(err, "Unbekanntes Argument", argv[2]);
         return check(out);
+    }
+    if (command == "send-form") {
+        if (argc < 3) return usageError(err, "FILE fehlt");
+        if (argc > 3) return usageError(err, "Unbekanntes Argument", argv[3]);
+        return sendForm(argv[2], out, err);
     }
     if (command == "generate") {
         if (argc < 3) return usageError(err, "Format fehlt");

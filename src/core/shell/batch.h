@@ -1,4 +1,5 @@
-// Batch mode: "qelinfo generate ...", "qelinfo check", --help, --version.
+// Batch mode: "qelinfo generate ...", "qelinfo check", "qelinfo send-form
+// FILE", --help, --version.
 // Runs without a window or display, for headless systems and scheduled runs.
 #pragma once
 
@@ -7,9 +8,11 @@
 // Exit codes of the batch mode.
 enum BatchExit : int {
     BatchOk = 0,
-    BatchNotWritten = 1,   // something could not be written; "check": a file was not clean
+    BatchNotWritten = 1,   // something could not be written; "check": a file was not clean;
+                           // "send-form": the file was not queued
     BatchUsage = 2,        // unknown command or argument; dummytics: no valid TicOrigin/TicTo
-    BatchInputMissing = 3  // an input file is missing or empty, or no area is linked
+    BatchInputMissing = 3  // an input file is missing or empty, or no area is linked;
+                           // "send-form": Outbound not set or the file missing
 };
 
 // Handles the command line (argc > 1). Messages are German, like the

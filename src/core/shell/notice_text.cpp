@@ -31,6 +31,7 @@ std::string fileProblem(int result, int errorCount, int firstErrorLine, unsigned
 std::string buildNoticeTitle(int kind) {
     switch (kind) {
         case NoticeFormCreated:
+        case NoticeFormQueued:
             return text(kStrFormCreatedTitle);
         case NoticeFormIncomplete:
             return text(kStrFormIncompleteTitle);
@@ -51,10 +52,12 @@ std::string buildNoticeText(int kind, const StartupStatus& status, std::string_v
                                status.areasFirstErrorLine, kStrAreasMissing, kStrAreasProblems,
                                kStrAreasEmpty) +
                    text(kStrAreasUnavailable);
-        case NoticeFormCreated: {
+        case NoticeFormCreated:
+        case NoticeFormQueued: {
             const std::string name(formFileName);
             const std::string address(adminAddress);
-            return strPrintf(text(kStrFormCreated), name.c_str(), address.c_str());
+            return strPrintf(text(kind == NoticeFormQueued ? kStrFormQueued : kStrFormCreated),
+                             name.c_str(), address.c_str());
         }
         case NoticeFormIncomplete:
             return text(kStrFormIncomplete);

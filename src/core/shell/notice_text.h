@@ -11,17 +11,18 @@
 
 // NoticeKind: which notice is shown.
 enum NoticeKind : int {
-    NoticeConfig = 1,         // VuzEduv.CFG not read cleanly
-    NoticeAreas = 2,          // QelAreas.DAT not read cleanly
-    NoticeFormCreated = 3,    // the application form file was written
-    NoticeFormIncomplete = 4  // a page of the application form is incomplete
+    NoticeConfig = 1,          // VuzEduv.CFG not read cleanly
+    NoticeAreas = 2,           // QelAreas.DAT not read cleanly
+    NoticeFormCreated = 3,     // the application form file was written
+    NoticeFormIncomplete = 4,  // a page of the application form is incomplete
+    NoticeFormQueued = 5       // written, and queued in the mailer's outbound
 };
 
 // The window title of a notice: "QEL Info - Warning" for kinds 1 and 2.
 std::string buildNoticeTitle(int kind);
 
-// The message of a notice. Kinds 1 and 2 read status; kind 3 names the form
-// file and the administrator's address. A result of 0 gives an empty text
+// The message of a notice. Kinds 1 and 2 read status; kinds 3 and 5 name the
+// form file and the administrator's address. A result of 0 gives an empty text
 // for kind 1; kind 2 always ends with string 4005.
 std::string buildNoticeText(int kind, const StartupStatus& status,
                             std::string_view formFileName = {}, std::string_view adminAddress = {});

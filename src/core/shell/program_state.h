@@ -7,5 +7,6 @@
 
 // Settings at their defaults; catalogue and link list empty; scanner counts
 // cleared and its log going to QelAreas.LOG; start-up figures zero; form
-// entries as a new form has them; the real clock.
+// entries as a new form has them; the real clock and the real pause of the
+// mailer's busy flag.
 void stateReset();

@@ -30,6 +30,10 @@ constexpr StringResource kStrings[] = {
      "Das Konfigurationsfile 'VuzEduv.CFG' ist leer. Wenn Sie das Tool zum ersten Mal benutzen, "
      "k\x94nnen Sie die Meldung ignorieren."},
     {kStrAreasEmpty, "Das Area-Definitionsfile 'QelAreas.DAT' ist leer."},
+    // The form-created notice when the form went into the mailer's outbound.
+    {kStrFormQueued,
+     "Das Antragsformular wurde unter dem Namen '%s' in dem aktuellen Verzeichnis erzeugt und im "
+     "Outbound Ihres Mailers per Crash an 'QEL-Verwalter', %s, eingetragen."},
     {kStrTabGeneral, "Allgemein"},
     {kStrTabLines, "Lines"},
     {kStrTabNetwork, "QEL"},

@@ -19,6 +19,7 @@ inline constexpr std::uint16_t kStrFormIncompleteTitle = 4008;
 inline constexpr std::uint16_t kStrFormIncomplete = 4009;
 inline constexpr std::uint16_t kStrConfigEmpty = 4010;
 inline constexpr std::uint16_t kStrAreasEmpty = 4011;
+inline constexpr std::uint16_t kStrFormQueued = 4012;  // %s file name, %s address
 inline constexpr std::uint16_t kStrTabGeneral = 4050;
 inline constexpr std::uint16_t kStrTabLines = 4051;
 inline constexpr std::uint16_t kStrTabNetwork = 4052;

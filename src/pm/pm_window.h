@@ -1,12 +1,12 @@
-// Inside of the windowing layer: what a window handle stands for and the
-// helpers the layer's parts share. Only src/pm includes this.
+// Inside of the windowing layer: what a window handle stands for, and the
+// registry of the windows that exist. Only src/pm includes this.
+//
+// The registry knows windows as data. Each kind of window brings its own
+// procedure when it is created (PmWindow::classProc), so the registry sends
+// messages without knowing what a dialog, a control or a menu does with them.
 #pragma once
 
-#include <QEventLoop>
-#include <QFont>
-#include <QIcon>
 #include <QPointer>
-#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -16,7 +16,7 @@
 #include "pm/pm.h"
 
 struct DialogTemplate;
-struct ControlTemplate;
+class QEventLoop;
 class QMenu;
 class QMenuBar;
 
@@ -37,11 +37,6 @@ enum class PmKind {
     Menu,
 };
 
-struct PmPointer {
-    ULONG id = 0;
-    QIcon icon;
-};
-
 struct NotebookPage {
     ULONG id = 0;
     HWND window = nullptr;
@@ -53,16 +48,22 @@ struct PmWindow {
     PmKind kind = PmKind::Object;
     USHORT id = 0;
     ULONG style = 0;
+    // A message goes to the window's own procedure (a dialog procedure, an
+    // object window's procedure) if it has one, else to the procedure of its
+    // kind: default dialog processing for dialogs, the control messages for
+    // controls. A window without either answers 0.
     PFNWP proc = nullptr;
+    PFNWP classProc = nullptr;
     HWND parent = nullptr;
     HWND owner = nullptr;
     QPointer<QWidget> widget;
     std::string text;  // code page 437 text of windows whose text the user cannot edit
     std::uintptr_t user = 0;
     std::vector<HWND> children;  // in creation order, which is template order
-    int busy = 0;                // messages to the procedure under way
+    int busy = 0;                // messages to the window's procedures under way
 
     // Dialogs.
+    HMODULE module = 0;  // where its template, and its controls' icons, come from
     const DialogTemplate* dialogTemplate = nullptr;
     QPointer<QWidget> client;  // holds the controls; below the menu bar if there is one
     bool dismissed = false;
@@ -85,9 +86,6 @@ struct PmWindow {
     HWND frame = nullptr;
 };
 
-// Makes sure a QApplication exists and the layer's event filter is installed.
-void pmEnsureApplication();
-
 // Handles: every window of the layer is registered; calls with unknown handles
 // fail instead of touching freed memory.
 PmWindow* pmCheck(HWND hwnd);
@@ -100,39 +98,8 @@ HWND pmFromWidget(const QWidget* w);
 // with the frame (a notebook page belongs to the dialog holding the notebook).
 HWND pmOwningDialog(HWND hwnd);
 HWND pmFrameDialog(HWND hwnd);
-
-// Texts at the Qt boundary.
-QString pmToQt(const std::string& cp437);
-std::string pmFromQt(const QString& text);
-// "~" marks a mnemonic in the system's texts, "&" in Qt's.
-QString pmMnemonicText(const std::string& cp437);
-LONG pmCopyText(const std::string& text, LONG bufferSize, PSZ buffer);
-
-// Dialog units and presentation parameters.
-QFont pmDialogFont();
-QSizeF pmDialogUnit();
-QRect pmDialogUnitsToPixels(int x, int y, int cx, int cy, int parentCyDu);
-QFont pmFontFromPresParam(PCSZ font);
-QColor pmColour(ULONG rgb);
-
-// Controls: creation from a template item and the control messages.
-HWND pmCreateControl(HWND dialog, const ControlTemplate& item, int dialogCyDu);
-MRESULT pmControlMessage(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM mp2);
-void pmApplyStyle(PmWindow* w, ULONG oldStyle);
-void pmRefreshButtonFace(PmWindow* w);
-std::string pmControlText(PmWindow* w);
-void pmSetControlText(PmWindow* w, const std::string& text);
-
-// Notebooks and menus.
-QWidget* pmCreateNotebook(QWidget* parent);
-MRESULT pmNotebookMessage(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT pmMenuMessage(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM mp2);
-void pmAttachMenu(HWND dialog, HWND menu);
-
-// Dialog helpers.
-HWND pmCreateDialog(HWND parent, HWND owner, PFNWP proc, ULONG id, void* createParams, bool page);
+// Dialogs that are windows of their own (not notebook pages).
+std::vector<HWND> pmTopLevelDialogs();
+// Sends WM_DESTROY, destroys the children, unregisters the window and deletes
+// its widget.
 void pmDestroyWindow(HWND hwnd);
-// The keyboard of OS/2 dialogs: installed once with the application.
-void pmInstallKeyboard();
-// The dialog's controls in tab order, pages of a notebook included.
-std::vector<HWND> pmFocusChain(HWND frameDialog);

@@ -1,0 +1,5 @@
+// The application under the windowing layer. Only src/pm includes this.
+#pragma once
+
+// Makes sure a QApplication exists and the layer's keyboard is installed.
+void pmEnsureApplication();
