@@ -33,11 +33,11 @@ MRESULT NoticeDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void ShowNotice(HWND owner, NoticeKind kind) {
+void noticeShow(HWND owner, NoticeKind kind) {
     WinDlgBox(HWND_DESKTOP, owner, NoticeDlgProc, 0, kNoticeDialogId, &kind);
 }
 
 void ShowStartupNotices(HWND mainDialog) {
-    if (startupStatus.configResult != 0) ShowNotice(mainDialog, NoticeConfig);
-    if (startupStatus.areasResult != 0) ShowNotice(mainDialog, NoticeAreas);
+    if (startupStatus.configResult != 0) noticeShow(mainDialog, NoticeConfig);
+    if (startupStatus.areasResult != 0) noticeShow(mainDialog, NoticeAreas);
 }

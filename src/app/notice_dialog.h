@@ -8,7 +8,7 @@
 
 // Shows notice `kind` modally, owned by `owner`. The kind travels as the
 // dialog's creation parameters.
-void ShowNotice(HWND owner, NoticeKind kind);
+void noticeShow(HWND owner, NoticeKind kind);
 // One notice for each input file that was not read cleanly, the
 // configuration's first.
 void ShowStartupNotices(HWND mainDialog);

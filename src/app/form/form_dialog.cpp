@@ -201,7 +201,7 @@ int CheckFormPages(HWND formDialog) {
         const HWND page =
             HWNDFROMMP(WinSendMsg(notebook, BKM_QUERYPAGEWINDOWHWND, MPFROMLONG(pageId), 0));
         if (!WinSendMsg(page, UM_CHECKPAGE, 0, 0)) {
-            ShowNotice(formDialog, NoticeFormIncomplete);
+            noticeShow(formDialog, NoticeFormIncomplete);
             WinSendMsg(notebook, BKM_TURNTOPAGE, MPFROMLONG(pageId), 0);
             return 0;
         }
@@ -236,7 +236,7 @@ NoticeKind queueForm(HWND owner) {
 // Writes the form file and tells the sysop its name (or that it failed).
 int WriteFormFile(HWND owner) {
     if (formWriteFile(formData)) {
-        ShowNotice(owner, queueForm(owner));
+        noticeShow(owner, queueForm(owner));
     } else {
         // Not written: say so rather than end as if it had been.
         const std::string text = strPrintf(
