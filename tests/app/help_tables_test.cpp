@@ -2,48 +2,47 @@
 // dialog ends at its own panel.
 #include <gtest/gtest.h>
 
-#include <array>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/resources/ids.h"
+#include "core/ipf/ipf_library.h"
 #include "pm/help_manager.h"
 #include "pm/pm_resources.h"
 
 namespace {
 
-TEST(HelpTables, Table5000NamesDialogsInOrder) {
-    std::vector<std::array<int, 3>> entries;
+// Table 5000 names every dialog that asks for help, in the order the help
+// manager searches it. Each entry's subtable maps control 1 (the main
+// dialog's also its own id and first pull-down) to the dialog's own panel,
+// numbered one above the subtable, which the shipped help library has.
+TEST(HelpTables, EveryEntryEndsAtItsDialogsOwnPanel) {
+    std::ifstream in(QEL_SOURCE_DIR "/help/VUZEDUV.IPF", std::ios::binary);
+    const std::string source{std::istreambuf_iterator<char>(in), {}};
+    const IpfLibrary library = ipfParse(source);
+    std::vector<int> dialogs;
     for (const HelpTableEntry& e : pmFindHelpTable(0, kHelpTable)) {
-        entries.push_back({e.windowId, e.subtableId, e.extendedPanel});
+        SCOPED_TRACE(e.windowId);
+        dialogs.push_back(e.windowId);
+        EXPECT_NE(pmFindDialog(0, e.windowId), nullptr);
+        EXPECT_EQ(e.extendedPanel, e.subtableId + 1);
+        EXPECT_GE(ipfFindPanelByRes(library, e.extendedPanel), 0);
+        std::vector<int> controls;
+        for (const HelpSubtableItem& i : pmFindHelpSubtable(0, e.subtableId)) {
+            controls.push_back(i.controlId);
+            EXPECT_EQ(i.panel, e.extendedPanel);
+        }
+        const std::vector<int> expected = e.windowId == kMainDialogId
+                                              ? std::vector<int>{DID_OK, kMainDialogId, kMenuInfo}
+                                              : std::vector<int>{DID_OK};
+        EXPECT_EQ(controls, expected);
     }
-    EXPECT_EQ(entries, (std::vector<std::array<int, 3>>{
-                           {kMainDialogId, kHelpSubtableMain, kPanelMain},
-                           {kAreaMarkDialogId, kHelpSubtableAreaMark, kPanelAreaMark},
-                           {kNoticeDialogId, kHelpSubtableNotice, kPanelNotice},
-                           {kProductInfoDialogId, kHelpSubtableProductInfo, kPanelProductInfo},
-                           {kMaximusDialogId, kHelpSubtableMaximus, kPanelMaximus},
-                           {kAdeptDialogId, kHelpSubtableAdept, kPanelAdept},
-                           {kTickerDialogId, kHelpSubtableTicker, kPanelTicker},
-                           {kDummyTicsDialogId, kHelpSubtableDummyTics, kPanelDummyTics},
-                           {kMailerDialogId, kHelpSubtableMailer, kPanelMailer}}));
+    EXPECT_EQ(dialogs, (std::vector<int>{kMainDialogId, kAreaMarkDialogId, kNoticeDialogId,
+                                         kProductInfoDialogId, kMaximusDialogId, kAdeptDialogId,
+                                         kTickerDialogId, kDummyTicsDialogId, kMailerDialogId}));
     EXPECT_TRUE(pmFindHelpTable(0, kHelpSubtableMain).empty());
-}
-
-TEST(HelpTables, SubtablesNameOnlyTheirDialogsPanel) {
-    std::vector<std::array<int, 2>> main;
-    for (const HelpSubtableItem& i : pmFindHelpSubtable(0, kHelpSubtableMain))
-        main.push_back({i.controlId, i.panel});
-    EXPECT_EQ(main,
-              (std::vector<std::array<int, 2>>{
-                  {DID_OK, kPanelMain}, {kMainDialogId, kPanelMain}, {kMenuInfo, kPanelMain}}));
-    // Each subtable's number is its panel's, less one.
-    for (int id : {kHelpSubtableAreaMark, kHelpSubtableNotice, kHelpSubtableProductInfo,
-                   kHelpSubtableMaximus, kHelpSubtableTicker, kHelpSubtableDummyTics,
-                   kHelpSubtableAdept, kHelpSubtableMailer}) {
-        SCOPED_TRACE(id);
-        ASSERT_EQ(pmFindHelpSubtable(0, id).size(), 1u);
-        EXPECT_EQ(pmFindHelpSubtable(0, id)[0].controlId, DID_OK);
-        EXPECT_EQ(pmFindHelpSubtable(0, id)[0].panel, id + 1);
-    }
     // The form asks for its panel itself.
     EXPECT_TRUE(pmFindHelpSubtable(0, kPanelForm - 1).empty());
 }

@@ -41,10 +41,8 @@ TEST_F(AdeptTest, GoldenFiles) {
         freshWorld();
         c.settings();
         useCatalogue(c.catalogue);
-        GenReport report;
-        EXPECT_EQ(genAdeptFile(c.useUploadPath, &report), 0);
-        EXPECT_TRUE(report.failed.empty());
-        expectTreeMatchesGolden(drives_, c.golden);
+        expectWritesGolden([&](GenReport* r) { return genAdeptFile(c.useUploadPath, r); },
+                           c.golden);
     }
 }
 

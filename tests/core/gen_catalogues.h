@@ -86,7 +86,8 @@ inline void useEmptySettings() {
     cfgSetTicPassword("");
 }
 
-enum class Catalogue { Mixed, Minimal, NoLinkedTag };
+// Full: every slot taken, QEL.AREA000 to QEL.AREA511, and every area linked.
+enum class Catalogue { Mixed, Minimal, NoLinkedTag, Full };
 
 inline void useCatalogue(Catalogue which) {
     switch (which) {
@@ -102,6 +103,18 @@ inline void useCatalogue(Catalogue which) {
             setCatalogue(mixedCatalogue());
             setLinks({"NOT.IN.CATALOGUE"});
             break;
+        case Catalogue::Full: {
+            std::vector<AreaRecord> entries;
+            std::vector<std::string> links;
+            for (int i = 0; i < kAreaSlots; ++i) {
+                const std::string tag = strPrintf("QEL.AREA%03d", i);
+                entries.push_back(AreaRecord{tag, "W2", "W3", "Area " + std::to_string(i)});
+                links.push_back(tag);
+            }
+            setCatalogue(entries);
+            setLinks(links);
+            break;
+        }
     }
 }
 

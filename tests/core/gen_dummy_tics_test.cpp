@@ -77,24 +77,13 @@ TEST_F(DummyTicsTest, GoldenFiles) {
         c.settings();
         useCatalogue(c.catalogue);
         if (c.prepare) c.prepare(*this);
-        GenReport report;
-        EXPECT_EQ(genDummyTics(&report), 0);
-        EXPECT_TRUE(report.failed.empty());
-        expectTreeMatchesGolden(drives_, c.golden);
+        expectWritesGolden(genDummyTics, c.golden);
     }
 }
 
 TEST_F(DummyTicsTest, FiveHundredTwelveLinkedAreas) {
-    std::vector<AreaRecord> entries;
-    std::vector<std::string> links;
-    for (int i = 0; i < kAreaSlots; ++i) {
-        const std::string tag = strPrintf("QEL.AREA%03d", i);
-        entries.push_back(AreaRecord{tag, "W2", "W3", "Area " + std::to_string(i)});
-        links.push_back(tag);
-    }
     useFullSettings();
-    setCatalogue(entries);
-    setLinks(links);
+    useCatalogue(Catalogue::Full);
     GenReport report;
     ASSERT_EQ(genDummyTics(&report), 0);
     EXPECT_EQ(report.areas, 512);

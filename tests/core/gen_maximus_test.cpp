@@ -65,10 +65,8 @@ TEST_F(MaximusTest, GoldenFiles) {
         c.settings();
         useCatalogue(c.catalogue);
         if (c.prepare) c.prepare(*this);
-        GenReport report;
-        EXPECT_EQ(genMaximusFile(c.useUploadPath, &report), 0);
-        EXPECT_TRUE(report.failed.empty());
-        expectTreeMatchesGolden(drives_, c.golden);
+        expectWritesGolden([&](GenReport* r) { return genMaximusFile(c.useUploadPath, r); },
+                           c.golden);
     }
 }
 
@@ -97,17 +95,9 @@ TEST_F(MaximusTest, NumbersBeyondSixteenBitsAreWrittenAsStored) {
 }
 
 TEST_F(MaximusTest, FiveHundredTwelveLinkedAreas) {
-    std::vector<AreaRecord> entries;
-    std::vector<std::string> links;
-    for (int i = 0; i < kAreaSlots; ++i) {
-        const std::string tag = strPrintf("QEL.AREA%03d", i);
-        entries.push_back(AreaRecord{tag, "W2", "W3", "Area " + std::to_string(i)});
-        links.push_back(tag);
-    }
     useFullSettings();
     cfgSetUseAreaNames(0);
-    setCatalogue(entries);
-    setLinks(links);
+    useCatalogue(Catalogue::Full);
     GenReport report;
     ASSERT_EQ(genMaximusFile(false, &report), 0);
     EXPECT_EQ(report.areas, 512);

@@ -14,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -24,6 +25,7 @@
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
 #include "core/config/settings.h"
+#include "core/generators/gen_report.h"
 #include "core/host/host_files.h"
 #include "core/text/str.h"
 #include "test_env.h"
@@ -153,6 +155,17 @@ class TempWorld : public TempDirTest {
     void resetState() override {
         TempDirTest::resetState();
         hostSetClock([] { return kFixedTime; });
+    }
+
+  public:
+    // Runs a writer that must write everything and compares the drive tree
+    // with the golden tree `golden`.
+    void expectWritesGolden(const std::function<int(GenReport*)>& write,
+                            const std::string& golden) {
+        GenReport report;
+        EXPECT_EQ(write(&report), 0);
+        EXPECT_TRUE(report.failed.empty()) << report.failed.front();
+        expectTreeMatchesGolden(drives_, golden);
     }
 };
 

@@ -40,10 +40,7 @@ TEST_F(TickerTest, GoldenFiles) {
             freshWorld();
             c.settings();
             useCatalogue(c.catalogue);
-            GenReport report;
-            EXPECT_EQ(format.write(&report), 0);
-            EXPECT_TRUE(report.failed.empty());
-            expectTreeMatchesGolden(drives_, golden);
+            expectWritesGolden(format.write, golden);
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -29,6 +30,24 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Runs write in a child process whose files may grow to `limit` bytes and
+// answers its result; -1 when the child did not end by itself. The limit
+// fails a write with EFBIG, as a full disk fails it with ENOSPC; root is
+// held to it as well.
+int resultWithSizeLimit(rlim_t limit, const std::function<int()>& write) {
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &r);
+        ::_exit(write());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
 
 constexpr char kEndLine[] = ";********************** End of File **********************\r\n";
 
@@ -142,21 +161,12 @@ TEST_F(NoLostSettingsTest, FullDiskKeepsOldFile) {
         0, 1, 100, 4095, 4096, 4097, 8192, 9000, 20000, fresh.size() / 2, fresh.size() - 1};
     for (const rlim_t limit : limits) {
         SCOPED_TRACE(limit);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            // The file size limit fails a write with EFBIG, as a full disk
-            // fails it with ENOSPC; root is held to it as well.
-            ::signal(SIGXFSZ, SIG_IGN);
-            const rlimit r{limit, limit};
-            ::setrlimit(RLIMIT_FSIZE, &r);
-            setVersion(2);
-            ::_exit(cfgWrite());
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(resultWithSizeLimit(limit,
+                                      [] {
+                                          setVersion(2);
+                                          return cfgWrite();
+                                      }),
+                  1);
         EXPECT_EQ(readFile("VuzEduv.CFG"), old);
         EXPECT_EQ(entries(), std::set<std::string>{"VuzEduv.CFG"});
     }
@@ -214,18 +224,7 @@ TEST_F(NoLostSettingsTest, FailingWriterKeepsOldAreaFile) {
             fs::remove_all(out);
             writeFile(out / "AREAS.DEF", old);
             w.setTarget("C:\\Out\\AREAS.DEF");
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                ::signal(SIGXFSZ, SIG_IGN);
-                const rlimit r{limit, limit};
-                ::setrlimit(RLIMIT_FSIZE, &r);
-                ::_exit(w.write());
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFEXITED(status));
-            EXPECT_EQ(WEXITSTATUS(status), 1);
+            EXPECT_EQ(resultWithSizeLimit(limit, w.write), 1);
             EXPECT_TRUE(readFile(out / "AREAS.DEF") == old);
             EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1);
         }

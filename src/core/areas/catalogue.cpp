@@ -1,6 +1,5 @@
 #include "core/areas/catalogue.h"
 
-#include <new>
 #include <string>
 
 #include "core/config/scanner.h"
@@ -74,23 +73,12 @@ void parseCatalogue(const char* p) {
 }  // namespace
 
 int areasRead(std::optional<std::string_view> directory) {
-    int result = LoadClean;
-    const std::optional<std::string> text = scanLoadFile(directory, kCatalogueName, result);
-    if (result != LoadClean) return result;
-    return areasParseText(*text);
+    return scanReadFile(directory, kCatalogueName, areasParseText);
 }
 
 int areasParseText(const std::string& text) {
     areasClear();
-    ScanLogBatch logBatch;
-    try {
-        parseCatalogue(text.c_str());
-    } catch (const std::bad_alloc&) {
-        // Keep what was read so far; the sysop learns of it through the count.
-        scanLog("E:Out of memory - rest of the file not read");
-        scanCountError();
-    }
-    return scanErrorCount() > 0 ? LoadProblems : LoadClean;
+    return scanParseText(text, parseCatalogue);
 }
 
 bool areasTagIsSafe(std::string_view tag) {

@@ -69,6 +69,14 @@ std::optional<std::string> scanTakeText(std::string bytes, int& result) {
     return std::optional<std::string>(std::move(bytes));
 }
 
+int scanReadFile(std::optional<std::string_view> directory, std::string_view name,
+                 int (*parseText)(const std::string& text)) {
+    int result = LoadClean;
+    const std::optional<std::string> text = scanLoadFile(directory, name, result);
+    if (result != LoadClean) return result;
+    return parseText(*text);
+}
+
 bool scanIsBlank(unsigned char c) {
     return c == 0x09 || c == 0x20 || c == 0xFF;
 }
@@ -274,12 +282,30 @@ void scanSetLogSink(std::function<void(std::string_view line)> sink) {
     logSink = std::move(sink);
 }
 
-ScanLogBatch::ScanLogBatch() {
-    ++logBatchDepth;
-}
+namespace {
 
-ScanLogBatch::~ScanLogBatch() {
-    if (--logBatchDepth == 0 && logBatchFile.isOpen()) logBatchFile.commit();
+// While one exists, QelAreas.LOG stays open between messages.
+class ScanLogBatch {
+  public:
+    ScanLogBatch() { ++logBatchDepth; }
+    ~ScanLogBatch() {
+        if (--logBatchDepth == 0 && logBatchFile.isOpen()) logBatchFile.commit();
+    }
+    ScanLogBatch(const ScanLogBatch&) = delete;
+    ScanLogBatch& operator=(const ScanLogBatch&) = delete;
+};
+
+}  // namespace
+
+int scanParseText(const std::string& text, void (*parse)(const char* text)) {
+    ScanLogBatch logBatch;
+    try {
+        parse(text.c_str());
+    } catch (const std::bad_alloc&) {
+        scanLog("E:Out of memory - rest of the file not read");
+        scanCountError();
+    }
+    return scanErrorCount() > 0 ? LoadProblems : LoadClean;
 }
 
 int32_t scanErrorCount() {

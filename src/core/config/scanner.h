@@ -37,6 +37,10 @@ std::optional<std::string> scanLoadFile(std::optional<std::string_view> director
 // drops the Ctrl-Z mark, gives nothing with result 3 when no byte is left,
 // else resets scanState and gives the text with result 0.
 std::optional<std::string> scanTakeText(std::string bytes, int& result);
+// Loads file `name` (scanLoadFile) and hands its text to parseText; a file
+// that cannot be opened or gives nothing is not parsed. The LoadResult.
+int scanReadFile(std::optional<std::string_view> directory, std::string_view name,
+                 int (*parseText)(const std::string& text));
 std::string scanJoinPath(std::optional<std::string_view> directory, std::string_view name);
 
 bool scanIsBlank(unsigned char c);       // TAB, space, 0xFF
@@ -83,17 +87,15 @@ void scanLog(std::string_view message);  // appends to QelAreas.LOG
 // empty sink restores the file.
 void scanSetLogSink(std::function<void(std::string_view line)> sink);
 
-// While one exists, QelAreas.LOG stays open between messages, so a file with
-// many problems does not reopen the log for each of them.
-class ScanLogBatch {
-  public:
-    ScanLogBatch();
-    ~ScanLogBatch();
-    ScanLogBatch(const ScanLogBatch&) = delete;
-    ScanLogBatch& operator=(const ScanLogBatch&) = delete;
-};
 int32_t scanErrorCount();
 int32_t scanFirstErrorLine();
+
+// Runs a file's reader over its loaded text with the log kept open between
+// messages, so that a file with many problems does not reopen it for each
+// of them. Running out of memory ends the reading: what was read so
+// far stays, and the sysop learns of it through a logged and counted
+// problem. LoadProblems when any problem was counted, else LoadClean.
+int scanParseText(const std::string& text, void (*parse)(const char* text));
 
 // Parse messages of the readers of VuzEduv.CFG and QelAreas.DAT.
 inline constexpr const char* kMsgUnknownKeyword = "W:Unknown keyword found";

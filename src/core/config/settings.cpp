@@ -214,23 +214,13 @@ const bool kDefaultsSet = (cfgResetDefaults(), true);
 }  // namespace
 
 int cfgRead(std::optional<std::string_view> directory) {
-    int result = LoadClean;
-    const std::optional<std::string> text = scanLoadFile(directory, kConfigName, result);
-    if (result != LoadClean) return result;
-    return cfgParseText(*text);
+    return scanReadFile(directory, kConfigName, cfgParseText);
 }
 
 int cfgParseText(const std::string& text) {
     (void)kDefaultsSet;
     linksClear();
-    ScanLogBatch logBatch;
-    try {
-        parseConfig(text.c_str());
-    } catch (const std::bad_alloc&) {
-        scanLog("E:Out of memory - rest of the file not read");
-        scanCountError();
-    }
-    return scanErrorCount() > 0 ? LoadProblems : LoadClean;
+    return scanParseText(text, parseConfig);
 }
 
 std::string cfgFormat() {
