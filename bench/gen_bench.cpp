@@ -1,6 +1,6 @@
 // The writers against plain C++ that does the same work with plain calls.
 //
-// Every output alone and all six, for 512 linked areas, into a fresh area
+// Every output alone and all of them, for 512 linked areas, into a fresh area
 // tree and a second time over the tree the first run left. The plain
 // baseline follows the writers' algorithm with ready-made bytes and no
 // formatting, path mapping or catalogue walk: it probes each FILES.BBS with
@@ -53,9 +53,9 @@ constexpr int kAreas = 512;
 const char* const kMarkBegin = "QEL-BENCH-BEGIN";
 const char* const kMarkEnd = "QEL-BENCH-END";
 
-// The cases: each output alone, then all six.
-const std::vector<std::string> kCases = {"maximus", "adept",     "junktick", "nef",
-                                         "ttick",   "dummytics", "all"};
+// The cases: each output alone, then all of them.
+const std::vector<std::string> kCases = {"maximus",   "adept",    "junktick",   "nef",      "ttick",
+                                         "dummytics", "maximus3", "fidoconfig", "filebone", "all"};
 
 std::vector<std::string> outputsOf(const std::string& name) {
     if (name != "all") return {name};
@@ -92,6 +92,7 @@ void setUpSystem() {
     cfgSetDummyPath("D:\\Dummy");
     cfgSetTicOrigin("2:2448/12");
     cfgSetTicPassword("GEHEIM");
+    cfgSetFileboneList("D:\\FILEBONE.NA");
     for (int i = 0; i < kAreas; ++i) {
         const std::string tag = areaTag(i);
         areaCatalogue[i] = AreaRecord{tag, strPrintf("W%03d", i), strPrintf("Area_%03d", i),
@@ -126,8 +127,9 @@ Plain plainBytes(const fs::path& drives) {
     Plain plain;
     plain.drive = drives / "D";
     const std::map<std::string, std::string> fileNames = {
-        {"maximus", "QelAreas.CTL"}, {"adept", "File_Areas"},   {"junktick", "JunkTick.QEL"},
-        {"nef", "JunkTick.QEL"},     {"ttick", "JunkTick.QEL"},
+        {"maximus", "QelAreas.CTL"},    {"adept", "File_Areas"},     {"junktick", "JunkTick.QEL"},
+        {"nef", "JunkTick.QEL"},        {"ttick", "JunkTick.QEL"},   {"maximus3", "QelAreas.CTL"},
+        {"fidoconfig", "JunkTick.QEL"}, {"filebone", "FILEBONE.NA"},
     };
     for (const auto& [output, file] : fileNames) {
         clearTree(drives);
@@ -165,7 +167,8 @@ void runPlain(const Plain& plain, const std::string& name) {
             }
             continue;
         }
-        for (int i = 0; i < kAreas; ++i) {
+        // The list names no directory: no banners for it.
+        for (int i = 0; i < kAreas && output != "filebone"; ++i) {
             const fs::path area = areaDir(plain.drive, i);
             const fs::path banner = area / "FILES.BBS";
             if (::access(banner.c_str(), R_OK) == 0) continue;

@@ -61,7 +61,7 @@ int runBare(int argc, char** argv) {
     new QGroupBox(&dialog);
     new QLabel("Orvantis", &dialog);
     new QLabel("Informations and Support Utility", &dialog);
-    new QLabel("Version 0.91", &dialog);
+    new QLabel("Version " QEL_VERSION, &dialog);
     new QLabel("Made by", &dialog);
     new QGroupBox(&dialog);
     for (int i = 0; i < 9; ++i) new QPushButton(QIcon(":/icons/1005.svg"), "", &dialog);

@@ -396,7 +396,8 @@ von QEL Info (Magic QELAREAS).
 :li.WÑhlen Sie unter :link reftype=hd res=5201.Areas markieren:elink. die
 Areas, die Sie bei Ihrem Uplink bestellt haben.
 :li.Erzeugen Sie die Area-Definitionen fÅr Ihre Mailbox
-(:link reftype=hd res=5601.Maximus/2 CBCS:elink. oder
+(:link reftype=hd res=5601.Maximus/2 CBCS:elink.,
+:link reftype=hd res=5602.Maximus 3:elink. oder
 :link reftype=hd res=5901.AdeptXBBS:elink.) und fÅr Ihren
 :link reftype=hd res=5701.Ticker:elink..
 :li.Binden Sie die erzeugten Dateien in die Konfiguration von Mailbox und
@@ -405,6 +406,14 @@ Ticker ein.
 :link reftype=hd res=5801.Dummy TICs:elink. und lassen den Ticker sie
 verarbeiten.
 :eol.
+:p.:hp2.FÅr heutige Systeme:ehp2. schreibt QEL Info au·erdem die
+File-Areas fÅr :link reftype=hd res=5602.Maximus 3:elink., FileArea-Zeilen
+fÅr die husky-Programme (:link reftype=hd res=5702.fidoconfig:elink.) und
+eine :link reftype=hd res=5961.FILEBONE.NA-Liste:elink., aus der
+BBS-Programme ihre File-Areas anlegen. Eine Area, die ein solches Format
+nicht fassen kann (etwa wegen eines Zeichens in der Beschreibung, das dort
+einen Kommentar beginnt), lÑsst QEL Info aus und nennt sie nach dem
+Schreiben mit dem Grund; die Åbrigen Areas werden geschrieben.
 :p.Jede Area erhÑlt ein eigenes Verzeichnis unter dem
 Area-Basisverzeichnis; neue Verzeichnisse bekommen eine FILES.BBS mit
 einem Kopf (siehe
@@ -456,12 +465,14 @@ sonst bleiben sie leer.
 :i1 id=level.Access-Level
 :i1 id=areanr.Area-Nummern
 :p.Dieser Dialog schreibt fÅr alle markierten Areas die Area-Definitionen
-fÅr Maximus/2 CBCS in eine Control-Datei. Areas, deren Kurzname im
-Katalog mit * beginnt (interne Areas), werden Åbergangen.
+fÅr Maximus/2 CBCS oder fÅr :link reftype=hd res=5602.Maximus 3:elink. in
+eine Control-Datei. Areas, deren Kurzname im Katalog mit * beginnt (interne
+Areas), werden Åbergangen.
 :p.:hp2.Verzeichnisse:ehp2.
 :dl tsize=24 break=all.
 :dt.Maximus/2 CTL File
-:dd.Name der Datei, die geschrieben wird (Vorgabe C&colon.\QelAreas.CTL).
+:dd.Name der Datei, die geschrieben wird (Vorgabe C&colon.\QelAreas.CTL),
+fÅr beide Formate.
 :dt.Area-Basisverzeichnis
 :dd.Das Verzeichnis, unter dem die Area-Verzeichnisse liegen (Vorgabe
 C&colon.\). Aus dem Tag QEL.OS2.UTIL wird mit D&colon.\Files das
@@ -496,9 +507,20 @@ Abstand 5 ergibt 10, 15, 20 ...). öbergangene Areas verbrauchen keine
 Nummer. Eine 0 in einem der Felder ersetzt QEL Info beim OK durch 100
 bzw. 1; der Dialog bleibt dann offen, damit Sie die Werte prÅfen kînnen.
 :edl.
-:p.:hp2.OK:ehp2. speichert die Eingaben und schreibt die Datei sofort. Sie
-beginnt mit einem Kopf aus %-Zeichen mit Datum und Uhrzeit; danach folgt
-je Area ein Block wie dieser&colon.
+:p.:hp2.Format:ehp2.
+:dl tsize=24 break=all.
+:dt.Maximus/2 CBCS
+:dd.Die Blîcke AREA ... END AREA fÅr Maximus/2 CBCS (siehe unten).
+:dt.Maximus 3
+:dd.Blîcke FileArea ... End FileArea fÅr Maximus 3.x unter OS/2, Windows
+und Unix, mit denselben Angaben (siehe
+:link reftype=hd res=5602.Area-Definitionen fÅr Maximus 3:elink.).
+:edl.
+:p.Das gewÑhlte Format merkt sich QEL Info (MaximusVersion in
+VuzEduv.CFG) und zeigt es beim nÑchsten ôffnen wieder an.
+:p.:hp2.OK:ehp2. speichert die Eingaben und schreibt die Datei sofort. FÅr
+Maximus/2 CBCS beginnt sie mit einem Kopf aus %-Zeichen mit Datum und
+Uhrzeit; danach folgt je Area ein Block wie dieser&colon.
 :xmp.
 AREA Os2Util
 
@@ -517,6 +539,66 @@ END AREA
 an. öbernehmen Sie die Blîcke in die Area-Definitionen Ihres Maximus
 (etwa per Include) und Åbersetzen Sie die Konfiguration danach neu.
 :hp2.Abbruch:ehp2. oder Esc schlie·en den Dialog, ohne etwas zu speichern.
+.* ------------------------------------------------------------------
+:h2 res=5602 id=maximus3.Area-Definitionen fÅr Maximus 3
+:i1 id=maximus3i.Maximus 3
+:i2 refid=ctl.Maximus 3
+:i1 id=heute.Heutige Systeme
+:i2 refid=heute.Maximus 3
+:p.WÑhlen Sie im Dialog der
+:link reftype=hd res=5601.Maximus-Area-Definitionen:elink. unter
+:hp2.Format:ehp2. den Knopf :hp2.Maximus 3:ehp2. (Alt+3), schreibt QEL Info
+die Datei mit denselben Angaben wie fÅr Maximus/2 CBCS (Verzeichnisse,
+Access-Level, Namen oder Nummern, Upload-Verzeichnis) in der Sprache der
+Control-Dateien von Maximus 3.x, das unter OS/2, Windows und Unix lÑuft.
+Nach einem Kopf aus %-Zeilen mit Datum und Uhrzeit folgt je Area ein Block
+wie dieser&colon.
+:xmp.
+FileArea Os2Util
+    Desc      OS/2 Utilities fÅr die Kommandozeile
+    ACS       Disgrace
+    Override  FILE File_Download Normal
+    Override  FILE File_Upload AsstSysOp
+    Download  D&colon.\Files\QEL\OS2\UTIL
+    Upload    C&colon.\Uploads
+End FileArea
+:exmp.
+:dl tsize=24 break=all.
+:dt.FileArea
+:dd.Der Name der Area (sinnvoller Name aus dem Katalog) oder ihre Nummer,
+genau wie fÅr Maximus/2.
+:dt.Desc
+:dd.Die Beschreibung aus dem Katalog; ist sie leer, entfÑllt die Zeile.
+:dt.ACS
+:dd.Der Level :hp1.Area sichtbar:ehp1..
+:dt.Override
+:dd.Maximus 3 kennt keine eigenen Download- und Upload-Level einer Area.
+QEL Info setzt statt dessen fÅr die Befehle File_Download und File_Upload
+des MenÅs FILE in dieser Area die Level :hp1.Download:ehp1. und
+:hp1.Upload:ehp1.. Ist ein Level leer, entfÑllt seine Zeile, und es gilt
+der Level aus dem MenÅ.
+:dt.Download, Upload
+:dd.Das Verzeichnis der Area und das Upload-Verzeichnis, nach denselben
+Regeln wie fÅr Maximus/2; ein leeres Upload-Verzeichnis lÑsst die Zeile
+weg.
+:edl.
+:p.Die Datei hat LF-Zeilenenden&colon. Maximus 3 unter Unix nÑhme ein CR
+als Teil der Zeile, die Fassungen fÅr OS/2 und Windows lesen LF ebenso.
+Beginnt das Area-Basisverzeichnis (oder das Upload-Verzeichnis) mit /, ist
+es ein Verzeichnis dieses Rechners; dann stehen die Verzeichnisse mit /
+in der Datei, genau so, wie QEL Info sie angelegt hat, etwa
+/srv/fido/files/QEL/OS2/UTIL. Sonst bleiben sie in der Form mit \.
+:p.Was Maximus 3 anders lesen wÅrde, als es gemeint ist, schreibt QEL Info
+nicht&colon. Ein % oder ; beginnt dort einen Kommentar, ein Punkt im Namen
+macht aus ihm eine Division, ein Access-Level ist ein einziges Wort, und
+Leerzeichen am Anfang oder Ende eines Werts gehen verloren. Eine solche Area
+fehlt in der Datei und erhÑlt weder Verzeichnis noch FILES.BBS; ihre Nummer
+bleibt frei. Nach dem Schreiben nennt QEL Info sie mit dem Grund.
+:p.Binden Sie die Datei in FILEAREA.CTL Ihres Maximus ein, etwa mit
+:xmp.
+Include /srv/fido/max/QelAreas.CTL
+:exmp.
+:p.und Åbersetzen Sie die Konfiguration danach mit SILT neu.
 .* ------------------------------------------------------------------
 :h2 res=5901 id=adept.Area-Definitionen fÅr AdeptXBBS
 :i1 id=adepti.AdeptXBBS
@@ -564,22 +646,24 @@ AREAEND
 :i1 id=ttick.TTick
 :i2 refid=tic.Area-Definitionen fÅr den Ticker
 :p.Dieser Dialog schreibt fÅr alle markierten Areas die
-Area-Definitionen Ihres TIC-Prozessors als Include-Datei. Anders als bei
+Area-Definitionen Ihres TIC-Prozessors als Include-Datei, fÅr JunkTick,
+NEF 2.14, TTick oder als FileArea-Zeilen fÅr
+:link reftype=hd res=5702.fidoconfig (husky):elink.. Anders als bei
 den Mailbox-Dateien erscheinen hier auch die internen Areas (Kurzname mit
 *), denn der Ticker muss sie ja empfangen.
 :p.:hp2.Ticker Setup:ehp2.
 :dl tsize=24 break=all.
 :dt.CFG Include File
 :dd.Name der Datei, die geschrieben wird (Vorgabe C&colon.\JunkTick.QEL),
-fÅr alle drei Formate.
+fÅr alle vier Formate.
 :dt.Default Links
 :dd.Die Systeme, mit denen jede Area verbunden wird, in der Regel Ihr
 Uplink, etwa 2&colon.2426/310. Mehrere Adressen trennen Sie durch
 Leerzeichen.
 :dt.Area-Parameter
 :dd.Weitere Angaben, die der Ticker je Area erwartet; sie werden
-unverÑndert Åbernommen. Nur bei NEF 2.14 und TTick benutzt, bei JunkTick
-gesperrt.
+unverÑndert Åbernommen. Nur bei NEF 2.14, TTick und fidoconfig benutzt,
+bei JunkTick gesperrt.
 :dt.Area-Basisverzeichnis
 :dd.Das Verzeichnis, unter dem die Area-Verzeichnisse liegen.
 :edl.
@@ -606,9 +690,86 @@ Area  QEL.OS2.UTIL  D&colon.\Files\QEL\OS2\UTIL\ -$U  OS/2 Utilities fÅr die Kom
 Links 2&colon.2426/310
 Endgroup
 :exmp.
+:p.:hp1.fidoconfig (husky):ehp1. (Alt+F; siehe
+:link reftype=hd res=5702.FileArea-Zeilen fÅr fidoconfig:elink.)&colon.
+:xmp.
+# File created by QEL Info
+FileArea QEL.OS2.UTIL  D&colon.\Files\QEL\OS2\UTIL -d "OS/2 Utilities fÅr die Kommandozeile" 2&colon.2426/310
+:exmp.
 :p.:hp2.OK:ehp2. speichert die Eingaben, legt fehlende Area-Verzeichnisse
 mit FILES.BBS an und schreibt die Datei. Binden Sie sie mit der
 Include-Anweisung Ihres Tickers in dessen Konfiguration ein.
+:hp2.Abbruch:ehp2. oder Esc schlie·en den Dialog, ohne etwas zu speichern.
+.* ------------------------------------------------------------------
+:h2 res=5702 id=fidoconfig.FileArea-Zeilen fÅr fidoconfig (husky)
+:i1 id=fidoconfigi.fidoconfig
+:i1 id=husky.husky
+:i2 refid=ticker.fidoconfig (husky)
+:i2 refid=heute.fidoconfig (husky)
+:p.Das vierte Format des :link reftype=hd res=5701.Ticker-Dialogs:elink.,
+:hp2.fidoconfig (husky):ehp2., schreibt FileArea-Zeilen fÅr fidoconfig, die
+gemeinsame Konfiguration der husky-Programme; ihr Ticker htick ist unter
+Linux und BSD verbreitet. Die Datei ist die unter :hp2.CFG Include
+File:ehp2. (JunkTickCfg) genannte, mit LF-Zeilenenden. Wie bei den anderen
+Tickern erhalten auch die internen Areas (Kurzname mit *) eine Zeile, und
+fehlende Area-Verzeichnisse bekommen ihre FILES.BBS.
+:p.Je Area eine Zeile&colon. FileArea, der Tag, das Verzeichnis der Area, die
+Beschreibung als -d in AnfÅhrungszeichen (bei leerer Beschreibung entfÑllt
+sie), dann die Area-Parameter und die Default Links&colon.
+:xmp.
+# File created by QEL Info
+FileArea QEL.OS2.UTIL  /srv/fido/files/QEL/OS2/UTIL -d "OS/2 Utilities fÅr die Kommandozeile" -sendorig 2&colon.2426/310
+:exmp.
+:p.Beginnt das Area-Basisverzeichnis mit /, ist es ein Verzeichnis dieses
+Rechners; dann stehen die Verzeichnisse mit / in der Datei, genau so, wie
+QEL Info sie angelegt hat. Sonst bleiben sie in der Form mit \.
+:p.fidoconfig setzt vor dem Lesen einer Zeile Variablen ([name]) und die
+Ausgabe von Befehlen (zwischen `) ein und nimmt # nach einem Leerzeichen als
+Kommentar. QEL Info schreibt diese Zeichen deshalb so, wie fidoconfig sie
+zurÅckgibt&colon. [ als [[], ` als [`] und ein solches # als [#]. Kein
+Ausweg besteht fÅr ein Verzeichnis mit Leerzeichen und fÅr eine
+Beschreibung, in der ein Wort vor dem letzten mit einem AnfÅhrungszeichen
+endet; solche Areas lÑsst QEL Info aus (ohne Verzeichnis) und nennt sie nach
+dem Schreiben mit dem Grund. Mehrere Leerzeichen hintereinander liest
+fidoconfig als eines.
+:p.Binden Sie die Datei in die fidoconfig-Konfiguration ein, etwa mit
+:xmp.
+include /srv/fido/etc/qelareas
+:exmp.
+:p.und prÅfen Sie die Konfiguration danach mit tparser.
+.* ------------------------------------------------------------------
+:h2 res=5961 id=filebone.FILEBONE.NA-Liste erzeugen
+:i1 id=fileboneI.FILEBONE.NA
+:i2 refid=heute.FILEBONE.NA-Liste
+:i2 refid=areas.FILEBONE.NA-Liste
+:p.Viele BBS-Programme legen ihre File-Areas in einem Zug aus einer Liste
+im Format der FILEBONE.NA an, in dem auch die Netze ihre File-Echos
+verteilen (Mystic mit mutil und Import_FILEBONE.NA, ENiGMA mit
+oputil fb import-areas, Synchronet Åber SCFG). Dieser Dialog, erreichbar
+Åber :hp2.Areaverwaltung:ehp2. und :hp2.FILEBONE.NA-Liste:ehp2., schreibt
+eine solche Liste der markierten Areas.
+:dl tsize=24 break=all.
+:dt.Listen-File
+:dd.Name der Datei, die geschrieben wird (Vorgabe
+C&colon.\FILEBONE.NA); er wird als FileboneList in VuzEduv.CFG gespeichert
+und darf Leerzeichen enthalten.
+:edl.
+:p.Die Liste beginnt und endet mit einer Kommentarzeile; dazwischen steht je
+Area eine Zeile mit dem Tag in einer Spalte von 16 Zeichen (ein lÑngerer Tag
+schiebt den Rest nach rechts), der Stufe 0, dem Zeichen ! und der
+Beschreibung&colon.
+:xmp.
+; Orvantis (QEL Net) file echoes, listed by QEL Info 1.0 on Thu Mar  5 07&colon.08&colon.09 2026
+Area QEL.OS2.UTIL     0 ! OS/2 Utilities fÅr die Kommandozeile
+; End of list&colon. 1 file echo
+:exmp.
+:p.Die Zeilen enden mit CR LF, wie in den Listen der Netze. Wie in den
+Mailbox-Dateien fehlen die internen Areas (Kurzname mit *). Eine Area ohne
+Beschreibung kann die Liste nicht aufnehmen, denn die lesenden Programme
+nehmen den Rest der Zeile als Beschreibung; sie wird nach dem Schreiben
+genannt. Die Liste nennt keine Verzeichnisse, deshalb legt dieser Dialog
+auch keine an; das BBS-Programm legt seine eigenen an.
+:p.:hp2.OK:ehp2. speichert den Namen und schreibt die Liste;
 :hp2.Abbruch:ehp2. oder Esc schlie·en den Dialog, ohne etwas zu speichern.
 .* ------------------------------------------------------------------
 :h2 res=5801 id=dummytic.Dummy TICs erzeugen
@@ -690,8 +851,8 @@ keine FILES.BBS an; vorhandene Dateien gleichen Namens werden ersetzt.
 und dem Area-Tag&colon. Jeder Punkt im Tag wird zu einer
 Verzeichnisebene. Mit dem Basisverzeichnis D&colon.\Files liegt die Area
 QEL.OS2.UTIL also in D&colon.\Files\QEL\OS2\UTIL.
-:p.Die Generatoren fÅr Maximus/2, AdeptXBBS und den Ticker prÅfen fÅr
-jede geschriebene Area, ob in ihrem Verzeichnis schon eine FILES.BBS
+:p.Die Generatoren fÅr Maximus/2, Maximus 3, AdeptXBBS und den Ticker
+(auch im Format fidoconfig) prÅfen fÅr jede geschriebene Area, ob in ihrem Verzeichnis schon eine FILES.BBS
 steht. Fehlt sie, legen sie das Verzeichnis mit allen fehlenden Ebenen an
 und schreiben eine FILES.BBS mit diesem Kopf&colon.
 :xmp.
@@ -711,7 +872,9 @@ nicht angelegt werden, geht QEL Info ohne Meldung zur nÑchsten Area Åber.
 :i1 id=pwd.Passwîrter
 :p.Im Dialog :hp2.Antrag:ehp2. geben Sie alles ein, was der QEL-Verwalter
 fÅr Ihre Aufnahme braucht. Die Angaben verteilen sich auf vier Seiten,
-die Sie Åber die Reiter am rechten Rand erreichen. In der folgenden
+die Sie Åber die Reiter am rechten Rand erreichen, mit der Tastatur
+auch mit Alt+Bild ab und Alt+Bild auf (oder Strg+Bild ab und Strg+Bild
+auf). In der folgenden
 öbersicht sind Pflichtfelder mit
 :hp2.(Pflicht):ehp2. gekennzeichnet.
 :p.:hp2.Seite Allgemein:ehp2.
@@ -901,7 +1064,8 @@ Formular die betroffene Seite; siehe
 :i1 id=produkt.Produktinformation
 :i1 id=version.Version
 :p.Das Fenster :hp2.Product information:ehp2. zeigt Namen und Version
-des Programms, QEL Info for OS/2 2.x, und seine Entstehung. Der Knopf
+des Programms, QEL Info for OS/2 2.x, Version @PROJECT_VERSION@, und seine
+Entstehung. Der Knopf
 :hp2.Made for YOU!:ehp2. oder die Esc-Taste schlie·en es wieder.
 :p.QEL Info wird mit dem Netz weiterentwickelt. Die jeweils neueste
 Version erhalten Sie in der Area QEL.INFO oder per File-Request unter
@@ -970,8 +1134,16 @@ nur AdeptPath Leerzeichen enthalten.
 :link reftype=hd res=5951.Mailer:elink.); es darf Leerzeichen enthalten.
 Die Zeile steht nach den AreaLink-Zeilen und nur, wenn ein Outbound
 eingestellt ist.
+:dt.MaximusVersion
+:dd.2 oder 3&colon. das Format im Maximus-Dialog (Vorgabe 2).
+:dt.FileboneList
+:dd.Die FILEBONE.NA-Liste (Vorgabe C&colon.\FILEBONE.NA); darf Leerzeichen
+enthalten.
 :edl.
-:p.Die Werte der Pfade (au·er AdeptPath und Outbound), der Level und des Passworts
+:p.MaximusVersion und FileboneList stehen nur in der Datei, wenn sie von
+ihrer Vorgabe abweichen, und dann nach den AreaLink-Zeilen.
+:p.Die Werte der Pfade (au·er AdeptPath, Outbound und FileboneList), der Level
+und des Passworts
 enden am ersten Leerzeichen. Ein Semikolon leitet einen Kommentar ein.
 Start-Nummer und Abstand der Area-Nummern (AreaNoStart, AreaNoDiff)
 werden zwar gelesen, aber nicht zurÅckgeschrieben.
@@ -993,6 +1165,8 @@ WRN&colon. Missing token {line 14}
 :dd.Unbekanntes SchlÅsselwort in VuzEduv.CFG; die Zeile wird Åbergangen.
 :dt.Expected 'Yes' or 'No'
 :dd.UseAreaNames braucht Yes oder No.
+:dt.Expected '2' or '3'
+:dd.MaximusVersion braucht 2 oder 3; der bisherige Wert bleibt.
 :dt.Missing integer value
 :dd.Eine Zahl fehlt oder ist ungÅltig; es gilt der Wert 1.
 :dt.String value to large - only partial data used

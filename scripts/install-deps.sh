@@ -17,6 +17,8 @@ packages=(
   xdotool python3
   # a real mailer for the test of queueing the application form
   binkd
+  # building and checking the Debian package, its icons and manual page
+  dpkg-dev lintian appstream man-db librsvg2-bin file
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: first the normal
 # build, then the start command on a machine without a display (a VNC
-# session), then the core alone without Qt, then the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), then a short
-# run of every fuzz target. Any sanitizer report fails the run.
+# session), then its Debian package (built, checked, installed, run and
+# removed again), then the core alone without Qt, then the whole suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), then a
+# short run of every fuzz target. Any sanitizer report fails the run.
+#   QEL_SKIP_PACKAGE=1  leaves out the package check
 #   QEL_SKIP_ASAN=1  leaves out the sanitizer pass
 #   QEL_SKIP_FUZZ=1  leaves out the fuzz runs
 #   QEL_FUZZ_SECONDS seconds per fuzz target (default 30)
@@ -19,6 +21,11 @@ BUILD_DIR="$root/build" "$root/scripts/build.sh"
 echo "== headless start: the VNC session of start.sh"
 # Bounded: the script has its own deadlines, this is the last resort.
 timeout 1200 "$root/scripts/headless-test.sh"
+
+if [ "${QEL_SKIP_PACKAGE:-0}" != 1 ]; then
+  echo "== Debian package: build, lintian, AppStream, install, run, remove"
+  BUILD_DIR="$root/build" "$root/scripts/package_test.sh"
+fi
 
 echo "== core alone, without Qt (QEL_GUI=OFF)"
 # The core must build and pass its tests with no Qt on the include path.

@@ -2,7 +2,34 @@
 
 #include <cstdlib>
 
-void SetButtonIcon(HWND dialog, ULONG id) {
+#include "app/resources/ids.h"
+
+namespace {
+
+// What the icons of the dialogs' own buttons stand for.
+struct IconName {
+    USHORT icon;
+    PCSZ name;
+};
+
+constexpr IconName kIconNames[] = {
+    {kIconOk, "OK"},
+    {kIconCancel, "Abbrechen"},
+    {kIconHelp, "Hilfe"},
+    {kIconSelectAll, "Alle markieren"},
+    {kIconDeselectAll, "Keine markieren"},
+};
+
+PCSZ iconName(long icon) {
+    for (const IconName& n : kIconNames) {
+        if (n.icon == icon) return n.name;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void SetButtonIcon(HWND dialog, ULONG id, PCSZ name) {
     char text[50] = {};
     WinQueryDlgItemText(dialog, id, sizeof text, text);
     // The text after "#" is read as strtol does: blanks and a sign allowed,
@@ -22,4 +49,6 @@ void SetButtonIcon(HWND dialog, ULONG id) {
     data.hImage = icon;
     WinSendMsg(button, WM_SETWINDOWPARAMS, MPFROMP(&params), 0);
     WinSetWindowULong(button, QWL_STYLE, WinQueryWindowULong(button, QWL_STYLE) | BS_ICON);
+    if (name == nullptr) name = iconName(number);
+    if (name != nullptr) WinSetControlName(button, name);
 }

@@ -7,7 +7,10 @@
 #include "core/shell/batch.h"
 
 int main(int argc, char** argv) {
-    if (argc > 1) return runBatch(argc, argv, stdout, stderr);
+    if (argc > 1) {
+        batchCatchSignals();
+        return runBatch(argc, argv, stdout, stderr);
+    }
     // Without a display Qt would abort; say instead what works without one.
     if (!displayReachable(displayEnvFromProcess())) return displayReportMissing(stderr);
     return runQelInfo();

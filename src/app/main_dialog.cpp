@@ -7,11 +7,13 @@
 #include "app/form/form_dialog.h"
 #include "app/generators/adept_dialog.h"
 #include "app/generators/dummy_tics_dialog.h"
+#include "app/generators/filebone_dialog.h"
 #include "app/generators/maximus_dialog.h"
 #include "app/generators/ticker_dialog.h"
 #include "app/help_integration.h"
 #include "app/mailer/mailer_dialog.h"
 #include "app/notice_dialog.h"
+#include "app/resources/resources.h"
 #include "core/areas/links.h"
 
 namespace {
@@ -34,8 +36,8 @@ struct Command {
     PFNWP procedure = nullptr;  // null: the dialog is not part of this build
 };
 
-constexpr std::array<USHORT, 4> kGeneratorItems = {kCmdMaximus, kCmdTicker, kCmdDummyTics,
-                                                   kCmdAdept};
+constexpr std::array<USHORT, 5> kGeneratorItems = {kCmdMaximus, kCmdTicker, kCmdDummyTics,
+                                                   kCmdAdept, kCmdFilebone};
 
 const Command kCommands[] = {
     {kCmdIdea, kMainIdeaButton, Action::Panel, "idee"},
@@ -51,6 +53,7 @@ const Command kCommands[] = {
     {kCmdAdept, 0, Action::Dialog, nullptr, kAdeptDialogId, AdeptDlgProc},
     {kCmdTicker, 0, Action::Dialog, nullptr, kTickerDialogId, TickerDlgProc},
     {kCmdDummyTics, 0, Action::Dialog, nullptr, kDummyTicsDialogId, DummyTicDlgProc},
+    {kCmdFilebone, 0, Action::Dialog, nullptr, kFileboneDialogId, FileboneDlgProc},
     {kCmdForm, kMainFormButton, Action::Dialog, nullptr, kFormDialogId, FormDlgProc},
     {kCmdMailer, 0, Action::Dialog, nullptr, kMailerDialogId, MailerDlgProc},
     {kCmdHelpIndex, 0, Action::HelpIndex},
@@ -62,6 +65,17 @@ const Command kCommands[] = {
 const Command* findCommand(USHORT id) {
     for (const Command& c : kCommands)
         if (c.id == id || (c.button != 0 && c.button == id)) return &c;
+    return nullptr;
+}
+
+// The text of the menu item a button acts as, which names the button too.
+PCSZ buttonName(USHORT button) {
+    const Command* command = findCommand(button);
+    const MenuTemplate* menu = resFindMenu(kMainMenuId);
+    if (command == nullptr || menu == nullptr) return nullptr;
+    for (const MenuItemTemplate& item : menu->items) {
+        if (item.id == command->id) return item.text;
+    }
     return nullptr;
 }
 
@@ -114,8 +128,9 @@ MRESULT MainDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_INITDLG:
             // The buttons are numbered 3001 to 3009; 3008 names no control,
             // asking for it changes nothing.
-            for (ULONG id = kMainIdeaButton; id <= kMainHelpButton; ++id) SetButtonIcon(hwnd, id);
-            SetButtonIcon(hwnd, kMainMembersButton);
+            for (USHORT id = kMainIdeaButton; id <= kMainHelpButton; ++id)
+                SetButtonIcon(hwnd, id, buttonName(id));
+            SetButtonIcon(hwnd, kMainMembersButton, buttonName(kMainMembersButton));
             ShowStartupNotices(hwnd);
             break;
         case WM_COMMAND: {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/end_signals.h"
 #include "app/help_integration.h"
 #include "app/main_dialog.h"
 #include "app/resources/resources.h"
@@ -51,6 +52,8 @@ int runQelInfo() {
     resRegister();
     anchorBlock = WinInitialize(0);
     const HMQ queue = WinCreateMsgQueue(anchorBlock, 0);
+    // A kill, a closed session or Ctrl+C ends the run as "~Ende" does.
+    shellCatchEndSignals(queue);
     LoadStartupData();
 
     int status = 0;
@@ -85,6 +88,7 @@ int runQelInfo() {
     }
     if (menu) WinDestroyWindow(menu);
     if (mainDialog) WinDestroyWindow(mainDialog);
+    shellReleaseEndSignals();
     WinDestroyMsgQueue(queue);
     WinTerminate(anchorBlock);
     return status;

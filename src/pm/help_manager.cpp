@@ -73,7 +73,14 @@ QStringList searchDirectories() {
         return dirs;
     }
     QStringList dirs{QDir::currentPath()};
-    if (QCoreApplication::instance() != nullptr) dirs << QCoreApplication::applicationDirPath();
+    if (QCoreApplication::instance() != nullptr) {
+        const QString bin = QCoreApplication::applicationDirPath();
+        dirs << bin;
+        // Installed as <prefix>/bin/qelinfo with <prefix>/share/qelinfo,
+        // whatever prefix the build was configured for (/usr for the
+        // package, /usr/local for cmake --install).
+        dirs << bin + QStringLiteral("/../share/qelinfo");
+    }
     dirs << QStringLiteral(QEL_DATADIR);
     QStringList unique;
     for (const QString& dir : dirs) {

@@ -113,6 +113,7 @@ enum : ULONG {
     WM_COMMAND = 0x0020,
     WM_HELP = 0x0022,
     WM_CLOSE = 0x0029,
+    WM_QUIT = 0x002A,
     WM_CONTROL = 0x0030,
     WM_INITDLG = 0x003B,
     WM_INITMENU = 0x0040,
@@ -351,6 +352,12 @@ HAB WinInitialize(ULONG options);
 BOOL WinTerminate(HAB hab);
 HMQ WinCreateMsgQueue(HAB hab, LONG queueSize);
 BOOL WinDestroyMsgQueue(HMQ hmq);
+// Posts a message to the queue itself. Only WM_QUIT is taken: the program is
+// to end. Every modal loop that runs ends (its dialog is dismissed with
+// DID_CANCEL; open message boxes and pull-down menus close), and until the
+// queue is destroyed WinProcessDlg answers DID_CANCEL and WinMessageBox
+// MBID_CANCEL at once, without showing anything. FALSE for other messages.
+BOOL WinPostQueueMsg(HMQ hmq, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // --- Dialogs ----------------------------------------------------------------
 // Builds dialog `id` from the resources of `module` (pm_resources.h);
@@ -405,6 +412,11 @@ ULONG WinQueryDlgItemText(HWND dialog, ULONG id, LONG bufferSize, PSZ buffer);
 BOOL WinSetDlgItemText(HWND dialog, ULONG id, PCSZ text);
 BOOL WinQueryDlgItemShort(HWND dialog, ULONG id, SHORT* result, BOOL isSigned);
 BOOL WinSetDlgItemShort(HWND dialog, ULONG id, USHORT value, BOOL isSigned);
+// The name of a control that shows no text of its own, such as a push button
+// that shows an icon: it is the button's tooltip and what a screen reader
+// announces. Code page 437; a "~" mnemonic marker is dropped. This is the
+// layer's own addition: PM had no place for such a name.
+BOOL WinSetControlName(HWND control, PCSZ name);
 
 // --- Resources ----------------------------------------------------------------
 // Each looks in the resources registered for `module` (pm_resources.h).

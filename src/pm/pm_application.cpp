@@ -3,6 +3,7 @@
 #include "pm/pm_application.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <cstring>
@@ -22,7 +23,13 @@ char* ownArgv[] = {ownArg0, nullptr};
 }  // namespace
 
 struct PmAnchor {};
-struct PmQueue {};
+struct PmQueue {
+    bool quit = false;  // WM_QUIT posted
+};
+
+namespace {
+PmQueue theQueue;  // the one thread's queue
+}  // namespace
 
 void pmEnsureApplication() {
     if (QApplication::instance() == nullptr)
@@ -55,12 +62,35 @@ BOOL WinTerminate(HAB hab) {
 }
 
 HMQ WinCreateMsgQueue(HAB hab, LONG) {
-    static PmQueue queue;
-    return hab != nullptr ? &queue : nullptr;
+    if (hab == nullptr) return nullptr;
+    theQueue.quit = false;
+    return &theQueue;
 }
 
 BOOL WinDestroyMsgQueue(HMQ hmq) {
-    return hmq != nullptr ? TRUE : FALSE;
+    if (hmq == nullptr) return FALSE;
+    hmq->quit = false;
+    return TRUE;
+}
+
+bool pmQuitPosted() {
+    return theQueue.quit;
+}
+
+BOOL WinPostQueueMsg(HMQ hmq, ULONG msg, MPARAM, MPARAM) {
+    if (hmq == nullptr || msg != WM_QUIT) return FALSE;
+    hmq->quit = true;
+    // As PM's modal loops end on WM_QUIT and pass it outwards: every dialog
+    // in a loop is dismissed; each loop returns as the ones inside it unwind.
+    for (HWND h : pmTopLevelDialogs())
+        if (h->loop != nullptr) WinDismissDlg(h, DID_CANCEL);
+    if (QApplication::instance() != nullptr) {
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                box->done(QMessageBox::Cancel);
+    }
+    return TRUE;
 }
 
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -178,16 +178,20 @@ void refreshButtonFace(PmWindow* w) {
     if (w->kind != PmKind::PushButton) return;
     auto* button = qobject_cast<QPushButton*>(w->widget.data());
     if (button == nullptr) return;
-    button->setAccessibleName(pmToQt(w->text));
+    const bool named = !w->name.empty();
+    button->setAccessibleName(named ? pmPlainText(w->name) : pmToQt(w->text));
     if ((w->style & BS_ICON) && w->image != nullptr) {
-        // The icon fills the button inside its bevel.
+        // The icon fills the button inside its bevel; its name says on
+        // hovering what the button does.
         const int side = std::max(8, std::min(button->width(), button->height()) - 8);
         button->setText(QString());
         button->setIcon(w->image->icon);
         button->setIconSize(QSize(side, side));
+        button->setToolTip(named ? pmPlainText(w->name) : QString());
     } else {
         button->setIcon(QIcon());
         button->setText(pmMnemonicText(w->text));
+        button->setToolTip(QString());
     }
 }
 
@@ -688,4 +692,15 @@ BOOL WinSetWindowULong(HWND hwnd, LONG index, ULONG value) {
         return TRUE;
     }
     return FALSE;
+}
+
+BOOL WinSetControlName(HWND control, PCSZ name) {
+    PmWindow* w = pmCheck(control);
+    if (w == nullptr || w->kind == PmKind::Dialog || !w->widget) return FALSE;
+    w->name = name != nullptr ? name : "";
+    if (w->kind == PmKind::PushButton)
+        refreshButtonFace(w);
+    else
+        w->widget->setAccessibleName(pmPlainText(w->name));
+    return TRUE;
 }

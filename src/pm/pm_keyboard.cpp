@@ -1,7 +1,9 @@
 // The keyboard of OS/2 dialogs: Tab and Shift+Tab over the tab stops in
 // template order, arrow keys within a group, Enter for the default button,
 // Esc as the command DID_CANCEL, F1 as a help request, F10 or Alt for the
-// action bar. Mnemonics of buttons and menus are Qt's own shortcuts.
+// action bar, Alt+PgDn and Alt+PgUp (or Ctrl+PgDn and Ctrl+PgUp, as on
+// today's desktops) for the pages of a notebook. Mnemonics of buttons and
+// menus are Qt's own shortcuts, and so is Ctrl+Tab in a notebook.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -116,6 +118,25 @@ void pressDefault(HWND frame, HWND current) {
     }
 }
 
+// The notebook whose tabs or page hold `widget`, or nullptr.
+QTabWidget* notebookAround(QWidget* widget) {
+    for (QWidget* w = widget; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+        PmWindow* p = pmCheck(pmFromWidget(w));
+        if (p != nullptr && p->kind == PmKind::Notebook && p->widget == w)
+            return static_cast<QTabWidget*>(w);
+    }
+    return nullptr;
+}
+
+// Turns to the next or previous page, if there is one: a notebook's pages
+// do not wrap around. The tab of the new page gets the focus.
+void turnPage(QTabWidget* book, bool forward) {
+    const int next = book->currentIndex() + (forward ? 1 : -1);
+    if (next < 0 || next >= book->count()) return;
+    book->setCurrentIndex(next);
+    book->setFocus(Qt::TabFocusReason);
+}
+
 void openActionBar(HWND frame) {
     PmWindow* f = pmCheck(frame);
     PmWindow* bar = f != nullptr ? pmCheck(f->menu) : nullptr;
@@ -159,6 +180,13 @@ class Keyboard : public QObject {
     bool keyPressed(QKeyEvent* key, HWND frame, HWND current, QWidget* widget) {
         const auto mods = key->modifiers() & ~Qt::KeypadModifier;
         altArmed_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat();
+        const bool pageKey = key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp;
+        if (pageKey && (mods == Qt::AltModifier || mods == Qt::ControlModifier)) {
+            QTabWidget* book = notebookAround(widget);
+            if (book == nullptr) return false;
+            turnPage(book, key->key() == Qt::Key_PageDown);
+            return true;
+        }
         if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
         PmWindow* c = pmCheck(current);
         switch (key->key()) {

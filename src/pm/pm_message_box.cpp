@@ -16,6 +16,7 @@ void pmSetMessageBoxHook(std::function<ULONG(PCSZ, PCSZ)> hook) {
 
 ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ caption, USHORT, ULONG style) {
     if (messageBoxHook) return messageBoxHook(text ? text : "", caption ? caption : "");
+    if (pmQuitPosted()) return MBID_CANCEL;  // nobody is there to answer any more
     pmEnsureApplication();
     QMessageBox box;
     if (PmWindow* window = pmCheck(owner); window && window->widget)

@@ -19,6 +19,10 @@ QString pmMnemonicText(const std::string& cp437) {
     return text;
 }
 
+QString pmPlainText(const std::string& cp437) {
+    return pmToQt(cp437).remove(u'~');
+}
+
 LONG pmCopyText(const std::string& text, LONG bufferSize, PSZ buffer) {
     if (buffer == nullptr || bufferSize <= 0) return 0;
     const auto n = static_cast<LONG>(std::min<std::size_t>(text.size(), bufferSize - 1));

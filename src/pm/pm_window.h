@@ -58,6 +58,7 @@ struct PmWindow {
     HWND owner = nullptr;
     QPointer<QWidget> widget;
     std::string text;  // code page 437 text of windows whose text the user cannot edit
+    std::string name;  // WinSetControlName, code page 437
     std::uintptr_t user = 0;
     std::vector<HWND> children;  // in creation order, which is template order
     int busy = 0;                // messages to the window's procedures under way

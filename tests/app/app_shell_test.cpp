@@ -154,28 +154,29 @@ TEST_F(AppShellTest, GeneratorItemsFollowTheLinkList) {
     writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\nQEL.TWO A Two Second area\r\n");
     std::vector<bool> disabledBefore, disabledAfter;
     bool markingAlwaysEnabled = true;
-    EXPECT_EQ(runWithMain([&](HWND mainDialog) {
-                  openAndCloseAreasMenu(mainDialog);
-                  for (USHORT item : {kCmdMaximus, kCmdTicker, kCmdDummyTics, kCmdAdept})
-                      disabledBefore.push_back(itemDisabled(mainDialog, item));
-                  markingAlwaysEnabled = !itemDisabled(mainDialog, kCmdMarkAreas);
-                  // Mark the second area in the marking dialog and confirm.
-                  whenModal([](HWND marking) {
-                      focusControl(marking, kAreaMarkList);
-                      pressKey(Qt::Key_End);
-                      pressKey(Qt::Key_Space);
-                      clickControl(marking, kAreaMarkOk);
-                  });
-                  clickControl(mainDialog, kMainAreaMarkButton);
-                  openAndCloseAreasMenu(mainDialog);
-                  for (USHORT item : {kCmdMaximus, kCmdTicker, kCmdDummyTics, kCmdAdept})
-                      disabledAfter.push_back(itemDisabled(mainDialog, item));
-                  WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
-              }),
-              0);
-    EXPECT_EQ(disabledBefore, (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(
+        runWithMain([&](HWND mainDialog) {
+            openAndCloseAreasMenu(mainDialog);
+            for (USHORT item : {kCmdMaximus, kCmdTicker, kCmdDummyTics, kCmdAdept, kCmdFilebone})
+                disabledBefore.push_back(itemDisabled(mainDialog, item));
+            markingAlwaysEnabled = !itemDisabled(mainDialog, kCmdMarkAreas);
+            // Mark the second area in the marking dialog and confirm.
+            whenModal([](HWND marking) {
+                focusControl(marking, kAreaMarkList);
+                pressKey(Qt::Key_End);
+                pressKey(Qt::Key_Space);
+                clickControl(marking, kAreaMarkOk);
+            });
+            clickControl(mainDialog, kMainAreaMarkButton);
+            openAndCloseAreasMenu(mainDialog);
+            for (USHORT item : {kCmdMaximus, kCmdTicker, kCmdDummyTics, kCmdAdept, kCmdFilebone})
+                disabledAfter.push_back(itemDisabled(mainDialog, item));
+            WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
+        }),
+        0);
+    EXPECT_EQ(disabledBefore, (std::vector<bool>{true, true, true, true, true}));
     EXPECT_TRUE(markingAlwaysEnabled);
-    EXPECT_EQ(disabledAfter, (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(disabledAfter, (std::vector<bool>{false, false, false, false, false}));
     const std::string cfg = readFile("VuzEduv.CFG");
     EXPECT_NE(cfg.find("\r\nAreaLink      QEL.TWO\r\n\r\n;****"), std::string::npos);
     EXPECT_EQ(cfg.find("QEL.ONE"), std::string::npos);
@@ -227,6 +228,64 @@ TEST_F(AppShellTest, HelpInDialogsShowsEachDialogsPanel) {
         WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
     });
     EXPECT_EQ(panels, (std::vector<int>{kPanelForm, kPanelAreaMark}));
+}
+
+// The outputs for today's systems from the keyboard: "Areaverwaltung" and
+// "FILEBONE.NA-Liste" open the list's dialog, F1 shows its panel, and the
+// list is written and its name kept; F1 on the Maximus 3 and fidoconfig
+// buttons shows the panel of that format.
+TEST_F(AppShellTest, TodaysOutputsFromTheKeyboardWithTheirHelp) {
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\nAreaLink QEL.ONE\r\n");
+    writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\n");
+    fs::create_directories(drive('D'));
+    std::vector<int> panels;
+    const auto fromAreasMenu = [](HWND mainDialog, Qt::Key item) {
+        QWidget* frame = pmWidgetOf(mainDialog);
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        pressKey(Qt::Key_A, Qt::AltModifier);
+        QMenu* menu = pulldown(mainDialog, "&Areaverwaltung");
+        ASSERT_TRUE(menu && QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QTest::keyClick(menu, item);
+    };
+    const auto helpOn = [&](HWND dialog, ULONG control) {
+        focusControl(dialog, control);
+        pressKey(Qt::Key_F1);
+        panels.push_back(shownPanelRes());
+        if (HelpWindow* help = helpWindow()) help->hide();
+        pmWidgetOf(dialog)->activateWindow();
+        (void)QTest::qWaitForWindowActive(pmWidgetOf(dialog));
+    };
+    EXPECT_EQ(runWithMain([&](HWND mainDialog) {
+                  whenModal([&](HWND list) {
+                      helpOn(list, kFileboneList);
+                      focusControl(list, kFileboneList);
+                      pressKey(Qt::Key_A, Qt::ControlModifier);
+                      QTest::keyClicks(QApplication::focusWidget(), "D:\\FILEBONE.NA");
+                      pressKey(Qt::Key_Return);
+                  });
+                  fromAreasMenu(mainDialog, Qt::Key_F);
+                  whenModal([&](HWND maximus) {
+                      helpOn(maximus, kMaximusGrammar3);
+                      pressKey(Qt::Key_Escape);
+                  });
+                  fromAreasMenu(mainDialog, Qt::Key_M);
+                  whenModal([&](HWND ticker) {
+                      helpOn(ticker, kTickerFidoconfig);
+                      pressKey(Qt::Key_Escape);
+                  });
+                  fromAreasMenu(mainDialog, Qt::Key_T);
+                  WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
+              }),
+              0);
+    EXPECT_EQ(panels, (std::vector<int>{kPanelFilebone, kPanelMaximus3, kPanelFidoconfig}));
+    EXPECT_NE(
+        readFile(drive('D') / "FILEBONE.NA").find("\r\nArea QEL.ONE          0 ! First area\r\n"),
+        std::string::npos);
+    const std::string config = readFile("VuzEduv.CFG");
+    EXPECT_NE(config.find("\r\nFileboneList  D:\\FILEBONE.NA\r\n"), std::string::npos);
+    EXPECT_EQ(config.find("MaximusVersion"), std::string::npos);  // Esc stored nothing
+    EXPECT_TRUE(messageBoxes_.empty());
 }
 
 // "Dienste", "Mailer" from the keyboard: the outbound typed there is

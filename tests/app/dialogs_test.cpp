@@ -1,5 +1,5 @@
 // The program's modal dialogs driven like a sysop does: area marking, the
-// four generator dialogs and the application form.
+// generator dialogs and the application form.
 #include <gtest/gtest.h>
 
 #include "app/resources/resources.h"
@@ -11,6 +11,7 @@
 #include "app/form/form_dialog.h"
 #include "app/generators/adept_dialog.h"
 #include "app/generators/dummy_tics_dialog.h"
+#include "app/generators/filebone_dialog.h"
 #include "app/generators/maximus_dialog.h"
 #include "app/generators/ticker_dialog.h"
 #include "app/mailer/mailer_dialog.h"
@@ -41,6 +42,36 @@ std::string fieldText(HWND dialog, ULONG id) {
     char text[300] = {};
     WinQueryDlgItemText(dialog, id, sizeof text, text);
     return text;
+}
+
+bool checked(HWND dialog, ULONG id) {
+    return SHORT1FROMMR(WinSendDlgItemMsg(dialog, id, BM_QUERYCHECK, 0, 0)) != 0;
+}
+
+// A fixed local time for the time stamps in the written files: Thu Mar  5
+// 07:08:09 2026 in UTC.
+class FixedClock {
+  public:
+    FixedClock() {
+        ::setenv("TZ", "UTC0", 1);
+        ::tzset();
+        hostSetClock([] { return std::time_t{1772694489}; });
+    }
+    ~FixedClock() {
+        hostSetClock({});
+        ::unsetenv("TZ");
+        ::tzset();
+    }
+};
+
+// The percent-sign header of a Maximus file with the fixed time stamp and
+// the given title; lines end in `eol`.
+std::string maximusHeader(const std::string& title, const char* eol) {
+    const std::string percent = std::string(79, '%') + eol;
+    const std::string frame = "%" + std::string(77, ' ') + "%" + eol;
+    return percent + frame + title + eol + frame +
+           "%  Created by QEL Info, Version 1.0                 Thu Mar  5 07:08:09 2026  %" + eol +
+           frame + percent;
 }
 
 class DialogsTest : public WorkDirTest {
@@ -235,6 +266,123 @@ TEST_F(DialogsTest, TickerFormatButtonsEnableParametersAndChooseTheWriter) {
               "Area  QEL.TWO       D:\\Files\\QEL\\TWO\\ -$B -p Second area\r\n"
               "Links 2:2448/1 2:2448/2\r\n"
               "Endgroup\r\n");
+}
+
+// The grammar buttons from the keyboard: Alt+3 and Enter write Maximus 3
+// (LF line ends) and keep the choice; the next opening shows it, Tab enters
+// the group at the chosen button, the arrow key goes back to Maximus/2.
+TEST_F(DialogsTest, MaximusGrammarChosenByKeyboard) {
+    FixedClock clock;
+    linksAdd("QEL.ONE");
+    linksAdd("QEL.TWO");
+    linksAdd("QEL.THREE");
+    fs::create_directories(drive('D'));
+    cfgSetMaximusCtl("D:\\QelAreas.CTL");
+    cfgSetAreasPath("D:\\Files");
+    cfgSetUploadPath("D:\\Files");
+    bool twoAtOpening = false;
+    run(kMaximusDialogId, MaximusDlgProc, [&](HWND d) {
+        twoAtOpening = checked(d, kMaximusGrammar2) && !checked(d, kMaximusGrammar3);
+        pressKey(Qt::Key_3, Qt::AltModifier);  // a mnemonic clicks the button a moment later
+        EXPECT_TRUE(QTest::qWaitFor([d] { return checked(d, kMaximusGrammar3); }));
+        pressKey(Qt::Key_Return);  // OK is the default button
+    });
+    EXPECT_TRUE(twoAtOpening);
+    EXPECT_EQ(cfgGetMaximusVersion(), 3);
+    const std::string block =
+        "    ACS       Disgrace\n"
+        "    Override  FILE File_Download Normal\n"
+        "    Override  FILE File_Upload AsstSysOp\n";
+    EXPECT_EQ(readFile(drive('D') / "QelAreas.CTL"),
+              maximusHeader("%  QELAREAS.CTL                          QEL Area Definitionen "
+                            "f\x81r Maximus 3  %",
+                            "\n") +
+                  "\nFileArea One\n    Desc      First area\n" + block +
+                  "    Download  D:\\Files\\QEL\\ONE\n    Upload    D:\\Files\\QEL\\ONE\n"
+                  "End FileArea\n"
+                  "\nFileArea Three\n    Desc      Third area\n" +
+                  block +
+                  "    Download  D:\\Files\\QEL\\THREE\n    Upload    D:\\Files\\QEL\\THREE\n"
+                  "End FileArea\n");
+
+    bool threeAtOpening = false;
+    USHORT focusAfterTab = 0;
+    run(kMaximusDialogId, MaximusDlgProc, [&](HWND d) {
+        threeAtOpening = checked(d, kMaximusGrammar3) && !checked(d, kMaximusGrammar2);
+        focusControl(d, kMaximusDiff);
+        pressKey(Qt::Key_Tab);
+        focusAfterTab = WinQueryWindowUShort(WinQueryFocus(HWND_DESKTOP), QWS_ID);
+        pressKey(Qt::Key_Up);
+        pressKey(Qt::Key_Return);
+    });
+    EXPECT_TRUE(threeAtOpening);
+    EXPECT_EQ(focusAfterTab, kMaximusGrammar3);
+    EXPECT_EQ(cfgGetMaximusVersion(), 2);
+    const std::string ctl = readFile(drive('D') / "QelAreas.CTL");
+    EXPECT_EQ(ctl.substr(0, 81 * 7),
+              maximusHeader("%  QELAREAS.CTL                     QEL Area Definitionen f\x81r "
+                            "Maximus/2 CBCS  %",
+                            "\r\n"));
+    EXPECT_NE(ctl.find("\r\n\r\nAREA One\r\n"), std::string::npos);
+    EXPECT_TRUE(messageBoxes_.empty());
+}
+
+// The fourth format from the keyboard (Alt+F): parameters enabled, LF line
+// ends, the '*' area too; the next opening starts with JunkTick again.
+TEST_F(DialogsTest, TickerFidoconfigChosenByKeyboard) {
+    linksAdd("QEL.TWO");
+    linksAdd("QEL.ONE");
+    fs::create_directories(drive('D') / "Tick");
+    bool paramsEnabled = false;
+    run(kTickerDialogId, TickerDlgProc, [&](HWND d) {
+        typeInto(d, kTickerCfgFile, "D:\\Tick\\qelareas");
+        typeInto(d, kTickerDefaultLinks, "2:2448/1 2:2448/2");
+        typeInto(d, kTickerAreasPath, "D:\\Files");
+        pressKey(Qt::Key_F, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return checked(d, kTickerFidoconfig); }));
+        paramsEnabled = WinIsWindowEnabled(WinWindowFromID(d, kTickerAreaParams));
+        typeInto(d, kTickerAreaParams, "-sendorig");
+        pressKey(Qt::Key_Return);
+    });
+    EXPECT_TRUE(paramsEnabled);
+    EXPECT_EQ(readFile(drive('D') / "Tick" / "qelareas"),
+              "# File created by QEL Info\n"
+              "FileArea QEL.ONE       D:\\Files\\QEL\\ONE -d \"First area\" -sendorig "
+              "2:2448/1 2:2448/2\n"
+              "FileArea QEL.TWO       D:\\Files\\QEL\\TWO -d \"Second area\" -sendorig "
+              "2:2448/1 2:2448/2\n");
+    EXPECT_TRUE(fs::exists(drive('D') / "Files" / "QEL" / "TWO" / "FILES.BBS"));
+
+    bool junkTickAtOpening = false;
+    run(kTickerDialogId, TickerDlgProc, [&](HWND d) {
+        junkTickAtOpening = checked(d, kTickerJunkTick) && !checked(d, kTickerFidoconfig);
+        pressKey(Qt::Key_Escape);
+    });
+    EXPECT_TRUE(junkTickAtOpening);
+    EXPECT_TRUE(messageBoxes_.empty());
+}
+
+// An area the list cannot hold is named in the message; the others are
+// listed, the '*' area is not for BBS programs.
+TEST_F(DialogsTest, FileboneListNamesTheAreaItCannotHold) {
+    FixedClock clock;
+    areaCatalogue[2].description = "";  // no catalogue line gives this, a hand-edited one might
+    linksAdd("QEL.ONE");
+    linksAdd("QEL.TWO");
+    linksAdd("QEL.THREE");
+    fs::create_directories(drive('D') / "Lists");
+    run(kFileboneDialogId, FileboneDlgProc, [](HWND d) {
+        typeInto(d, kFileboneList, "D:\\Lists\\FILEBONE.NA");
+        pressKey(Qt::Key_Return);
+    });
+    EXPECT_STREQ(cfgGetFileboneList(), "D:\\Lists\\FILEBONE.NA");
+    EXPECT_EQ(readFile(drive('D') / "Lists" / "FILEBONE.NA"),
+              "; Orvantis (QEL Net) file echoes, listed by QEL Info 1.0 on Thu Mar  5 07:08:09 "
+              "2026\r\n"
+              "Area QEL.ONE          0 ! First area\r\n"
+              "; End of list: 1 file echo\r\n");
+    ASSERT_EQ(messageBoxes_.size(), 1u);
+    EXPECT_NE(messageBoxes_[0].find("  QEL.THREE: Beschreibung fehlt\n"), std::string::npos);
 }
 
 TEST_F(DialogsTest, DummyTicsWritesOnePairPerLinkedArea) {

@@ -1,7 +1,9 @@
-// Help tables 5000 and 5100 to 5900, as the program registers them: every
-// dialog ends at its own panel.
+// Help tables 5000 and 5100 to 5960, as the program registers them: every
+// dialog ends at its own panel, the buttons that choose an output for today's
+// systems at that output's.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,33 +17,47 @@
 namespace {
 
 // Table 5000 names every dialog that asks for help, in the order the help
-// manager searches it. Each entry's subtable maps control 1 (the main
-// dialog's also its own id and first pull-down) to the dialog's own panel,
-// numbered one above the subtable, which the shipped help library has.
+// manager searches it. Each entry's subtable maps control 1 to the dialog's
+// own panel, numbered one above the subtable; the main dialog's also maps
+// its own id and first pull-down there, and the Maximus and ticker dialogs
+// send the button of their output for today's systems to that output's
+// panel. The shipped help library has every panel named.
 TEST(HelpTables, EveryEntryEndsAtItsDialogsOwnPanel) {
     std::ifstream in(QEL_SOURCE_DIR "/help/VUZEDUV.IPF", std::ios::binary);
     const std::string source{std::istreambuf_iterator<char>(in), {}};
     const IpfLibrary library = ipfParse(source);
+    using Items = std::vector<std::array<int, 2>>;
+    const auto othersOf = [](USHORT dialog, int panel) {
+        switch (dialog) {
+            case kMainDialogId:
+                return Items{{kMainDialogId, panel}, {kMenuInfo, panel}};
+            case kMaximusDialogId:
+                return Items{{kMaximusGrammar3, kPanelMaximus3}};
+            case kTickerDialogId:
+                return Items{{kTickerFidoconfig, kPanelFidoconfig}};
+            default:
+                return Items{};
+        }
+    };
     std::vector<int> dialogs;
     for (const HelpTableEntry& e : pmFindHelpTable(0, kHelpTable)) {
         SCOPED_TRACE(e.windowId);
         dialogs.push_back(e.windowId);
         EXPECT_NE(pmFindDialog(0, e.windowId), nullptr);
         EXPECT_EQ(e.extendedPanel, e.subtableId + 1);
-        EXPECT_GE(ipfFindPanelByRes(library, e.extendedPanel), 0);
-        std::vector<int> controls;
+        Items items;
         for (const HelpSubtableItem& i : pmFindHelpSubtable(0, e.subtableId)) {
-            controls.push_back(i.controlId);
-            EXPECT_EQ(i.panel, e.extendedPanel);
+            items.push_back({i.controlId, i.panel});
+            EXPECT_GE(ipfFindPanelByRes(library, i.panel), 0) << i.panel;
         }
-        const std::vector<int> expected = e.windowId == kMainDialogId
-                                              ? std::vector<int>{DID_OK, kMainDialogId, kMenuInfo}
-                                              : std::vector<int>{DID_OK};
-        EXPECT_EQ(controls, expected);
+        Items expected{{DID_OK, e.extendedPanel}};
+        for (const auto& item : othersOf(e.windowId, e.extendedPanel)) expected.push_back(item);
+        EXPECT_EQ(items, expected);
     }
     EXPECT_EQ(dialogs, (std::vector<int>{kMainDialogId, kAreaMarkDialogId, kNoticeDialogId,
                                          kProductInfoDialogId, kMaximusDialogId, kAdeptDialogId,
-                                         kTickerDialogId, kDummyTicsDialogId, kMailerDialogId}));
+                                         kTickerDialogId, kDummyTicsDialogId, kFileboneDialogId,
+                                         kMailerDialogId}));
     EXPECT_TRUE(pmFindHelpTable(0, kHelpSubtableMain).empty());
     // The form asks for its panel itself.
     EXPECT_TRUE(pmFindHelpSubtable(0, kPanelForm - 1).empty());
@@ -62,6 +78,11 @@ TEST(HelpTables, AnyFocusEndsAtTheDialogsPanel) {
         {kAdeptDialogId, kGeneratorCancel, kPanelAdept},
         {kTickerDialogId, kGeneratorHelp, kPanelTicker},
         {kDummyTicsDialogId, DID_OK, kPanelDummyTics},
+        {kMaximusDialogId, kMaximusGrammar2, kPanelMaximus},
+        {kMaximusDialogId, kMaximusGrammar3, kPanelMaximus3},
+        {kTickerDialogId, kTickerTTick, kPanelTicker},
+        {kTickerDialogId, kTickerFidoconfig, kPanelFidoconfig},
+        {kFileboneDialogId, kFileboneList, kPanelFilebone},
         {kMailerDialogId, kMailerOutbound, kPanelMailer},
         // The form dialog and its pages have no entry.
         {kFormDialogId, DID_OK, 0},

@@ -99,9 +99,16 @@ TEST(DialogTemplates, TitlesAndTextsInCodePage437) {
         {kFormServerPageId, kFormServerWanted, "Server-Status gewünscht"},
         {kMaximusDialogId, kMaximusUseUpload, "~Upload Verzeichnis:"},
         {kTickerDialogId, kTickerNef, "~NEF 2.14"},
+        {kTickerDialogId, kTickerFidoconfig, "~fidoconfig (husky)"},
+        {kMaximusDialogId, kMaximusGrammar2, "Maximus/~2 CBCS"},
+        {kMaximusDialogId, kMaximusGrammar3, "Maximus ~3"},
+        {kFileboneDialogId, 0, "QEL FILEBONE.NA-Liste erzeugen"},
+        {kFileboneDialogId, kFileboneListLabel, "Listen-File:"},
         {kMainDialogId, kMainNetName, "Orvantis"},
-        {kMainDialogId, kMainVersion, "Version 0.91"},
+        {kMainDialogId, kMainVersion, "Version " QEL_VERSION},
         {kProductInfoDialogId, kProductTitle, "QEL Info for OS/2 2.x"},
+        {kProductInfoDialogId, kProductFree,
+         "Version " QEL_VERSION " - free for every sysop of Orvantis"},
         {kProductInfoDialogId, kProductMadeForYou, "Made for YOU!"},
         {kFormLinesPageId, kFormIsdnDataLabel, "Tel. (Data):"},
         {kFormDialogId, kFormSendCrash, "Antrag per ~Crash an den QEL-Verwalter schicken"},
@@ -155,6 +162,24 @@ TEST(DialogTemplates, ControlsInTemplateOrderWithUniqueIds) {
           kFormActionPassword}},
         {kFormServerPageId,
          {kFormServerBox, kFormServerWanted, kFormHatchSourcesLabel, kFormHatchSources}},
+        // New controls come after the old ones in Tab order, before the
+        // push buttons.
+        {kMaximusDialogId,
+         {kMaximusDirsBox,      kMaximusCtlFileLabel, kMaximusCtlFile,       kMaximusAreasPathLabel,
+          kMaximusAreasPath,    kMaximusUseUpload,    kMaximusUploadPath,    kMaximusLevelBox,
+          kMaximusVisibleLabel, kMaximusLevelVisible, kMaximusDownloadLabel, kMaximusLevelDownload,
+          kMaximusUploadLabel,  kMaximusLevelUpload,  kMaximusNumbersBox,    kMaximusUseNames,
+          kMaximusStartLabel,   kMaximusStart,        kMaximusDiffLabel,     kMaximusDiff,
+          kMaximusGrammarLabel, kMaximusGrammar2,     kMaximusGrammar3,      kGeneratorHelp,
+          kGeneratorOk,         kGeneratorCancel}},
+        {kTickerDialogId,
+         {kTickerSetupBox, kTickerCfgFileLabel, kTickerCfgFile, kTickerLinksLabel,
+          kTickerDefaultLinks, kTickerParamsLabel, kTickerAreaParams, kTickerAreasPathLabel,
+          kTickerAreasPath, kTickerFormatBox, kTickerJunkTick, kTickerNef, kTickerTTick,
+          kTickerFidoconfig, kGeneratorOk, kGeneratorCancel, kGeneratorHelp}},
+        {kFileboneDialogId,
+         {kFileboneBox, kFileboneListLabel, kFileboneList, kGeneratorOk, kGeneratorCancel,
+          kGeneratorHelp}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);
@@ -173,7 +198,7 @@ TEST(DialogTemplates, ControlsInTemplateOrderWithUniqueIds) {
             EXPECT_LE(item.y + item.cy, t->cy) << item.id;
         }
     }
-    EXPECT_EQ(resAllDialogs().size(), 14u);
+    EXPECT_EQ(resAllDialogs().size(), 15u);
 }
 
 TEST(DialogTemplates, StylesTheDialogsRelyOn) {
@@ -195,6 +220,7 @@ TEST(DialogTemplates, StylesTheDialogsRelyOn) {
         {kAdeptDialogId, kGeneratorOk, kGeneratorHelp, true},
         {kTickerDialogId, kGeneratorOk, kGeneratorHelp, true},
         {kDummyTicsDialogId, kGeneratorOk, kGeneratorHelp, false},
+        {kFileboneDialogId, kGeneratorOk, kGeneratorHelp, true},
         {kFormDialogId, kFormOk, kFormHelp, true},
         {kMailerDialogId, kMailerOk, kMailerHelp, true},
     };
@@ -214,8 +240,18 @@ TEST(DialogTemplates, StylesTheDialogsRelyOn) {
     EXPECT_TRUE(style(kFormNetworkPageId, kFormSessionPassword) & ES_UNREADABLE);
     EXPECT_EQ(style(kAreaMarkDialogId, kAreaMarkList) & (LS_MULTIPLESEL | LS_HORZSCROLL),
               LS_MULTIPLESEL | LS_HORZSCROLL);
-    EXPECT_EQ(style(kTickerDialogId, kTickerJunkTick) & BS_PRIMARYSTYLES,
-              ULONG{BS_AUTORADIOBUTTON});
+    for (auto [d, id] : {std::pair{kTickerDialogId, kTickerJunkTick},
+                         {kTickerDialogId, kTickerFidoconfig},
+                         {kMaximusDialogId, kMaximusGrammar2},
+                         {kMaximusDialogId, kMaximusGrammar3}}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(style(d, id) & BS_PRIMARYSTYLES, ULONG{BS_AUTORADIOBUTTON});
+    }
+    // The grammar buttons are a group of their own, reached by Tab.
+    EXPECT_EQ(style(kMaximusDialogId, kMaximusGrammar2) & (WS_GROUP | WS_TABSTOP),
+              ULONG{WS_GROUP | WS_TABSTOP});
+    EXPECT_FALSE(style(kMaximusDialogId, kMaximusGrammar3) & WS_GROUP);
+    EXPECT_FALSE(style(kTickerDialogId, kTickerFidoconfig) & WS_GROUP);
     EXPECT_EQ(style(kFormLinesPageId, kFormHasIsdn) & BS_PRIMARYSTYLES, ULONG{BS_AUTOCHECKBOX});
     // The mailer check box is hidden until an outbound is set.
     EXPECT_EQ(style(kFormDialogId, kFormSendCrash) & (BS_PRIMARYSTYLES | WS_VISIBLE | WS_TABSTOP),
@@ -241,19 +277,24 @@ TEST(MenuTemplate, MainMenuItemsAndPullDowns) {
     EXPECT_EQ(pullDowns, (std::vector<USHORT>{kMenuInfo, kMenuAreas, kMenuServices, kMenuHelp}));
     EXPECT_EQ(separators, 5);
     EXPECT_EQ(items,
-              (std::set<USHORT>{kCmdIdea, kCmdRealisation, kCmdEchos, kCmdRouting, kCmdMagics,
-                                kCmdFormInfo, kCmdMarkAreas, kCmdMaximus, kCmdTicker, kCmdDummyTics,
-                                kCmdForm, kCmdMailer, kCmdExit, kCmdHelpIndex, kCmdGeneralHelp,
-                                kCmdHelpForHelp, kCmdProductInfo, kCmdMembers, kCmdAdept}));
-    const MenuItemTemplate& help = menu->items[22];
+              (std::set<USHORT>{kCmdIdea,        kCmdRealisation, kCmdEchos,       kCmdRouting,
+                                kCmdMagics,      kCmdFormInfo,    kCmdMarkAreas,   kCmdMaximus,
+                                kCmdTicker,      kCmdDummyTics,   kCmdForm,        kCmdMailer,
+                                kCmdExit,        kCmdHelpIndex,   kCmdGeneralHelp, kCmdHelpForHelp,
+                                kCmdProductInfo, kCmdMembers,     kCmdAdept,       kCmdFilebone}));
+    // "Areaverwaltung": the list is its last item.
+    EXPECT_EQ(menu->items[17].id, kCmdFilebone);
+    EXPECT_EQ(std::string(menu->items[17].text), "~FILEBONE.NA-Liste");
+    EXPECT_EQ(menu->items[18].id, kMenuServices);
+    // "Dienste": the mailer between "Antrag" and "Ende", mnemonics apart.
+    EXPECT_EQ(menu->items[19].id, kCmdForm);
+    EXPECT_EQ(menu->items[20].id, kCmdMailer);
+    EXPECT_EQ(std::string(menu->items[20].text), "~Mailer");
+    EXPECT_EQ(menu->items[22].id, kCmdExit);
+    const MenuItemTemplate& help = menu->items[23];
     EXPECT_EQ(help.id, kMenuHelp);
     EXPECT_EQ(help.style & (MIS_HELP | MIS_BUTTONSEPARATOR), MIS_HELP | MIS_BUTTONSEPARATOR);
-    EXPECT_EQ(std::string(menu->items[25].text), utf8ToCp437("Hilfe über ~Hilfe"));
-    // "Dienste": the new item between "Antrag" and "Ende", mnemonics apart.
-    EXPECT_EQ(menu->items[18].id, kCmdForm);
-    EXPECT_EQ(menu->items[19].id, kCmdMailer);
-    EXPECT_EQ(std::string(menu->items[19].text), "~Mailer");
-    EXPECT_EQ(menu->items[21].id, kCmdExit);
+    EXPECT_EQ(std::string(menu->items[26].text), utf8ToCp437("Hilfe über ~Hilfe"));
     EXPECT_EQ(resFindMenu(kMainMenuId + 1), nullptr);
 }
 

@@ -1,6 +1,7 @@
 // The batch mode: exit codes, messages, and the same bytes as the writers.
 #include <functional>
 
+#include "core/generators/outputs.h"
 #include "core/mailer/bso.h"
 #include "core/shell/batch.h"
 #include "gen_catalogues.h"
@@ -118,6 +119,51 @@ TEST_F(BatchTest, GenerateWritesTheWritersBytes) {
     }
 }
 
+// The outputs for today's systems, whatever MaximusVersion holds: the
+// writers' bytes, and an area a format cannot hold named on stderr with
+// exit code 1, the others written.
+TEST_F(BatchTest, GenerateTodaysOutputs) {
+    struct Case {
+        const char* output;
+        const char* file;
+        GenOutputId id;
+        const char* message;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"maximus3", "QelAreas.CTL", GenOutputId::Maximus3,
+         "D:\\QelAreas.CTL: 3 Areas geschrieben, 3 neue FILES.BBS\n",
+         "qelinfo: Area ausgelassen, das Format kann sie nicht aufnehmen: OS2.DRIVERS.VIDEO: "
+         "Beschreibung 'Video-Treiber f\xC3\xBCr OS/2;  2.x & Warp' enth\xC3\xA4lt '%' oder "
+         "';'\n"},
+        {"fidoconfig", "JunkTick.QEL", GenOutputId::Fidoconfig,
+         "D:\\JunkTick.QEL: 5 Areas geschrieben, 5 neue FILES.BBS\n", ""},
+        {"filebone", "FILEBONE.NA", GenOutputId::Filebone,
+         "D:\\FILEBONE.NA: 4 Areas geschrieben, 0 neue FILES.BBS\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        freshWorld();
+        const std::string config = configFile("FileboneList  D:\\FILEBONE.NA\r\n");
+        writeInputs(config, mixedCatalogueFile());
+        const BatchRun run = runArgs({"generate", c.output});
+        EXPECT_EQ(run.code, *c.error ? BatchNotWritten : BatchOk);
+        EXPECT_EQ(run.out, c.message);
+        EXPECT_EQ(run.err, c.error);
+        EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), config);
+
+        // The batch run left its settings and catalogue in memory: the
+        // writer itself gives the same bytes.
+        const std::string written = readBytes(drive('D') / c.file);
+        ASSERT_FALSE(written.empty());
+        fs::remove(drive('D') / c.file);
+        GenRequest request;
+        request.useUploadPath = true;
+        EXPECT_EQ(genOutput(c.id).write(request, nullptr), 0);
+        EXPECT_EQ(readBytes(drive('D') / c.file), written);
+    }
+}
+
 TEST_F(BatchTest, ZeroStartAndSpacingCountAsHundredAndOne) {
     const std::string config = configFile("UseAreaNames No\r\nAreaNoStart 0\r\nAreaNoDiff 0\r\n");
     writeInputs(config, mixedCatalogueFile());
@@ -165,6 +211,10 @@ TEST_F(BatchTest, HelpAndVersion) {
     EXPECT_EQ(help.code, BatchOk);
     EXPECT_EQ(help.out.substr(0, kUsageStart.size()), kUsageStart);
     EXPECT_NE(help.out.find("  generate FORMAT"), std::string::npos);
+    for (const char* line : {"  maximus3   Maximus 3 File-Areas (MaximusCtl)\n",
+                             "  fidoconfig FileArea-Zeilen f\xC3\xBCr husky (JunkTickCfg)\n",
+                             "  filebone   FILEBONE.NA-Liste (FileboneList)\n"})
+        EXPECT_NE(help.out.find(line), std::string::npos) << line;
     EXPECT_NE(help.out.find("  send-form FILE"), std::string::npos);
     EXPECT_NE(help.out.find("R\xC3\xBC"
                             "ckgabewerte"),

@@ -49,6 +49,30 @@ inline std::vector<AreaRecord> minimalCatalogue() {
     return {area("SINGLE", "ONE", "One", "")};
 }
 
+// For the formats of today's systems: what each of them can and cannot
+// hold. Quotes in the last word only and in a word before it, '%', ';', an
+// empty description, a dotted word3, a '*' area and a tag of 24 characters.
+inline std::vector<AreaRecord> todayCatalogue() {
+    return {
+        area("NET.OS2.UTIL", "OS2UTIL", "OS2_Util", "Tools for OS/2"),
+        area("QEL.INTERN.ANNOUNCEMENTS", "QELINTERN", "*Intern",
+             "Internal announcements of the QEL Net"),
+        area("CLASSICS", "CLASSIC", "Classics", "Ein \"Klassiker\""),
+        area("BEST.TOOLS", "BEST", "Best", "Die \"besten\" Tools"),
+        area("OS2.DRIVERS.VIDEO", "VIDEO", "Video_Drivers",
+             "Video-Treiber f\x81r OS/2;  2.x & Warp"),
+        area("EMPTY", "EMPTY", "Empty", ""),
+        area("DOTTED.NAME", "DOTTED", "Dot.Name", "Word3 with a dot"),
+        area("QEL.NETWORK.NEWS.ARCHIVE", "ARCHIVE", "Archive", "Old news, 100% kept"),
+        area("UNLINKED.LAST", "LAST", "Last", "Never linked"),
+    };
+}
+inline std::vector<std::string> todayLinks() {
+    return {"NET.OS2.UTIL", "QEL.INTERN.ANNOUNCEMENTS", "CLASSICS",
+            "BEST.TOOLS",   "OS2.DRIVERS.VIDEO",        "EMPTY",
+            "DOTTED.NAME",  "QEL.NETWORK.NEWS.ARCHIVE"};
+}
+
 // Every output goes to drive D:.
 inline void useFullSettings() {
     cfgSetMaximusCtl("D:\\QelAreas.CTL");
@@ -67,6 +91,7 @@ inline void useFullSettings() {
     cfgSetDummyPath("D:\\Dummy\\Import");
     cfgSetTicOrigin("2:2448/12");
     cfgSetTicPassword("GEHEIM");
+    cfgSetFileboneList("D:\\FILEBONE.NA");
 }
 
 // Every setting empty but the names of the files to write; areas and dummy
@@ -87,7 +112,7 @@ inline void useEmptySettings() {
 }
 
 // Full: every slot taken, QEL.AREA000 to QEL.AREA511, and every area linked.
-enum class Catalogue { Mixed, Minimal, NoLinkedTag, Full };
+enum class Catalogue { Mixed, Minimal, NoLinkedTag, Today, Full };
 
 inline void useCatalogue(Catalogue which) {
     switch (which) {
@@ -102,6 +127,10 @@ inline void useCatalogue(Catalogue which) {
         case Catalogue::NoLinkedTag:
             setCatalogue(mixedCatalogue());
             setLinks({"NOT.IN.CATALOGUE"});
+            break;
+        case Catalogue::Today:
+            setCatalogue(todayCatalogue());
+            setLinks(todayLinks());
             break;
         case Catalogue::Full: {
             std::vector<AreaRecord> entries;

@@ -167,6 +167,18 @@ class TempWorld : public TempDirTest {
         EXPECT_TRUE(report.failed.empty()) << report.failed.front();
         expectTreeMatchesGolden(drives_, golden);
     }
+
+    // The written file with every mention of this test's current directory
+    // (an absolute path of this machine) replaced by a fixed one, so that a
+    // golden file can show the paths of a Unix system.
+    void fixMachinePaths(const fs::path& file, std::string_view fixed) const {
+        std::string bytes = readBytes(file);
+        const std::string here = root_.string();
+        for (std::size_t at = bytes.find(here); at != std::string::npos;
+             at = bytes.find(here, at + fixed.size()))
+            bytes.replace(at, here.size(), fixed);
+        writeBytes(file, bytes);
+    }
 };
 
 }  // namespace gentest

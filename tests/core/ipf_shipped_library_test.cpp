@@ -16,12 +16,14 @@ namespace {
 class ShippedLibrary : public testing::Test {
   protected:
     void SetUp() override {
-        const std::filesystem::path path = QEL_SOURCE_DIR "/help/VUZEDUV.IPF";
+        // The copy the build made from help/VUZEDUV.IPF, which is installed.
+        const std::filesystem::path path = QEL_BUILD_DIR "/VUZEDUV.IPF";
         if (!std::filesystem::exists(path)) GTEST_SKIP() << "no help library in this checkout";
         std::ifstream in(path, std::ios::binary);
-        const std::string source((std::istreambuf_iterator<char>(in)), {});
+        source.assign(std::istreambuf_iterator<char>(in), {});
         library = ipfParse(source);
     }
+    std::string source;
     IpfLibrary library;
 };
 
@@ -38,9 +40,18 @@ TEST_F(ShippedLibrary, OffersEveryPanelTheProgramAsksFor) {
          {"idee", "reali", "echos", "routing", "magics", "antrag", "teilnehmer"}) {
         EXPECT_GE(ipfFindPanelByName(library, name), 0) << name;
     }
-    for (int res : {5101, 5201, 5301, 5401, 5501, 5601, 5701, 5801, 5901, 5951}) {
+    for (int res : {5101, 5201, 5301, 5401, 5501, 5601, 5602, 5701, 5702, 5801, 5901, 5951, 5961}) {
         EXPECT_GE(ipfFindPanelByRes(library, res), 0) << res;
     }
+}
+
+// The product information panel names the version the build was made as.
+TEST_F(ShippedLibrary, ProductPanelNamesTheVersion) {
+    const int panel = ipfFindPanelByRes(library, 5501);
+    ASSERT_GE(panel, 0);
+    const std::string text = ipfRenderPanel(library, panel, [](int) { return std::string(); });
+    EXPECT_NE(text.find("Version " QEL_VERSION), std::string::npos) << text;
+    EXPECT_EQ(source.find('@'), std::string::npos);  // every placeholder filled in
 }
 
 TEST_F(ShippedLibrary, HasAnIndexAndTheAreaList) {

@@ -61,18 +61,25 @@ TEST_F(SettingsTest, AddedKeywordsFollowTheLinksWhenSet) {
         int32_t complete;
         const char* to;
         const char* outbound;
+        int32_t maximusVersion;
+        const char* filebone;
         const char* block;  // between the AreaLink lines and the end line
     };
     const Case cases[] = {
-        {"defaults", 0, "", "", ""},
-        {"complete TICs", 1, "", "", "TicComplete   Yes\r\n\r\n"},
-        {"To address only", 0, "2:2448/99", "", "TicTo         2:2448/99\r\n\r\n"},
-        {"both", 1, "2:2448/99.1 Eigene", "",
+        {"defaults", 0, "", "", 2, "C:\\FILEBONE.NA", ""},
+        {"complete TICs", 1, "", "", 2, "C:\\FILEBONE.NA", "TicComplete   Yes\r\n\r\n"},
+        {"To address only", 0, "2:2448/99", "", 2, "C:\\FILEBONE.NA",
+         "TicTo         2:2448/99\r\n\r\n"},
+        {"both", 1, "2:2448/99.1 Eigene", "", 2, "C:\\FILEBONE.NA",
          "TicComplete   Yes\r\nTicTo         2:2448/99.1 Eigene\r\n\r\n"},
-        {"mailer outbound only", 0, "", "/var/spool/ftn/outb",
+        {"mailer outbound only", 0, "", "/var/spool/ftn/outb", 2, "C:\\FILEBONE.NA",
          "Outbound      /var/spool/ftn/outb\r\n\r\n"},
-        {"all three", 1, "2:2448/99", "D:\\Binkley Out",
+        {"all three", 1, "2:2448/99", "D:\\Binkley Out", 2, "C:\\FILEBONE.NA",
          "TicComplete   Yes\r\nTicTo         2:2448/99\r\nOutbound      D:\\Binkley Out\r\n\r\n"},
+        {"Maximus 3 only", 0, "", "", 3, "C:\\FILEBONE.NA", "MaximusVersion 3\r\n\r\n"},
+        {"all five in their fixed order", 1, "2:2448/99", "D:\\Out", 3, "E:\\Lists\\F.NA",
+         "TicComplete   Yes\r\nTicTo         2:2448/99\r\nOutbound      D:\\Out\r\n"
+         "MaximusVersion 3\r\nFileboneList  E:\\Lists\\F.NA\r\n\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,6 +89,8 @@ TEST_F(SettingsTest, AddedKeywordsFollowTheLinksWhenSet) {
         cfgSetTicComplete(c.complete);
         cfgSetTicTo(c.to);
         cfgSetOutbound(c.outbound);
+        cfgSetMaximusVersion(c.maximusVersion);
+        cfgSetFileboneList(c.filebone);
         ASSERT_EQ(cfgWrite(), 0);
         const std::string tail = std::string(
                                      "TicPassword   \r\n"
@@ -113,6 +122,8 @@ TEST_F(SettingsTest, RoundTripWithoutMessages) {
     cfgSetTicComplete(1);
     cfgSetTicTo("2:2448/99.1 Eigene");
     cfgSetOutbound("E:\\Binkley Out\\outb");
+    cfgSetMaximusVersion(3);
+    cfgSetFileboneList("E:\\Fido Lists\\FILEBONE.NA");
     linksAdd("A.B");
     linksAdd("C");
     const Settings written = settings;
@@ -205,6 +216,15 @@ TEST_F(SettingsTest, ReadCases) {
          }},
         {"outbound keeps blanks, ends at ';'", "outbound D:\\Binkley Out\\outb ;c\r\n", LoadClean,
          "", [] { EXPECT_STREQ(cfgGetOutbound(), "D:\\Binkley Out\\outb "); }},
+        {"maximus version 2 or 3 only",
+         "MaximusVersion 3\r\nMaximusVersion 4\r\nMaximusVersion\r\nFileboneList E:\\Fido "
+         "Lists\\F.NA\r\n",
+         LoadProblems,
+         "WRN: Expected '2' or '3' {line 2}\r\nWRN: Missing integer value {line 3}\r\n",
+         [] {
+             EXPECT_EQ(cfgGetMaximusVersion(), 3);
+             EXPECT_STREQ(cfgGetFileboneList(), "E:\\Fido Lists\\F.NA");
+         }},
         {"unknown keyword", "\r\n; c\r\nFoo bar\r\nAreasPath D:\\\r\n", LoadProblems,
          "WRN: Unknown keyword found {line 3}\r\n",
          [] { EXPECT_STREQ(cfgGetAreasPath(), "D:\\"); }},
@@ -219,6 +239,41 @@ TEST_F(SettingsTest, ReadCases) {
         EXPECT_EQ(log(), c.log);
         c.check();
     }
+}
+
+// A configuration that uses none of the newer outputs is written as before
+// (the defaults file above); each newer setting joins it only when changed,
+// after the links, and reads back.
+TEST_F(SettingsTest, NewerSettingsWrittenOnlyWhenChanged) {
+    linksAdd("A.B");
+    cfgSetMaximusVersion(2);
+    cfgSetFileboneList("C:\\FILEBONE.NA");
+    const std::string plain = cfgFormat();
+    EXPECT_EQ(plain.find("MaximusVersion"), std::string::npos);
+    EXPECT_EQ(plain.find("FileboneList"), std::string::npos);
+
+    cfgSetMaximusVersion(3);
+    cfgSetFileboneList("/srv/fido/lists/FILEBONE.NA");
+    ASSERT_EQ(cfgWrite(), 0);
+    const std::string text = readFile("VuzEduv.CFG");
+    const std::string tail =
+        "AreaLink      A.B\r\n"
+        "\r\n"
+        "MaximusVersion 3\r\n"
+        "FileboneList  /srv/fido/lists/FILEBONE.NA\r\n"
+        "\r\n"
+        ";********************** End of File **********************\r\n";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+
+    cfgResetDefaults();
+    EXPECT_EQ(cfgRead(), LoadClean);
+    EXPECT_EQ(log(), "");
+    EXPECT_EQ(cfgGetMaximusVersion(), 3);
+    EXPECT_STREQ(cfgGetFileboneList(), "/srv/fido/lists/FILEBONE.NA");
+
+    cfgSetMaximusVersion(7);  // only 3 selects Maximus 3
+    EXPECT_EQ(cfgGetMaximusVersion(), 2);
 }
 
 TEST_F(SettingsTest, ReadReplacesLinkList) {

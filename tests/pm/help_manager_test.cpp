@@ -145,6 +145,8 @@ TEST(HelpInstanceCreation, SearchesCurrentDirectoryExecutableDirectoryDataDirect
     const std::vector<std::string> expected = {
         QDir::current().filePath("NOSUCHLIB.IPF").toStdString(),
         QDir(QCoreApplication::applicationDirPath()).filePath("NOSUCHLIB.IPF").toStdString(),
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/qelinfo/NOSUCHLIB.IPF")
+            .toStdString(),
         QEL_DATADIR "/NOSUCHLIB.IPF",
     };
     EXPECT_EQ(hmLibrarySearchPaths("C:\\OS2\\HELP\\NOSUCHLIB.HLP"), expected);

@@ -2,13 +2,16 @@
 // and numbers, icon buttons and the conversion of dialog units.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolTip>
 #include <cmath>
 #include <string>
 
@@ -292,6 +295,39 @@ TEST_F(Buttons, IconsFromTheTemplate) {
     pmWidgetOf(dialog)->setWindowIcon(QIcon());
     WinSendMsg(dialog, WM_SETICON, MPFROMP(WinLoadPointer(HWND_DESKTOP, 0, kIconRound)), 0);
     EXPECT_FALSE(pmWidgetOf(dialog)->windowIcon().isNull());
+}
+
+TEST_F(Buttons, IconButtonsAreNamedForTheirTooltipAndScreenReaders) {
+    load(kFrameDialog);
+    show();
+    HWND iconButton = WinWindowFromID(dialog, kFrameIconButton);
+    auto* button = qobject_cast<QPushButton*>(widgetOf(dialog, kFrameIconButton));
+    const auto spoken = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    // The name drops its mnemonic marker and crosses in code page 437; the
+    // icon stays the only thing drawn.
+    EXPECT_TRUE(WinSetControlName(iconButton,
+                                  "~Gr\x81\xe1"
+                                  "e"));
+    EXPECT_TRUE(button->text().isEmpty());
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Grüße"));
+    EXPECT_EQ(spoken(button), QStringLiteral("Grüße"));
+    // Hovering shows the tooltip.
+    const QPoint centre = button->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, centre, button->mapToGlobal(centre));
+    QApplication::sendEvent(button, &hover);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Grüße"));
+    QToolTip::hideText();
+
+    // A button that shows its text needs no tooltip: its text is its name.
+    WinSetWindowULong(iconButton, QWL_STYLE, WinQueryWindowULong(iconButton, QWL_STYLE) & ~BS_ICON);
+    EXPECT_EQ(button->text(), QStringLiteral("#10"));
+    EXPECT_TRUE(button->toolTip().isEmpty());
+    auto* textButton = qobject_cast<QPushButton*>(widgetOf(dialog, kFrameButton));
+    EXPECT_TRUE(textButton->toolTip().isEmpty());
+    EXPECT_EQ(spoken(textButton), QStringLiteral("#11"));
+    EXPECT_FALSE(WinSetControlName(nullptr, "x"));
 }
 
 using Windows = LoadedDialog;

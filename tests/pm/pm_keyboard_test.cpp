@@ -1,5 +1,5 @@
 // The OS/2 dialog keyboard on real dialogs: Tab order, arrow keys within a
-// group, and keys inside notebook pages.
+// group, keys inside notebook pages and the keys that turn them.
 #include <gtest/gtest.h>
 
 #include "pm_test_support.h"
@@ -129,6 +129,54 @@ TEST_F(Keyboard, EnterInAMultiLineFieldStartsANewLine) {
     // Tab still leaves the field.
     pressKey(Qt::Key_Tab);
     EXPECT_EQ(focusId(), kPageThreeEntry);
+}
+
+// The template id of the page on top of the notebook.
+USHORT topPage(HWND book) {
+    const auto top = LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, 0, MPFROM2SHORT(BKA_TOP, 0)));
+    return WinQueryWindowUShort(
+        HWNDFROMMP(WinSendMsg(book, BKM_QUERYPAGEWINDOWHWND, MPFROMLONG(top), 0)), QWS_ID);
+}
+
+TEST_F(Keyboard, PageKeysTurnTheNotebookWithoutWrappingAndFocusItsTab) {
+    open(kBookDialog, BookDlgProc);
+    HWND book = WinWindowFromID(dialog, kBook);
+    // Each step presses a key where the focus is (0: the notebook's tabs;
+    // else a control of the page on top) and looks at the page on top.
+    struct Step {
+        USHORT focus;
+        Qt::Key key;
+        Qt::KeyboardModifier modifier;
+        USHORT page;
+    };
+    const Step steps[] = {
+        {0, Qt::Key_PageDown, Qt::AltModifier, kPageTwo},
+        {0, Qt::Key_PageDown, Qt::ControlModifier, kPageThree},
+        {0, Qt::Key_PageDown, Qt::AltModifier, kPageThree},  // the last page stays
+        {kPageThreeLines, Qt::Key_PageDown, Qt::ControlModifier, kPageThree},
+        {kPageThreeLines, Qt::Key_PageUp, Qt::ControlModifier, kPageTwo},
+        {kPageTwoCheck, Qt::Key_PageUp, Qt::AltModifier, kPageOne},
+        {kPageOneSecond, Qt::Key_PageUp, Qt::AltModifier, kPageOne},  // the first page stays
+        {kPageOneSecond, Qt::Key_PageDown, Qt::ControlModifier, kPageTwo},
+        {0, Qt::Key_PageUp, Qt::ControlModifier, kPageOne},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(::testing::Message() << step.focus << " " << step.key << " " << step.modifier);
+        const USHORT before = topPage(book);
+        if (step.focus == 0)
+            WinSetFocus(HWND_DESKTOP, book);
+        else
+            focusControl(WinWindowFromID(dialog, before), step.focus);
+        pressKey(step.key, step.modifier);
+        EXPECT_EQ(topPage(book), step.page);
+        // A turned page gives its tab the focus; else the focus stays.
+        const USHORT focus = step.page != before || step.focus == 0 ? USHORT{kBook} : step.focus;
+        EXPECT_EQ(focusId(), focus);
+    }
+    // Turning pages is no command, and Ctrl+Tab still turns them.
+    EXPECT_TRUE(Recorder::instance().only(WM_COMMAND).empty());
+    pressKey(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(topPage(book), kPageTwo);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ bool addressesUsable(HWND hwnd) {
         origin ? "Im Feld 'Origin Node f\x81r die TICs' steht keine FidoNet-Adresse.\n\n"
                  "Geben Sie die Adresse ein, von der die TICs kommen sollen, normalerweise die "
                  "Ihres Uplinks, z. B. 2:2448/12 (Zone:Netz/Node, wahlweise mit .Point und "
-                 "@Domain). Ohne sie weist jeder Ticker die TICs zur\x81ck."
+                 "@Domain). Ohne sie weist jeder Ticker die TICs zur\x81"
+                 "ck."
                : "Im Feld 'Eigene Adresse (To)' steht keine FidoNet-Adresse.\n\n"
                  "Vollst\x84ndige TICs nennen Ihre eigene Adresse als Empf\x84nger, z. B. "
                  "2:2448/99 (Zone:Netz/Node, wahlweise mit .Point und @Domain).";

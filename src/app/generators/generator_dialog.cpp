@@ -66,17 +66,29 @@ void dlgWriteOutput(HWND owner, GenOutputId id, const GenRequest& request) {
     dlgReportResult(owner, output.target == GenTarget::File ? result : 0, output.setting(), report);
 }
 
+namespace {
+
+// A heading and at most kListedFailures lines of the list, then the count
+// of the rest.
+void appendList(std::string& text, const char* heading, const std::vector<std::string>& items) {
+    if (items.empty()) return;
+    if (!text.empty()) text += "\n";
+    text += heading;
+    for (std::size_t i = 0; i < items.size() && i < kListedFailures; ++i)
+        text += "  " + items[i] + "\n";
+    if (items.size() > kListedFailures)
+        text += strPrintf("  ... und %zu weitere\n", items.size() - kListedFailures);
+}
+
+}  // namespace
+
 void dlgReportResult(HWND owner, int result, const char* file, const GenReport& report) {
-    if (result == 0 && report.failed.empty()) return;
+    if (result == 0 && report.failed.empty() && report.skipped.empty()) return;
     std::string text;
     if (result != 0) text = strPrintf("Die Datei '%s' konnte nicht angelegt werden.\n", file);
-    if (!report.failed.empty()) {
-        if (!text.empty()) text += "\n";
-        text += "Folgende Verzeichnisse oder Dateien konnten nicht angelegt werden:\n";
-        for (std::size_t i = 0; i < report.failed.size() && i < kListedFailures; ++i)
-            text += "  " + report.failed[i] + "\n";
-        if (report.failed.size() > kListedFailures)
-            text += strPrintf("  ... und %zu weitere\n", report.failed.size() - kListedFailures);
-    }
+    appendList(text, "Folgende Verzeichnisse oder Dateien konnten nicht angelegt werden:\n",
+               report.failed);
+    appendList(text, "Folgende Areas kann das Format nicht aufnehmen; sie fehlen in der Datei:\n",
+               report.skipped);
     WinMessageBox(HWND_DESKTOP, owner, text.c_str(), "QEL Info - Fehler", 0, MB_OK | MB_ERROR);
 }

@@ -34,6 +34,7 @@ bool dlgUploadWhenTicked(HWND dialog, ULONG checkBox);
 // created (dlgReportResult).
 void dlgWriteOutput(HWND owner, GenOutputId id, const GenRequest& request = {});
 
-// Tells the sysop what a writer could not create: its file (result not 0)
-// and any directory, banner, dummy or TIC file. Nothing when all was written.
+// Tells the sysop what a writer could not create: its file (result not 0),
+// any directory, banner, dummy or TIC file, and the areas its format cannot
+// hold. Nothing when all was written.
 void dlgReportResult(HWND owner, int result, const char* file, const GenReport& report);

@@ -21,6 +21,8 @@ void initDialog(HWND hwnd) {
     WinSetDlgItemText(hwnd, kMaximusLevelVisible, cfgGetLevelVisible());
     WinSetDlgItemText(hwnd, kMaximusLevelDownload, cfgGetLevelDownload());
     WinSetDlgItemText(hwnd, kMaximusLevelUpload, cfgGetLevelUpload());
+    WinSendDlgItemMsg(hwnd, cfgGetMaximusVersion() == 3 ? kMaximusGrammar3 : kMaximusGrammar2,
+                      BM_SETCHECK, MPFROMSHORT(TRUE), 0);
     for (ULONG id : {kGeneratorOk, kGeneratorCancel, kGeneratorHelp}) SetButtonIcon(hwnd, id);
 }
 
@@ -38,7 +40,13 @@ bool confirm(HWND hwnd) {
     cfgSetLevelVisible(dlgFieldText(hwnd, kMaximusLevelVisible));
     cfgSetLevelDownload(dlgFieldText(hwnd, kMaximusLevelDownload));
     cfgSetLevelUpload(dlgFieldText(hwnd, kMaximusLevelUpload));
-    dlgWriteOutput(hwnd, GenOutputId::Maximus, dlgMailboxTakePaths(hwnd, kFields));
+    // The same settings, the same numbers and Upload lines, in the grammar
+    // chosen; the choice is kept for the next opening and in VuzEduv.CFG.
+    const bool maximus3 =
+        SHORT1FROMMR(WinSendDlgItemMsg(hwnd, kMaximusGrammar3, BM_QUERYCHECK, 0, 0)) != 0;
+    cfgSetMaximusVersion(maximus3 ? 3 : 2);
+    dlgWriteOutput(hwnd, maximus3 ? GenOutputId::Maximus3 : GenOutputId::Maximus,
+                   dlgMailboxTakePaths(hwnd, kFields));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "app/button_icon.h"
 #include "app/generators/generator_dialog.h"
@@ -23,6 +24,7 @@ constexpr FormatButton kFormats[] = {
     {kTickerJunkTick, GenOutputId::JunkTick},
     {kTickerNef, GenOutputId::Nef},
     {kTickerTTick, GenOutputId::TTick},
+    {kTickerFidoconfig, GenOutputId::Fidoconfig},
 };
 
 bool checked(HWND hwnd, ULONG id) {
@@ -39,7 +41,8 @@ void initDialog(HWND hwnd) {
     WinSendDlgItemMsg(hwnd, kTickerAreaParams, EM_SETTEXTLIMIT, MPFROMSHORT(kParamsLimit), 0);
     WinSetDlgItemText(hwnd, kTickerAreaParams, cfgGetAreaParams());
     dlgShowPathField(hwnd, kTickerAreasPath, cfgGetAreasPath());
-    // Every opening starts with JunkTick, which takes no area parameters.
+    // Every opening starts with JunkTick, which takes no area parameters
+    // (the other formats, fidoconfig too, take them).
     WinSendDlgItemMsg(hwnd, kTickerJunkTick, BM_SETCHECK, MPFROMSHORT(TRUE), 0);
     WinEnableWindow(WinWindowFromID(hwnd, kTickerAreaParams), FALSE);
     for (ULONG id : {kGeneratorOk, kGeneratorCancel, kGeneratorHelp}) SetButtonIcon(hwnd, id);
@@ -70,8 +73,9 @@ MRESULT TickerDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_CONTROL: {
             const USHORT id = SHORT1FROMMP(mp1);
             const USHORT code = SHORT2FROMMP(mp1);
-            if ((id == kTickerJunkTick || id == kTickerNef || id == kTickerTTick) &&
-                (code == BN_CLICKED || code == BN_DBLCLICKED))
+            const bool format = std::any_of(std::begin(kFormats), std::end(kFormats),
+                                            [id](const FormatButton& f) { return f.id == id; });
+            if (format && (code == BN_CLICKED || code == BN_DBLCLICKED))
                 WinEnableWindow(WinWindowFromID(hwnd, kTickerAreaParams),
                                 !checked(hwnd, kTickerJunkTick));
             break;

@@ -11,6 +11,7 @@ extern const DialogTemplate kMaximusDialog;      // 3053
 extern const DialogTemplate kAdeptDialog;        // 3600
 extern const DialogTemplate kTickerDialog;       // 3065
 extern const DialogTemplate kDummyTicDialog;     // 3068
+extern const DialogTemplate kFileboneDialog;     // 3630
 extern const DialogTemplate kFormDialog;         // 3500
 extern const DialogTemplate kGeneralPage;        // 3510
 extern const DialogTemplate kLinesPage;          // 3530

@@ -1,5 +1,6 @@
-// Dialog templates of the four generators: Maximus/2 CBCS, AdeptXBBS, the
-// ticker definitions and the dummy TIC files. Each group box starts a group,
+// Dialog templates of the generators: Maximus/2 CBCS (and Maximus 3),
+// AdeptXBBS, the ticker definitions, the dummy TIC files and the FILEBONE.NA
+// list. Each group box starts a group,
 // so that the arrow keys stay among the buttons of one box or row.
 #include "app/resources/dialogs.h"
 #include "app/resources/ids.h"
@@ -14,6 +15,8 @@ constexpr ULONG kLabel = SS_TEXT | DT_LEFT | DT_TOP | kVis;
 constexpr ULONG kBox = SS_GROUPBOX | WS_GROUP | kVis;
 constexpr ULONG kField = ES_LEFT | ES_MARGIN | ES_AUTOSCROLL | WS_TABSTOP | kVis;
 constexpr ULONG kCheck = BS_AUTOCHECKBOX | WS_TABSTOP | kVis;
+constexpr ULONG kFirstRadio = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | kVis;
+constexpr ULONG kRadio = BS_AUTORADIOBUTTON | kVis;
 constexpr ULONG kPush = BS_PUSHBUTTON | WS_TABSTOP | kVis;
 constexpr ULONG kHelp = BS_PUSHBUTTON | BS_HELP | BS_NOPOINTERFOCUS | WS_TABSTOP | kVis;
 constexpr ULONG kFrame = FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER;
@@ -39,6 +42,10 @@ constexpr ControlTemplate kMaximusControls[] = {
     {kEntry, kMaximusStart, kField, "", 239, 50, 32, 8},
     {kText, kMaximusDiffLabel, kLabel, "Abstand:", 188, 36, 37, 8},
     {kEntry, kMaximusDiff, kField, "", 239, 36, 32, 8},
+    // The grammar, in the free room between Cancel and Help.
+    {kText, kMaximusGrammarLabel, kLabel, "Format:", 66, 10, 30, 8},
+    {kButton, kMaximusGrammar2, kFirstRadio, "Maximus/~2 CBCS", 98, 9, 72, 10},
+    {kButton, kMaximusGrammar3, kRadio, "Maximus ~3", 172, 9, 52, 10},
     {kButton, kGeneratorHelp, kHelp | WS_GROUP, kIconText<kIconHelp>, 250, 6, 24, 18},
     {kButton, kGeneratorOk, kPush | BS_DEFAULT, kIconText<kIconOk>, 8, 5, 24, 18},
     {kButton, kGeneratorCancel, kPush, kIconText<kIconCancel>, 36, 5, 24, 18},
@@ -77,6 +84,7 @@ constexpr ControlTemplate kTickerControls[] = {
      41, 56, 10},
     {kButton, kTickerNef, BS_AUTORADIOBUTTON | kVis, "~NEF 2.14", 11, 29, 56, 10},
     {kButton, kTickerTTick, BS_AUTORADIOBUTTON | kVis, "~TTick", 76, 41, 39, 10},
+    {kButton, kTickerFidoconfig, kRadio, "~fidoconfig (husky)", 76, 29, 90, 10},
     {kButton, kGeneratorOk, kPush | BS_DEFAULT | WS_GROUP, kIconText<kIconOk>, 5, 5, 24, 18},
     {kButton, kGeneratorCancel, kPush, kIconText<kIconCancel>, 38, 5, 24, 18},
     {kButton, kGeneratorHelp, kHelp, kIconText<kIconHelp>, 254, 5, 24, 18},
@@ -99,6 +107,15 @@ constexpr ControlTemplate kDummyTicControls[] = {
     {kButton, kGeneratorCancel, kPush | WS_GROUP, kIconText<kIconCancel>, 39, 7, 24, 18},
     {kButton, kGeneratorHelp, kHelp, kIconText<kIconHelp>, 239, 7, 24, 18},
     {kButton, kGeneratorOk, kPush, kIconText<kIconOk>, 10, 7, 24, 18},
+};
+
+constexpr ControlTemplate kFileboneControls[] = {
+    {kText, kFileboneBox, kBox, "FILEBONE.NA-Liste", 6, 28, 228, 36},
+    {kText, kFileboneListLabel, kLabel, "Listen-File:", 14, 42, 58, 8},
+    {kEntry, kFileboneList, kField, "", 76, 42, 150, 8},
+    {kButton, kGeneratorOk, kPush | BS_DEFAULT | WS_GROUP, kIconText<kIconOk>, 6, 4, 24, 18},
+    {kButton, kGeneratorCancel, kPush, kIconText<kIconCancel>, 34, 4, 24, 18},
+    {kButton, kGeneratorHelp, kHelp, kIconText<kIconHelp>, 210, 4, 24, 18},
 };
 
 }  // namespace
@@ -154,4 +171,9 @@ const DialogTemplate kDummyTicDialog = {
     "Dummy TICs f\x81r markierte QEL Areas erzeugen",
     {},
     kDummyTicControls,
+};
+
+const DialogTemplate kFileboneDialog = {
+    kFileboneDialogId, kFrame, 0, 20, 20, 240, 68, "QEL FILEBONE.NA-Liste erzeugen", {},
+    kFileboneControls,
 };

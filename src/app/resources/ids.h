@@ -26,6 +26,7 @@ inline constexpr USHORT kFormLinesPageId = 3530;
 inline constexpr USHORT kFormNetworkPageId = 3550;
 inline constexpr USHORT kFormServerPageId = 3570;
 inline constexpr USHORT kAdeptDialogId = 3600;
+inline constexpr USHORT kFileboneDialogId = 3630;
 inline constexpr USHORT kMailerDialogId = 3650;
 
 // The main dialog's action bar.
@@ -55,6 +56,7 @@ inline constexpr USHORT kCmdHelpForHelp = 2019;
 inline constexpr USHORT kCmdProductInfo = 2020;
 inline constexpr USHORT kCmdMembers = 2021;
 inline constexpr USHORT kCmdAdept = 2022;
+inline constexpr USHORT kCmdFilebone = 2024;
 inline constexpr USHORT kCmdMailer = 2023;
 
 // Icons. Push buttons name theirs in their text, "#" and the number.
@@ -148,6 +150,10 @@ inline constexpr USHORT kMaximusStartLabel = 3086;
 inline constexpr USHORT kMaximusStart = 3062;
 inline constexpr USHORT kMaximusDiffLabel = 3087;
 inline constexpr USHORT kMaximusDiff = 3063;
+// The grammar to write: Maximus/2 CBCS or Maximus 3 (MaximusVersion).
+inline constexpr USHORT kMaximusGrammarLabel = 3091;
+inline constexpr USHORT kMaximusGrammar2 = 3092;
+inline constexpr USHORT kMaximusGrammar3 = 3093;
 
 // AdeptXBBS area file 3600.
 inline constexpr USHORT kAdeptDirsBox = 3601;
@@ -177,6 +183,7 @@ inline constexpr USHORT kTickerFormatBox = 3079;
 inline constexpr USHORT kTickerJunkTick = 3080;
 inline constexpr USHORT kTickerNef = 3081;
 inline constexpr USHORT kTickerTTick = 3082;
+inline constexpr USHORT kTickerFidoconfig = 3085;
 
 // Dummy TIC files 3068.
 inline constexpr USHORT kDummySetupBox = 3078;
@@ -191,6 +198,11 @@ inline constexpr USHORT kDummyFormatBox = 3079;
 inline constexpr USHORT kDummyComplete = 3075;
 inline constexpr USHORT kDummyToLabel = 3076;
 inline constexpr USHORT kDummyTo = 3077;
+
+// FILEBONE.NA list 3630.
+inline constexpr USHORT kFileboneBox = 3631;
+inline constexpr USHORT kFileboneListLabel = 3632;
+inline constexpr USHORT kFileboneList = 3633;
 
 // Application form 3500 and its pages; no id repeats among them.
 inline constexpr USHORT kFormNotebook = 3501;
@@ -279,9 +291,11 @@ inline constexpr USHORT kHelpSubtableMaximus = 5600;
 inline constexpr USHORT kHelpSubtableTicker = 5700;
 inline constexpr USHORT kHelpSubtableDummyTics = 5800;
 inline constexpr USHORT kHelpSubtableAdept = 5900;
+inline constexpr USHORT kHelpSubtableFilebone = 5960;
 inline constexpr USHORT kHelpSubtableMailer = 5950;
 
-// Help panels (their res= numbers in help/VUZEDUV.IPF): one per dialog.
+// Help panels (their res= numbers in help/VUZEDUV.IPF): one per dialog, and
+// one per output for today's systems (shown for the control that selects it).
 inline constexpr USHORT kPanelMain = 5101;
 inline constexpr USHORT kPanelAreaMark = 5201;
 inline constexpr USHORT kPanelForm = 5301;
@@ -291,4 +305,7 @@ inline constexpr USHORT kPanelMaximus = 5601;
 inline constexpr USHORT kPanelTicker = 5701;
 inline constexpr USHORT kPanelDummyTics = 5801;
 inline constexpr USHORT kPanelAdept = 5901;
+inline constexpr USHORT kPanelMaximus3 = 5602;
+inline constexpr USHORT kPanelFidoconfig = 5702;
+inline constexpr USHORT kPanelFilebone = 5961;
 inline constexpr USHORT kPanelMailer = 5951;

@@ -34,6 +34,7 @@ constexpr MenuItemTemplate kMainMenuItems[] = {
     {1, kCmdAdept, MIS_TEXT, "Adept~XBBS"},
     {1, kCmdTicker, MIS_TEXT, "~Ticker"},
     {1, kCmdDummyTics, MIS_TEXT, "~Dummy TICs"},
+    {1, kCmdFilebone, MIS_TEXT, "~FILEBONE.NA-Liste"},
     {0, kMenuServices, kPullDown, "~Dienste"},
     {1, kCmdForm, MIS_TEXT, "~Antrag"},
     {1, kCmdMailer, MIS_TEXT, "~Mailer"},
@@ -52,10 +53,10 @@ constexpr MenuItemTemplate kMainMenuItems[] = {
 constexpr MenuTemplate kMainMenu = {kMainMenuId, kMainMenuItems};
 constexpr std::array<const MenuTemplate*, 1> kMenus = {&kMainMenu};
 
-constexpr std::array<const DialogTemplate*, 14> kDialogs = {
+constexpr std::array<const DialogTemplate*, 15> kDialogs = {
     &kMainDialog,   &kAreaMarkDialog, &kNoticeDialog, &kProductInfoDialog, &kMaximusDialog,
     &kTickerDialog, &kDummyTicDialog, &kFormDialog,   &kGeneralPage,       &kLinesPage,
-    &kNetworkPage,  &kServerPage,     &kAdeptDialog,  &kMailerDialog,
+    &kNetworkPage,  &kServerPage,     &kAdeptDialog,  &kMailerDialog,      &kFileboneDialog,
 };
 
 const PmResourceModule& programModule() {

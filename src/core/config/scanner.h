@@ -101,4 +101,5 @@ int scanParseText(const std::string& text, void (*parse)(const char* text));
 inline constexpr const char* kMsgUnknownKeyword = "W:Unknown keyword found";
 inline constexpr const char* kMsgMissingAreaName = "W:Missing area name";
 inline constexpr const char* kMsgTooManyAreas = "W:Too many areas linked";
+inline constexpr const char* kMsgExpectedMaximusVersion = "W:Expected '2' or '3'";
 inline constexpr const char* kMsgInternalKeyword = "E:Internal error - unknown 'cfgKeywords' index";

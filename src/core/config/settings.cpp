@@ -33,6 +33,8 @@ const char* const cfgKeywords[kCfgKeywordCount] = {
     "TicComplete",
     "TicTo",
     "Outbound",
+    "MaximusVersion",
+    "FileboneList",
 };
 
 namespace {
@@ -60,6 +62,8 @@ enum Keyword {
     kTicComplete,
     kTicTo,
     kOutbound,
+    kMaximusVersion,
+    kFileboneList,
 };
 
 enum class Reader { Word, Line };
@@ -95,7 +99,10 @@ const TextSetting kTextSettings[] = {
     row(kAdeptPath, settings.AdeptPath, Reader::Line, "C:\\File_Areas"),
     row(kTicTo, settings.TicTo, Reader::Line, ""),
     row(kOutbound, settings.Outbound, Reader::Line, ""),
+    row(kFileboneList, settings.FileboneList, Reader::Line, "C:\\FILEBONE.NA"),
 };
+
+constexpr int32_t kMaximusVersionDefault = 2;
 
 const TextSetting* textSetting(int keyword) {
     for (const TextSetting& s : kTextSettings)
@@ -129,6 +136,22 @@ const char* readDefaultLinks(const char* p) {
     while (n > 1 && (settings.DefaultLinks[n - 1] == ' ' || settings.DefaultLinks[n - 1] == '\t'))
         --n;
     settings.DefaultLinks[n] = '\0';
+    return p;
+}
+
+// Only 2 and 3 name a grammar; any other number is logged and counted, and
+// the former value stays.
+const char* readMaximusVersion(const char* p) {
+    int32_t value = 0;
+    const int32_t errors = scanErrorCount();
+    p = scanReadInt(p, value);
+    if (scanErrorCount() != errors) return p;  // no number: already logged
+    if (value == 2 || value == 3) {
+        settings.MaximusVersion = value;
+    } else {
+        scanLog(kMsgExpectedMaximusVersion);
+        scanCountError();
+    }
     return p;
 }
 
@@ -170,6 +193,8 @@ const char* readEntry(int index, const char* p) {
             return readDefaultLinks(p);
         case kTicComplete:
             return scanReadYesNo(p, settings.TicComplete);
+        case kMaximusVersion:
+            return readMaximusVersion(p);
         default:
             break;
     }
@@ -206,6 +231,7 @@ void cfgResetDefaults() {
     settings.AreaNoStart = 100;
     settings.AreaNoDiff = 1;
     settings.TicComplete = 0;
+    settings.MaximusVersion = kMaximusVersionDefault;
 }
 
 namespace {
@@ -273,6 +299,14 @@ std::string cfgFormat() {
     if (settings.TicComplete) addedValue("TicComplete", "Yes");
     if (settings.TicTo[0] != '\0') addedValue("TicTo", settings.TicTo);
     if (settings.Outbound[0] != '\0') addedValue("Outbound", settings.Outbound);
+    if (settings.MaximusVersion != kMaximusVersionDefault) {
+        // The keyword fills the whole column: one blank keeps the value apart.
+        out += strPrintf("MaximusVersion %d\n", settings.MaximusVersion);
+        added = true;
+    }
+    if (const TextSetting* s = textSetting(kFileboneList);
+        std::string_view(s->buffer) != s->defaultValue)
+        addedValue("FileboneList", s->buffer);
     if (added) out += "\n";
     out += ";********************** End of File **********************\n";
     return out;
@@ -348,6 +382,12 @@ const char* cfgGetTicTo() {
 const char* cfgGetOutbound() {
     return settings.Outbound;
 }
+int32_t cfgGetMaximusVersion() {
+    return settings.MaximusVersion;
+}
+const char* cfgGetFileboneList() {
+    return settings.FileboneList;
+}
 
 void cfgSetMaximusCtl(std::string_view text) {
     setText(settings.MaximusCtl, text);
@@ -405,4 +445,10 @@ void cfgSetTicTo(std::string_view text) {
 }
 void cfgSetOutbound(std::string_view text) {
     setText(settings.Outbound, text);
+}
+void cfgSetMaximusVersion(int32_t value) {
+    settings.MaximusVersion = value == 3 ? 3 : kMaximusVersionDefault;
+}
+void cfgSetFileboneList(std::string_view text) {
+    setText(settings.FileboneList, text);
 }

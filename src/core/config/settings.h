@@ -26,14 +26,16 @@ struct Settings {
     char TicOrigin[65];
     char AreaParams[100];
     char AdeptPath[1024];
-    int32_t TicComplete;  // 1: the dummy TICs carry Size, Crc, To, Created and Path
-    char TicTo[65];       // the sysop's own address, for the To line of complete TICs
-    char Outbound[1024];  // the mailer's outbound (BSO) for the administrator's zone
+    int32_t TicComplete;     // 1: the dummy TICs carry Size, Crc, To, Created and Path
+    char TicTo[65];          // the sysop's own address, for the To line of complete TICs
+    char Outbound[1024];     // the mailer's outbound (BSO) for the administrator's zone
+    int32_t MaximusVersion;  // 2: Maximus/2 CBCS, 3: Maximus 3
+    char FileboneList[1024];
 };
 extern Settings settings;
 
 // Keywords of VuzEduv.CFG; the index selects the reader's handling.
-inline constexpr int kCfgKeywordCount = 20;
+inline constexpr int kCfgKeywordCount = 22;
 extern const char* const cfgKeywords[kCfgKeywordCount];
 
 // Puts every setting back to its built-in default.
@@ -75,6 +77,8 @@ const char* cfgGetAdeptPath();
 int32_t cfgGetTicComplete();
 const char* cfgGetTicTo();
 const char* cfgGetOutbound();
+int32_t cfgGetMaximusVersion();
+const char* cfgGetFileboneList();
 
 void cfgSetMaximusCtl(std::string_view text);
 void cfgSetJunkTickCfg(std::string_view text);
@@ -95,3 +99,5 @@ void cfgSetAdeptPath(std::string_view text);
 void cfgSetTicComplete(int32_t value);
 void cfgSetTicTo(std::string_view text);
 void cfgSetOutbound(std::string_view text);
+void cfgSetMaximusVersion(int32_t value);  // 3 selects Maximus 3; any other value 2
+void cfgSetFileboneList(std::string_view text);

@@ -33,6 +33,11 @@ std::string genAreaDirPath(std::string_view tag) {
     return path;
 }
 
+std::string genConsumerPath(std::string_view path) {
+    if (!path.empty() && path.front() == '/') return hostMapPath(path);
+    return std::string(path);
+}
+
 std::vector<std::string> genMakePathLevels(std::string_view path) {
     std::vector<std::string> levels;
     bool first = true;

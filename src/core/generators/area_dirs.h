@@ -10,6 +10,13 @@
 // AreasPath, one backslash, then the tag with a backslash for every dot.
 std::string genAreaDirPath(std::string_view tag);
 
+// A directory as Maximus 3 and fidoconfig read it. A path of this machine
+// (it begins with '/') is given as this machine names it, levels joined by
+// '/' and existing levels in their own letter case, so the consumer finds
+// exactly the directory that genMakePath created; any other path stays in
+// the system's form with its backslashes.
+std::string genConsumerPath(std::string_view path);
+
 // The directories genMakePath creates for path, shallowest first. The level
 // before the first separator is left out only when it is a root or a drive
 // ("" or "X:"); a relative path gets its first level too.

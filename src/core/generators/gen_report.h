@@ -16,6 +16,9 @@ struct GenReport {
     int banners = 0;  // FILES.BBS banners written into new area directories
     int files = 0;    // dummy and TIC files written
     std::vector<std::string> failed;  // paths that could not be created, in the system's form
+    // Areas left out because the target format has no way to hold them:
+    // the tag, ": " and the reason (code page 437).
+    std::vector<std::string> skipped;
 };
 
 // The text of an optional catalogue field; an absent field reads as empty.

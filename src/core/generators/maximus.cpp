@@ -18,10 +18,20 @@ std::string frameLine(char fill) {
     return line + '\n';
 }
 
-const std::string kPercentLine = frameLine('%');
-const std::string kFrameLine = frameLine(' ');
-
 }  // namespace
+
+std::string genMaximusPercentLine() {
+    return frameLine('%');
+}
+
+std::string genMaximusHeader(std::string_view title, std::string_view stamp) {
+    const std::string frame = frameLine(' ');
+    return genMaximusPercentLine() + frame +
+           strPrintf("%%  QELAREAS.CTL%61s  %%\n", std::string(title).c_str()) + frame +
+           strPrintf("%%  Created by QEL Info, Version 1.0     %36s  %%\n",
+                     std::string(stamp).c_str()) +
+           frame + genMaximusPercentLine();
+}
 
 std::string genTimeStamp(const std::tm& time) {
     static const char* const kDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -35,15 +45,9 @@ std::string genTimeStamp(const std::tm& time) {
 
 int genMaximusFile(bool useUploadPath, GenReport* report) {
     return genWriteOutput(cfgGetMaximusCtl(), report, [&](TextFile& out, GenReport& result) {
-        const std::string stamp = genTimeStamp(hostLocalTime());
-        out.write(kPercentLine);
-        out.write(kFrameLine);
-        out.write(
-            "%  QELAREAS.CTL                     QEL Area Definitionen f\x81r Maximus/2 CBCS  %\n");
-        out.write(kFrameLine);
-        out.printf("%%  Created by QEL Info, Version 1.0     %36s  %%\n", stamp.c_str());
-        out.write(kFrameLine);
-        out.write(kPercentLine);
+        out.write(genMaximusHeader("QEL Area Definitionen f\x81r Maximus/2 CBCS",
+                                   genTimeStamp(hostLocalTime())));
+        const std::string percentLine = genMaximusPercentLine();
 
         const bool useNames = cfgGetUseAreaNames() != 0;
         const int64_t start = cfgGetAreaNoStart();
@@ -75,7 +79,7 @@ int genMaximusFile(bool useUploadPath, GenReport* report) {
                        useUploadPath ? uploadPath.c_str() : directory.c_str());
             genFilesBbs(directory, area.tag, description, &result);
             out.write("\n\n");
-            out.write(kPercentLine);
+            out.write(percentLine);
             ++result.areas;
         });
     });

@@ -3,11 +3,20 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "core/generators/gen_report.h"
 
 // "Www Mmm dd hh:mm:ss yyyy" with English names, whatever the locale says.
 std::string genTimeStamp(const std::tm& time);
+
+// The header of the Maximus files: seven lines of 79 characters framed by
+// '%' (comments to both control-file compilers), the fixed name
+// "QELAREAS.CTL", the title right-aligned beside it, and the time stamp.
+std::string genMaximusHeader(std::string_view title, std::string_view stamp);
+
+// The line of 79 '%' that also closes every Maximus/2 area block.
+std::string genMaximusPercentLine();
 
 // Writes the file named by MaximusCtl. Area numbers are AreaNoStart +
 // n * AreaNoDiff taken as the stored 32-bit values and computed without

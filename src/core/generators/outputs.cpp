@@ -5,7 +5,10 @@
 #include "core/config/settings.h"
 #include "core/generators/adept.h"
 #include "core/generators/dummy_tics.h"
+#include "core/generators/fidoconfig.h"
+#include "core/generators/filebone.h"
 #include "core/generators/maximus.h"
+#include "core/generators/maximus3.h"
 #include "core/generators/ticker.h"
 #include "core/text/str.h"
 
@@ -29,9 +32,18 @@ int writeTTick(const GenRequest&, GenReport* report) {
 int writeDummyTics(const GenRequest&, GenReport* report) {
     return genDummyTics(report);
 }
+int writeMaximus3(const GenRequest& request, GenReport* report) {
+    return genMaximus3File(request.useUploadPath, report);
+}
+int writeFidoconfig(const GenRequest&, GenReport* report) {
+    return genFidoconfigFile(report);
+}
+int writeFilebone(const GenRequest&, GenReport* report) {
+    return genFileboneFile(report);
+}
 
 // In the order of GenOutputId.
-const std::array<GenOutput, 6> kOutputs = {{
+const std::array<GenOutput, 9> kOutputs = {{
     {"maximus", "Maximus/2 CBCS Area-File", "MaximusCtl", cfgGetMaximusCtl, writeMaximus,
      GenTarget::File},
     {"adept", "AdeptXBBS Area-File", "AdeptPath", cfgGetAdeptPath, writeAdept, GenTarget::File},
@@ -43,6 +55,12 @@ const std::array<GenOutput, 6> kOutputs = {{
      GenTarget::File},
     {"dummytics", "Dummy-Files und TIC-Files", "DummyPath", cfgGetDummyPath, writeDummyTics,
      GenTarget::Directory},
+    {"maximus3", "Maximus 3 File-Areas", "MaximusCtl", cfgGetMaximusCtl, writeMaximus3,
+     GenTarget::File},
+    {"fidoconfig", "FileArea-Zeilen für husky", "JunkTickCfg", cfgGetJunkTickCfg, writeFidoconfig,
+     GenTarget::File},
+    {"filebone", "FILEBONE.NA-Liste", "FileboneList", cfgGetFileboneList, writeFilebone,
+     GenTarget::File},
 }};
 
 }  // namespace

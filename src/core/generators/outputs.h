@@ -10,8 +10,8 @@
 
 // What the caller decided for a writer beyond the settings.
 struct GenRequest {
-    // Maximus/2 and AdeptXBBS: the Upload lines name UploadPath instead of
-    // the area's own directory (see the upload rules below).
+    // Maximus/2, Maximus 3 and AdeptXBBS: the Upload lines name UploadPath
+    // instead of the area's own directory (see the upload rules below).
     bool useUploadPath = false;
 };
 
@@ -35,7 +35,19 @@ struct GenOutput {
     GenTarget target;
 };
 
-enum class GenOutputId { Maximus, Adept, JunkTick, Nef, TTick, DummyTics };
+enum class GenOutputId {
+    Maximus,
+    Adept,
+    JunkTick,
+    Nef,
+    TTick,
+    DummyTics,
+    // For today's systems: Maximus 3, the husky programs (fidoconfig) and
+    // the BBS programs that import a FILEBONE.NA list.
+    Maximus3,
+    Fidoconfig,
+    Filebone,
+};
 
 std::span<const GenOutput> genOutputs();
 const GenOutput& genOutput(GenOutputId id);

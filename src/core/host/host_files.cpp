@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/host/cp437.h"
+#include "core/host/host_temps.h"
 #include "core/text/str.h"
 
 namespace {
@@ -411,8 +412,10 @@ bool hostCanRead(std::string_view systemPath) {
             const int fd = ::open(r.path.c_str(), O_RDONLY | O_CLOEXEC);
             if (fd >= 0) {
                 struct stat st {};
-                const bool isFile = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+                const bool statted = ::fstat(fd, &st) == 0;
                 ::close(fd);
+                if (!statted) return false;
+                const bool isFile = !S_ISDIR(st.st_mode);
                 known.dirs[r.dir].entries[r.name] =
                     Entry{isFile ? EntryKind::Other : EntryKind::Directory, true,
                           static_cast<mode_t>(st.st_mode & 07777)};
@@ -476,7 +479,8 @@ TextFile::TextFile(TextFile&& other) noexcept
       temp_(std::move(other.temp_)),
       inPlace_(other.inPlace_),
       failed_(other.failed_),
-      sync_(other.sync_) {}
+      sync_(other.sync_),
+      crlf_(other.crlf_) {}
 
 TextFile& TextFile::operator=(TextFile&& other) noexcept {
     if (this != &other) {
@@ -488,6 +492,7 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
         inPlace_ = other.inPlace_;
         failed_ = other.failed_;
         sync_ = other.sync_;
+        crlf_ = other.crlf_;
     }
     return *this;
 }
@@ -505,6 +510,15 @@ std::pair<std::string, std::string> splitHostPath(const std::string& path) {
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
+// Before target is written: the temporaries a killed write left beside it
+// go (host_temps). A directory this run made holds none.
+void removeLeftovers(const std::string& target) {
+    const auto [dir, name] = splitHostPath(target);
+    const auto state = known.dirs.find(dir);
+    if (state != known.dirs.end() && state->second.createdHere) return;
+    hostRemoveStaleTemporaries(dir, name);
+}
+
 }  // namespace
 
 void TextFile::discard() {
@@ -513,11 +527,15 @@ void TextFile::discard() {
     ::close(fd_);
     fd_ = -1;
     buffer_.clear();
-    if (!temp_.empty()) ::unlink(temp_.c_str());
+    if (!temp_.empty()) {
+        ::unlink(temp_.c_str());
+        hostTempDrop(temp_);
+    }
     temp_.clear();
     if (inPlace_) {
         // A new file that was not finished does not stay.
         ::unlink(target_.c_str());
+        hostTempDrop(target_);
         const auto [dir, name] = splitHostPath(target_);
         noteMissing(dir, name);
         inPlace_ = false;
@@ -541,11 +559,15 @@ bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
     if (!r.parentThere) return false;
     EntryKind kind = kindOfPath(r);
     if (kind == EntryKind::Directory) return false;
+    removeLeftovers(target_);
 
     if (kind == EntryKind::Missing && mode == Mode::ReplaceNoSync) {
-        // Nothing to keep whole: the file is made under its own name.
+        // Nothing to keep whole: the file is made under its own name. Until
+        // it is complete, an end signal removes it like a temporary.
+        const HostTempGuard signalsWait;
         fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                      ownerOnly ? 0600 : 0666);
+        if (fd_ >= 0) hostTempAdd(target_);
         if (fd_ >= 0) {
             inPlace_ = true;
             if (!r.dir.empty())
@@ -576,11 +598,13 @@ bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
         if (!entry.modeKnown && kind != EntryKind::Missing) fillFromStat(entry, target_);
         if (entry.modeKnown) perms = entry.mode;
     }
+    const HostTempGuard signalsWait;
     fd_ = createBeside(target_, perms, temp_);
     if (fd_ < 0) {
         temp_.clear();
         return false;
     }
+    hostTempAdd(temp_);
     // Only when the umask took bits that the permissions need.
     if ((perms & processUmask()) != 0 || (perms & ~mode_t{0777}) != 0) ::fchmod(fd_, perms);
     return true;
@@ -594,6 +618,11 @@ void TextFile::writeOut() {
 
 void TextFile::write(std::string_view text) {
     if (fd_ < 0) return;
+    if (!crlf_) {
+        buffer_.append(text);
+        if (buffer_.size() >= kBufferSize) writeOut();
+        return;
+    }
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\n') continue;
@@ -651,10 +680,14 @@ bool TextFile::commit() {
         } else {
             ::unlink(temp_.c_str());
         }
+        hostTempDrop(temp_);
         temp_.clear();
-    } else if (inPlace_ && !ok) {
-        ::unlink(target_.c_str());
-        noteMissing(dir, name);
+    } else if (inPlace_) {
+        if (!ok) {
+            ::unlink(target_.c_str());
+            noteMissing(dir, name);
+        }
+        hostTempDrop(target_);
     }
     inPlace_ = false;
     return ok;

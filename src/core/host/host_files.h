@@ -74,8 +74,8 @@ class HostRun {
     HostRun& operator=(const HostRun&) = delete;
 };
 
-// A text file being written: every LF becomes CR LF on disk, all other bytes
-// pass unchanged (code page 437).
+// A text file being written: every LF becomes CR LF on disk (unless the file
+// is set to LF line ends), all other bytes pass unchanged (code page 437).
 //
 // A created file that replaces an old one (of the same name in any letter
 // case) replaces it atomically: the text goes to a hidden temporary file
@@ -86,7 +86,11 @@ class HostRun {
 // writing it fail or should it be dropped without commit(), it is removed
 // again. A Replace file is always written beside and renamed, also when it
 // is new, so that the area files and VuzEduv.CFG appear only whole.
-// Appended files are written in place.
+// Appended files are written in place. A temporary is named ".NAME.XXXXXX";
+// one that a killed process left beside its target (older than this
+// process) is removed when the target is next written, and SIGTERM, SIGHUP
+// and SIGINT in batch mode remove the temporaries and new files being
+// written (host_temps.h, host_signals.h).
 class TextFile {
   public:
     // Replace syncs the new file to disk before the rename; ReplaceNoSync
@@ -94,6 +98,9 @@ class TextFile {
     // TIC files), so that hundreds of them do not wait for the disk. Both
     // keep an old file whole until the rename.
     enum class Mode { Replace, ReplaceNoSync, Append };
+    // CrLf for the system's own files; Lf for files read by programs that
+    // take a CR for part of the line (Maximus 3 and fidoconfig on Unix).
+    enum class LineEnd { CrLf, Lf };
 
     TextFile() = default;
     TextFile(const TextFile&) = delete;
@@ -106,6 +113,7 @@ class TextFile {
     // ownerOnly a created or replaced file gets the permissions 0600.
     bool open(std::string_view systemPath, Mode mode, bool ownerOnly = false);
     bool isOpen() const { return fd_ >= 0; }
+    void setLineEnd(LineEnd ends) { crlf_ = ends == LineEnd::CrLf; }
 
     void write(std::string_view text);
     void line(std::string_view text);  // text and a line end
@@ -127,4 +135,5 @@ class TextFile {
     bool inPlace_ = false;  // a new file created under its own name
     bool failed_ = false;
     bool sync_ = true;
+    bool crlf_ = true;
 };

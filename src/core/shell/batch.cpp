@@ -14,6 +14,7 @@
 #include "core/generators/tic_file.h"
 #include "core/host/cp437.h"
 #include "core/host/host_files.h"
+#include "core/host/host_signals.h"
 #include "core/mailer/bso.h"
 #include "core/shell/notice_text.h"
 #include "core/shell/startup_status.h"
@@ -21,6 +22,11 @@
 
 namespace {
 
+// The manual page (man/qelinfo.1.in) lists the same commands, output
+// formats and exit codes, and a test compares them: a command goes on a line
+// of its own indented by two blanks, a format further in with two blanks
+// after its name, an exit code after "; " in the last paragraph. Add a
+// line to both.
 // The usage text; the outputs' lines come from the table of outputs.
 std::string usageText() {
     std::string text =
@@ -123,11 +129,13 @@ int generate(const GenOutput& output, std::FILE* out, std::FILE* err) {
     request.useUploadPath = genUploadWhenPathsDiffer(cfgGetAreasPath(), cfgGetUploadPath());
 
     GenReport report;
-    std::string target = output.setting();
+    const std::string setting = output.setting();
+    // An empty directory setting names the root of the current drive.
+    const std::string target =
+        setting.empty() && output.target == GenTarget::Directory ? std::string("\\") : setting;
     const int result = output.write(request, &report);
 
     if (output.target == GenTarget::Directory) {
-        if (target.empty()) target = "\\";  // the root of the current drive
         std::fprintf(out, "%s: %d %s, %d %s geschrieben\n", terminal(target).c_str(), report.areas,
                      report.areas == 1 ? "Area" : "Areas", report.files,
                      report.files == 1 ? "File" : "Files");
@@ -137,7 +145,11 @@ int generate(const GenOutput& output, std::FILE* out, std::FILE* err) {
     }
     for (const std::string& path : report.failed)
         std::fprintf(err, "qelinfo: Konnte nicht angelegt werden: %s\n", terminal(path).c_str());
-    return result == 0 && report.failed.empty() ? BatchOk : BatchNotWritten;
+    for (const std::string& area : report.skipped)
+        std::fprintf(err, "qelinfo: Area ausgelassen, das Format kann sie nicht aufnehmen: %s\n",
+                     terminal(area).c_str());
+    return result == 0 && report.failed.empty() && report.skipped.empty() ? BatchOk
+                                                                          : BatchNotWritten;
 }
 
 // The file as the shell gives it: a path of this machine; a name that does
@@ -189,6 +201,10 @@ int check(std::FILE* out) {
 }
 
 }  // namespace
+
+void batchCatchSignals() {
+    hostCatchEndSignals(hostEndBySignal);
+}
 
 int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err) {
     if (argc < 2) return usageError(err, "Befehl fehlt");

@@ -18,3 +18,9 @@ enum BatchExit : int {
 // Handles the command line (argc > 1). Messages are German, like the
 // program; paths and notice texts are converted from code page 437 to UTF-8.
 int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err);
+
+// SIGTERM, SIGHUP and SIGINT end the batch mode at once, without leaving the
+// hidden temporary of a file being written; the file it replaces stays whole
+// (the new one is renamed over it only when complete). For the program's
+// entry, before runBatch.
+void batchCatchSignals();

@@ -1,0 +1,102 @@
+#include "core/generators/fidoconfig.h"
+
+#include "core/config/settings.h"
+#include "core/generators/area_dirs.h"
+#include "core/generators/consumer_values.h"
+#include "core/generators/frame.h"
+#include "core/host/host_files.h"
+#include "core/text/str.h"
+
+namespace {
+
+const char* controlProblem(std::string_view value) {
+    return genHasControlByte(value) ? kGenControlByte : nullptr;
+}
+
+// fidoconfig splits a line at blanks; a directory has no quoting.
+const char* directoryProblem(std::string_view directory) {
+    for (char c : directory)
+        if (genIsBlank(c)) return "enth\x84lt ein Leerzeichen";
+    return controlProblem(directory);
+}
+
+// The quoted description runs from the word that begins with '"' to the
+// first word that ends in '"'. Written between quotes of its own, a
+// description (without trailing blanks) is read back whole unless one of
+// its words before the last ends in '"': fidoconfig knows no escape for a
+// quote there, as its variables are expanded before the line is split.
+const char* descriptionProblem(std::string_view description) {
+    for (std::size_t i = 0; i + 1 < description.size(); ++i)
+        if (description[i] == '"' && genIsBlank(description[i + 1]))
+            return "enth\x84lt ein Wort, das mit '\"' endet";
+    return controlProblem(description);
+}
+
+// Blanks at the end carry nothing, and fidoconfig would take the last word's
+// closing '"' for the end of the description if blanks followed it.
+std::string_view trimEnd(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(" \t");
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+}  // namespace
+
+std::string genFidoEscape(std::string_view value, bool atWordStart) {
+    std::string out;
+    out.reserve(value.size());
+    bool wordStart = atWordStart;
+    for (char c : value) {
+        if (c == '[')
+            out += "[[]";
+        else if (c == '`')
+            out += "[`]";
+        else if (c == '#' && wordStart)
+            out += "[#]";
+        else
+            out += c;
+        wordStart = genIsBlank(c);
+    }
+    return out;
+}
+
+std::string genFidoLine(std::string_view tag, std::string_view directory,
+                        std::string_view description, std::string_view params,
+                        std::string_view links, std::string& problem) {
+    description = trimEnd(description);
+    if (!genAccept("Verzeichnis", directory, directoryProblem(directory), problem) ||
+        !genAccept("Beschreibung", description, descriptionProblem(description), problem))
+        return {};
+    std::string out = strPrintf("FileArea %-13s %s", genFidoEscape(tag, true).c_str(),
+                                genFidoEscape(directory, true).c_str());
+    if (!description.empty()) out += " -d \"" + genFidoEscape(description, false) + "\"";
+    if (!params.empty()) out += " " + std::string(params);
+    if (!links.empty()) out += " " + std::string(links);
+    out += '\n';
+    return out;
+}
+
+int genFidoconfigFile(GenReport* report) {
+    return genWriteOutput(cfgGetJunkTickCfg(), report, [&](TextFile& out, GenReport& result) {
+        out.setLineEnd(TextFile::LineEnd::Lf);
+        out.write(kFidoHeader);
+        const std::string params = cfgGetAreaParams();
+        const std::string links = cfgGetDefaultLinks();
+
+        genForEachLinkedArea(GenStarAreas::Take, [&](const GenArea& area) {
+            std::string directory = genAreaDirPath(area.tag);
+            // Checked in the system's form first: an area that cannot be
+            // written gets no directory either.
+            std::string problem;
+            if (genFidoLine(area.tag, directory, area.description, params, links, problem)
+                    .empty()) {
+                result.skipped.push_back(area.tag + ": " + problem);
+                return;
+            }
+            genFilesBbs(directory, area.tag, area.description, &result);
+            // Then written as the consumer finds the directory just made.
+            out.write(genFidoLine(area.tag, genConsumerPath(genAreaDirPath(area.tag)),
+                                  area.description, params, links, problem));
+            ++result.areas;
+        });
+    });
+}

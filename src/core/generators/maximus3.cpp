@@ -1,0 +1,123 @@
+#include "core/generators/maximus3.h"
+
+#include <cstdint>
+
+#include "core/config/settings.h"
+#include "core/generators/area_dirs.h"
+#include "core/generators/consumer_values.h"
+#include "core/generators/frame.h"
+#include "core/generators/maximus.h"
+#include "core/host/host_files.h"
+
+namespace {
+
+// Why the compiler would read a value otherwise than written, or nullptr.
+// A value is the rest of its line: '%' and ';' start a comment there, a
+// control byte ends or breaks the line (Ctrl-Z ends a text file on OS/2),
+// and blanks before and after it are lost.
+const char* valueProblem(std::string_view value) {
+    if (value.find_first_of("%;") != std::string_view::npos) return "enth\x84lt '%' oder ';'";
+    if (genHasControlByte(value)) return kGenControlByte;
+    if (!value.empty() && (genIsBlank(value.front()) || genIsBlank(value.back())))
+        return "beginnt oder endet mit einem Leerzeichen";
+    return nullptr;
+}
+
+// An ACS is one word: the compiler reads an override's ACS as its fourth
+// word, and the documentation allows no blank in any ACS.
+const char* acsProblem(std::string_view acs) {
+    for (char c : acs)
+        if (genIsBlank(c)) return "enth\x84lt ein Leerzeichen";
+    return valueProblem(acs);
+}
+
+// The area's name is the word after FileArea; a '.' would make it a
+// division path.
+const char* nameProblem(std::string_view name) {
+    if (name.empty()) return "ist leer";
+    if (name.find('.') != std::string_view::npos) return "enth\x84lt einen Punkt";
+    for (char c : name)
+        if (genIsBlank(c)) return "enth\x84lt ein Leerzeichen";
+    return genHasControlByte(name) ? kGenControlByte : nullptr;
+}
+
+void line(std::string& out, const char* keyword, std::string_view value) {
+    out += "    ";
+    out += keyword;
+    out.append(10 - std::string_view(keyword).size(), ' ');
+    out += value;
+    out += '\n';
+}
+
+}  // namespace
+
+std::string genMax3Header(std::string_view stamp) {
+    return genMaximusHeader("QEL Area Definitionen f\x81r Maximus 3", stamp);
+}
+
+std::string genMax3Block(const Max3Area& area, std::string& problem) {
+    if (!genAccept("Area-Name", area.name, nameProblem(area.name), problem) ||
+        !genAccept("Beschreibung", area.description, valueProblem(area.description), problem) ||
+        !genAccept("Access-Level", area.visible, acsProblem(area.visible), problem) ||
+        !genAccept("Download-Level", area.download, acsProblem(area.download), problem) ||
+        !genAccept("Upload-Level", area.upload, acsProblem(area.upload), problem) ||
+        !genAccept("Verzeichnis", area.downloadDir, valueProblem(area.downloadDir), problem) ||
+        !genAccept("Upload-Verzeichnis", area.uploadDir, valueProblem(area.uploadDir), problem))
+        return {};
+
+    std::string out = "\nFileArea ";
+    out += area.name;
+    out += '\n';
+    if (!area.description.empty()) line(out, "Desc", area.description);
+    if (!area.visible.empty()) line(out, "ACS", area.visible);
+    // The FILE menu's own levels stand unless an area overrides them.
+    if (!area.download.empty())
+        line(out, "Override", "FILE File_Download " + std::string(area.download));
+    if (!area.upload.empty()) line(out, "Override", "FILE File_Upload " + std::string(area.upload));
+    line(out, "Download", area.downloadDir);
+    if (!area.uploadDir.empty()) line(out, "Upload", area.uploadDir);
+    out += "End FileArea\n";
+    return out;
+}
+
+int genMaximus3File(bool useUploadPath, GenReport* report) {
+    return genWriteOutput(cfgGetMaximusCtl(), report, [&](TextFile& out, GenReport& result) {
+        out.setLineEnd(TextFile::LineEnd::Lf);
+        out.write(genMax3Header(genTimeStamp(hostLocalTime())));
+
+        const bool useNames = cfgGetUseAreaNames() != 0;
+        const int64_t start = cfgGetAreaNoStart();
+        const int64_t spacing = cfgGetAreaNoDiff();
+        const std::string uploadPath = genConsumerPath(cfgGetUploadPath());
+
+        int64_t n = 0;
+        genForEachLinkedArea(GenStarAreas::Leave, [&](const GenArea& area) {
+            // Numbered as in the Maximus/2 file, also when the area is left
+            // out, so that both files give every area the same number.
+            const std::string name =
+                useNames ? std::string(area.word3) : std::to_string(start + n++ * spacing);
+            std::string directory = genAreaDirPath(area.tag);
+            Max3Area block{name,
+                           area.description,
+                           cfgGetLevelVisible(),
+                           cfgGetLevelDownload(),
+                           cfgGetLevelUpload(),
+                           directory,
+                           useUploadPath ? std::string_view(uploadPath) : directory};
+            // Checked in the system's form first: an area that cannot be
+            // written gets no directory either.
+            std::string problem;
+            if (genMax3Block(block, problem).empty()) {
+                result.skipped.push_back(area.tag + ": " + problem);
+                return;
+            }
+            genFilesBbs(directory, area.tag, area.description, &result);
+            // Then written as the consumer finds the directory just made.
+            const std::string downloadDir = genConsumerPath(genAreaDirPath(area.tag));
+            block.downloadDir = downloadDir;
+            if (!useUploadPath) block.uploadDir = downloadDir;
+            out.write(genMax3Block(block, problem));
+            ++result.areas;
+        });
+    });
+}

@@ -1,0 +1,197 @@
+// Writes that are cut off: a batch run ended by a signal leaves the file it
+// replaces whole, and its hidden temporary is gone at once (SIGTERM, SIGHUP,
+// SIGINT) or with the next write of the same file (SIGKILL, which nothing
+// can catch).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/host/host_files.h"
+#include "core/shell/batch.h"
+#include "core/text/str.h"
+#include "test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Hidden temporaries of `name` in `dir`: ".name.XXXXXX".
+std::vector<std::string> temporariesOf(const fs::path& dir, const std::string& name) {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string entry = e.path().filename();
+        if (entry.size() == name.size() + 8 && entry.rfind("." + name + ".", 0) == 0)
+            found.push_back(entry);
+    }
+    return found;
+}
+
+// "qelinfo generate maximus" as the program's entry runs it: with its
+// signal handling, output thrown away.
+int generateMaximus() {
+    char program[] = "qelinfo", command[] = "generate", format[] = "maximus";
+    char* argv[] = {program, command, format, nullptr};
+    std::FILE* sink = std::fopen("/dev/null", "w");
+    const int code = runBatch(3, argv, sink, sink);
+    std::fclose(sink);
+    return code;
+}
+
+// The next run in a process of its own, as the next cron job would be.
+int generateInNewProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        batchCatchSignals();
+        ::_exit(generateMaximus());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class KilledWritesTest : public TempDirTest {
+  protected:
+    // 128 linked areas: an area file of some 33 KB, synced before its
+    // rename, so that kills land inside the write as well as around it.
+    void writeInputs() {
+        std::string catalogue, config = "MaximusCtl C:\\QelAreas.CTL\r\nAreasPath D:\\Files\r\n";
+        for (int i = 0; i < 128; ++i) {
+            catalogue += strPrintf(
+                "QEL.KILL.AREA%03d G Name%03d Area %d, described at some length for a longer "
+                "file\r\n",
+                i, i, i);
+            config += strPrintf("AreaLink QEL.KILL.AREA%03d\r\n", i);
+        }
+        writeFile("QelAreas.DAT", catalogue);
+        writeFile("VuzEduv.CFG", config);
+    }
+};
+
+TEST_F(KilledWritesTest, SignalledBatchRunLeavesTheOldFileWholeAndNoTemporary) {
+    writeInputs();
+    hostSetClock([] { return std::time_t{1'800'000'000}; });  // one time stamp in every run
+    ASSERT_EQ(generateMaximus(), BatchOk);                    // creates the area directories
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(generateMaximus(), BatchOk);
+    const long runNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::steady_clock::now() - start)
+                           .count();
+    const fs::path dir = drives_ / "C";
+    const std::string whole = readFile(dir / "QelAreas.CTL");
+    ASSERT_GT(whole.size(), 30'000u);
+
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> finished(0, 2);
+    std::uniform_int_distribution<long> pause(0, std::min(2 * runNs, 999'999'999L));
+    int leftBehind = 0;
+    constexpr int kRounds = 24;
+    for (int round = 0; round < kRounds; ++round) {
+        // SIGTERM, SIGHUP, SIGINT: caught; SIGKILL: not.
+        const int signal =
+            std::array{SIGTERM, SIGKILL, SIGHUP, SIGKILL, SIGINT, SIGKILL}[round % 6];
+        SCOPED_TRACE(testing::Message() << "round " << round << ", signal " << signal);
+        int done[2];
+        ASSERT_EQ(::pipe(done), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(done[0]);
+            batchCatchSignals();
+            for (;;) {
+                if (generateMaximus() != BatchOk) ::_exit(1);
+                if (::write(done[1], "w", 1) != 1) ::_exit(1);
+            }
+        }
+        ::close(done[1]);
+        char byte;
+        for (int n = finished(random); n > 0; --n) ASSERT_EQ(::read(done[0], &byte, 1), 1);
+        const timespec wait{0, pause(random)};
+        ::nanosleep(&wait, nullptr);
+        ::kill(child, signal);
+        ::close(done[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), signal);
+
+        EXPECT_TRUE(readFile(dir / "QelAreas.CTL") == whole) << "not the whole file";
+        if (signal != SIGKILL) {
+            EXPECT_EQ(temporariesOf(dir, "QelAreas.CTL"), std::vector<std::string>{});
+            continue;
+        }
+        if (!temporariesOf(dir, "QelAreas.CTL").empty()) ++leftBehind;
+        // The next run starts later than the killed one wrote (file times
+        // and process start are told in ticks of a few milliseconds).
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        ASSERT_EQ(generateInNewProcess(), BatchOk);
+        EXPECT_TRUE(readFile(dir / "QelAreas.CTL") == whole);
+        EXPECT_EQ(temporariesOf(dir, "QelAreas.CTL"), std::vector<std::string>{});
+    }
+    std::printf("[ stats    ] %d SIGKILL rounds, %d left a temporary for the next run\n",
+                kRounds / 2, leftBehind);
+    EXPECT_GT(leftBehind, 0);  // some kills came inside a write
+}
+
+// Which leftovers the next write of a target removes: its own temporaries,
+// older than the running process, regular files of this user; nothing else.
+TEST_F(KilledWritesTest, NextWriteRemovesOnlyStaleTemporariesOfItsTarget) {
+    const fs::path dir = drives_ / "C";
+    fs::create_directories(dir);
+    const auto make = [&](const std::string& name, bool old) {
+        writeFile(dir / name, "left by a killed write\r\n");
+        if (old) {
+            const timespec times[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, (dir / name).c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+        }
+    };
+    struct Case {
+        std::string name;
+        bool old;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {".QelAreas.CTL.a1B2c3", true, true},    // a leftover
+        {".QelAreas.CTL.Z9y8X7", true, true},    // and another
+        {".QelAreas.CTL.Q1w2E3", false, false},  // younger than this process: maybe in use
+        {".QelAreas.CTL.bak", true, false},      // not six letters or digits
+        {".QelAreas.CTL.ab-123", true, false},  {".QelAreas.CTL.abc1234", true, false},
+        {"QelAreas.CTL.a1B2c3", true, false},   // not hidden
+        {".QELAREAS.CTL.a1B2c3", true, false},  // another name
+        {".Other.CTL.a1B2c3", true, false},     // another target's, until that is written
+    };
+    for (const Case& c : cases) make(c.name, c.old);
+    fs::create_directory(dir / ".QelAreas.CTL.d1R2c3");
+    fs::create_symlink(dir / ".QelAreas.CTL.a1B2c3", dir / ".QelAreas.CTL.s1M2l3");
+    const timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ::utimensat(AT_FDCWD, (dir / ".QelAreas.CTL.s1M2l3").c_str(), old, AT_SYMLINK_NOFOLLOW);
+
+    TextFile file;
+    ASSERT_TRUE(file.open("C:\\QelAreas.CTL", TextFile::Mode::Replace));
+    file.line("new");
+    ASSERT_TRUE(file.commit());
+
+    for (const Case& c : cases) EXPECT_EQ(!fs::exists(dir / c.name), c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(dir / ".QelAreas.CTL.d1R2c3"));
+    EXPECT_TRUE(fs::is_symlink(dir / ".QelAreas.CTL.s1M2l3"));
+    EXPECT_EQ(readFile(dir / "QelAreas.CTL"), "new\r\n");
+
+    // The other target's leftover goes when that target is written.
+    ASSERT_TRUE(file.open("C:\\Other.CTL", TextFile::Mode::ReplaceNoSync));
+    ASSERT_TRUE(file.commit());
+    EXPECT_FALSE(fs::exists(dir / ".Other.CTL.a1B2c3"));
+}
+
+}  // namespace
