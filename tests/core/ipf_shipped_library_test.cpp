@@ -51,7 +51,8 @@ TEST_F(ShippedLibrary, ProductPanelNamesTheVersion) {
     ASSERT_GE(panel, 0);
     const std::string text = ipfRenderPanel(library, panel, [](int) { return std::string(); });
     EXPECT_NE(text.find("Version " QEL_VERSION), std::string::npos) << text;
-    EXPECT_EQ(source.find('@'), std::string::npos);  // every placeholder filled in
+    // Every placeholder filled in (an address's "@domain" is text, not one).
+    EXPECT_EQ(source.find("@PROJECT_"), std::string::npos);
 }
 
 TEST_F(ShippedLibrary, HasAnIndexAndTheAreaList) {

@@ -42,13 +42,13 @@ struct Names {
 };
 
 // In --help a command stands at the start of a line indented by two blanks
-// ("  generate FORMAT  ..."); an output format further in, followed by two
-// blanks at least ("      maximus    ..."); the exit codes are the numbers
+// ("  generate FORMAT  ..."); an output format in the column below it, at 21
+// blanks, followed by its text ("  ...  maximus    ..."); the exit codes are the numbers
 // after "Rückgabewerte:" that begin the text or follow "; ".
 Names fromHelp(const std::string& help) {
     Names names;
     const std::regex command(R"(^  ([^ ]+).*)");
-    const std::regex format(R"(^ {3,}([a-z0-9]+)  +\S.*)");
+    const std::regex format(R"(^ {21}([a-z0-9]+) +\S.*)");
     for (const std::string& line : linesOf(help)) {
         std::smatch m;
         if (std::regex_match(line, m, command))
