@@ -104,11 +104,7 @@ TEST_F(FidoconfigTest, GoldenFiles) {
         freshWorld();
         c.settings();
         useCatalogue(c.catalogue);
-        GenReport report;
-        EXPECT_EQ(genFidoconfigFile(&report), 0);
-        EXPECT_TRUE(report.failed.empty());
-        EXPECT_EQ(report.skipped, c.skipped);
-        expectTreeMatchesGolden(drives_, c.golden);
+        EXPECT_EQ(expectWritesGolden(genFidoconfigFile, c.golden).skipped, c.skipped);
     }
 }
 

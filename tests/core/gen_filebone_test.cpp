@@ -73,13 +73,10 @@ TEST_F(FileboneTest, GoldenFiles) {
         freshWorld();
         useFullSettings();
         useCatalogue(c.catalogue);
-        GenReport report;
-        EXPECT_EQ(genFileboneFile(&report), 0);
-        EXPECT_TRUE(report.failed.empty());
+        const GenReport report = expectWritesGolden(genFileboneFile, c.golden);
         EXPECT_EQ(report.skipped, c.skipped);
         EXPECT_EQ(report.areas, c.areas);
         EXPECT_EQ(report.banners, 0);
-        expectTreeMatchesGolden(drives_, c.golden);
     }
 }
 

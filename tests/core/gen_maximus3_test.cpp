@@ -153,11 +153,9 @@ TEST_F(Maximus3Test, GoldenFiles) {
         freshWorld();
         c.settings();
         useCatalogue(c.catalogue);
-        GenReport report;
-        EXPECT_EQ(genMaximus3File(c.useUploadPath, &report), 0);
-        EXPECT_TRUE(report.failed.empty());
+        const GenReport report = expectWritesGolden(
+            [&](GenReport* r) { return genMaximus3File(c.useUploadPath, r); }, c.golden);
         EXPECT_EQ(report.skipped, c.skipped);
-        expectTreeMatchesGolden(drives_, c.golden);
     }
 }
 

@@ -159,13 +159,14 @@ class TempWorld : public TempDirTest {
 
   public:
     // Runs a writer that must write everything and compares the drive tree
-    // with the golden tree `golden`.
-    void expectWritesGolden(const std::function<int(GenReport*)>& write,
-                            const std::string& golden) {
+    // with the golden tree `golden`; the writer's report, for its counts.
+    GenReport expectWritesGolden(const std::function<int(GenReport*)>& write,
+                                 const std::string& golden) {
         GenReport report;
         EXPECT_EQ(write(&report), 0);
         EXPECT_TRUE(report.failed.empty()) << report.failed.front();
         expectTreeMatchesGolden(drives_, golden);
+        return report;
     }
 
     // The written file with every mention of this test's current directory

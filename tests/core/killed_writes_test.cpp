@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "child_process.h"
 #include "core/host/host_files.h"
 #include "core/shell/batch.h"
 #include "core/text/str.h"
@@ -52,14 +53,10 @@ int generateMaximus() {
 
 // The next run in a process of its own, as the next cron job would be.
 int generateInNewProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) {
+    return exitCodeInChild([] {
         batchCatchSignals();
-        ::_exit(generateMaximus());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return generateMaximus();
+    });
 }
 
 class KilledWritesTest : public TempDirTest {
@@ -103,27 +100,13 @@ TEST_F(KilledWritesTest, SignalledBatchRunLeavesTheOldFileWholeAndNoTemporary) {
         const int signal =
             std::array{SIGTERM, SIGKILL, SIGHUP, SIGKILL, SIGINT, SIGKILL}[round % 6];
         SCOPED_TRACE(testing::Message() << "round " << round << ", signal " << signal);
-        int done[2];
-        ASSERT_EQ(::pipe(done), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(done[0]);
-            batchCatchSignals();
-            for (;;) {
-                if (generateMaximus() != BatchOk) ::_exit(1);
-                if (::write(done[1], "w", 1) != 1) ::_exit(1);
-            }
-        }
-        ::close(done[1]);
-        char byte;
-        for (int n = finished(random); n > 0; --n) ASSERT_EQ(::read(done[0], &byte, 1), 1);
-        const timespec wait{0, pause(random)};
-        ::nanosleep(&wait, nullptr);
-        ::kill(child, signal);
-        ::close(done[0]);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const int writes = finished(random);
+        const long pauseNs = pause(random);
+        const int status = statusAfterKill(signal, writes, pauseNs, [](int n) {
+            if (n == 0) batchCatchSignals();
+            return generateMaximus() == BatchOk;
+        });
+        ASSERT_NE(status, -1);
         ASSERT_TRUE(WIFSIGNALED(status));
         EXPECT_EQ(WTERMSIG(status), signal);
 
