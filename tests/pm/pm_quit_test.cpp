@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "pm_test_support.h"
+#include "pm_test_templates.h"
 
 namespace {
 
@@ -37,9 +38,10 @@ TEST_F(PmQuit, EndsEveryModalLoopAndKeepsNewOnesFromRunning) {
             });
             boxAnswer = WinMessageBox(HWND_DESKTOP, innerDialog, "Text", "Title", 0, MB_OKCANCEL);
         });
-        inner = WinDlgBox(HWND_DESKTOP, outerDialog, RecordingDlgProc, 0, 3045, nullptr);
+        inner = WinDlgBox(HWND_DESKTOP, outerDialog, RecordingDlgProc, 0, kBoxDialog, nullptr);
     });
-    const ULONG outer = WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3041, nullptr);
+    const ULONG outer =
+        WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kListDialog, nullptr);
     EXPECT_TRUE(innerShownDuringBox);
     EXPECT_EQ(boxAnswer, ULONG{MBID_CANCEL});
     EXPECT_EQ(inner, ULONG{DID_CANCEL});
@@ -50,7 +52,7 @@ TEST_F(PmQuit, EndsEveryModalLoopAndKeepsNewOnesFromRunning) {
     // Until the queue goes, dialogs and message boxes answer at once, unseen.
     bool shown = false;
     pmSetModalHook([&](HWND) { shown = true; });
-    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3045, nullptr),
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kBoxDialog, nullptr),
               ULONG{DID_CANCEL});
     EXPECT_EQ(WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, "Text", "Title", 0, MB_OK),
               ULONG{MBID_CANCEL});
@@ -60,8 +62,9 @@ TEST_F(PmQuit, EndsEveryModalLoopAndKeepsNewOnesFromRunning) {
     EXPECT_FALSE(WinPostQueueMsg(queue_, WM_COMMAND, 0, 0));
     WinDestroyMsgQueue(queue_);
     queue_ = WinCreateMsgQueue(WinInitialize(0), 0);
-    whenModal([](HWND dialog) { clickControl(dialog, 3052); });
-    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, 3045, nullptr), 3052u);
+    whenModal([](HWND dialog) { clickControl(dialog, kBoxOk); });
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kBoxDialog, nullptr),
+              ULONG{kBoxOk});
 }
 
 }  // namespace
