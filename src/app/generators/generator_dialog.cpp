@@ -1,5 +1,7 @@
 #include "app/generators/generator_dialog.h"
 
+#include "app/resources/ids.h"
+#include "app/settings_dialog.h"
 #include "core/text/str.h"
 
 namespace {
@@ -8,6 +10,12 @@ constexpr USHORT kPathLimit = 256;
 constexpr std::size_t kListedFailures = 12;
 }  // namespace
 
+MRESULT dlgGeneratorProc(void (*init)(HWND dialog), bool (*confirm)(HWND dialog), HWND hwnd,
+                         ULONG msg, MPARAM mp1, MPARAM mp2) {
+    const DlgSettingsSteps steps = {kGeneratorOk, kGeneratorCancel, kGeneratorHelp, init, confirm};
+    return dlgSettingsProc(steps, hwnd, msg, mp1, mp2);
+}
+
 std::string dlgFieldText(HWND dialog, ULONG id) {
     char text[kTextBuffer] = {};
     WinQueryDlgItemText(dialog, id, kTextBuffer, text);
@@ -15,8 +23,7 @@ std::string dlgFieldText(HWND dialog, ULONG id) {
 }
 
 void dlgShowPathField(HWND dialog, ULONG id, const char* text) {
-    WinSendDlgItemMsg(dialog, id, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(dialog, id, text);
+    dlgShowField(dialog, id, kPathLimit, text);
 }
 
 void dlgShowNumber(HWND dialog, ULONG id, int32_t value) {
@@ -55,7 +62,7 @@ bool dlgCorrectNumbers(HWND dialog, ULONG startId, ULONG diffId, USHORT& start, 
 }
 
 bool dlgUploadWhenTicked(HWND dialog, ULONG checkBox) {
-    return SHORT1FROMMR(WinSendDlgItemMsg(dialog, checkBox, BM_QUERYCHECK, 0, 0)) != 0;
+    return dlgChecked(dialog, checkBox);
 }
 
 void dlgWriteOutput(HWND owner, GenOutputId id, const GenRequest& request) {

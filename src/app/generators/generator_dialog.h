@@ -7,6 +7,11 @@
 #include "core/generators/outputs.h"
 #include "pm/pm.h"
 
+// The dialog procedure of a generator dialog: the settings frame
+// (dlgSettingsProc) with the generator dialogs' OK, Cancel and Help buttons.
+MRESULT dlgGeneratorProc(void (*init)(HWND dialog), bool (*confirm)(HWND dialog), HWND hwnd,
+                         ULONG msg, MPARAM mp1, MPARAM mp2);
+
 // An entry field that names a file or directory: text limit 256, and text.
 void dlgShowPathField(HWND dialog, ULONG id, const char* text);
 
