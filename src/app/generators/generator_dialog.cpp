@@ -8,6 +8,22 @@ namespace {
 constexpr LONG kTextBuffer = 300;
 constexpr USHORT kPathLimit = 256;
 constexpr std::size_t kListedFailures = 12;
+
+// An entry field as an unsigned 16-bit number; a field that holds no such
+// number (empty, letters, a sign, more than 65535) counts as 0.
+USHORT dlgReadNumber(HWND dialog, ULONG id) {
+    const std::string text = dlgFieldText(dialog, id);
+    std::size_t i = text.find_first_not_of(' ');
+    const std::size_t end = text.find_last_not_of(' ');
+    if (i == std::string::npos) return 0;
+    unsigned long value = 0;
+    for (; i <= end; ++i) {
+        if (text[i] < '0' || text[i] > '9') return 0;
+        value = value * 10 + static_cast<unsigned long>(text[i] - '0');
+        if (value > 0xFFFF) return 0;
+    }
+    return static_cast<USHORT>(value);
+}
 }  // namespace
 
 MRESULT dlgGeneratorProc(void (*init)(HWND dialog), bool (*confirm)(HWND dialog), HWND hwnd,
@@ -28,20 +44,6 @@ void dlgShowPathField(HWND dialog, ULONG id, const char* text) {
 
 void dlgShowNumber(HWND dialog, ULONG id, int32_t value) {
     WinSetDlgItemText(dialog, id, strPrintf("%u", static_cast<unsigned>(value)).c_str());
-}
-
-USHORT dlgReadNumber(HWND dialog, ULONG id) {
-    const std::string text = dlgFieldText(dialog, id);
-    std::size_t i = text.find_first_not_of(' ');
-    const std::size_t end = text.find_last_not_of(' ');
-    if (i == std::string::npos) return 0;
-    unsigned long value = 0;
-    for (; i <= end; ++i) {
-        if (text[i] < '0' || text[i] > '9') return 0;
-        value = value * 10 + static_cast<unsigned long>(text[i] - '0');
-        if (value > 0xFFFF) return 0;
-    }
-    return static_cast<USHORT>(value);
 }
 
 bool dlgCorrectNumbers(HWND dialog, ULONG startId, ULONG diffId, USHORT& start, USHORT& diff) {
@@ -65,14 +67,6 @@ bool dlgUploadWhenTicked(HWND dialog, ULONG checkBox) {
     return dlgChecked(dialog, checkBox);
 }
 
-void dlgWriteOutput(HWND owner, GenOutputId id, const GenRequest& request) {
-    const GenOutput& output = genOutput(id);
-    GenReport report;
-    const int result = output.write(request, &report);
-    // A directory output's result only repeats the failed files listed.
-    dlgReportResult(owner, output.target == GenTarget::File ? result : 0, output.setting(), report);
-}
-
 namespace {
 
 // A heading and at most kListedFailures lines of the list, then the count
@@ -87,8 +81,9 @@ void appendList(std::string& text, const char* heading, const std::vector<std::s
         text += strPrintf("  ... und %zu weitere\n", items.size() - kListedFailures);
 }
 
-}  // namespace
-
+// Tells the sysop what a writer could not create: its file (result not 0),
+// any directory, banner, dummy or TIC file, and the areas its format cannot
+// hold. Nothing when all was written.
 void dlgReportResult(HWND owner, int result, const char* file, const GenReport& report) {
     if (result == 0 && report.failed.empty() && report.skipped.empty()) return;
     std::string text;
@@ -98,4 +93,14 @@ void dlgReportResult(HWND owner, int result, const char* file, const GenReport& 
     appendList(text, "Folgende Areas kann das Format nicht aufnehmen; sie fehlen in der Datei:\n",
                report.skipped);
     WinMessageBox(HWND_DESKTOP, owner, text.c_str(), "QEL Info - Fehler", 0, MB_OK | MB_ERROR);
+}
+
+}  // namespace
+
+void dlgWriteOutput(HWND owner, GenOutputId id, const GenRequest& request) {
+    const GenOutput& output = genOutput(id);
+    GenReport report;
+    const int result = output.write(request, &report);
+    // A directory output's result only repeats the failed files listed.
+    dlgReportResult(owner, output.target == GenTarget::File ? result : 0, output.setting(), report);
 }

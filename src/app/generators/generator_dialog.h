@@ -21,10 +21,6 @@ std::string dlgFieldText(HWND dialog, ULONG id);
 // Shows a setting's number in an entry field (unsigned decimal).
 void dlgShowNumber(HWND dialog, ULONG id, int32_t value);
 
-// Reads an entry field as an unsigned 16-bit number; a field that holds no
-// such number (empty, letters, a sign, more than 65535) counts as 0.
-USHORT dlgReadNumber(HWND dialog, ULONG id);
-
 // Reads start number and spacing; 0 becomes 100 (start) or 1 (spacing) and
 // the field shows the corrected value. True when a correction was made: the
 // press is then consumed and the dialog stays open.
@@ -36,10 +32,5 @@ bool dlgCorrectNumbers(HWND dialog, ULONG startId, ULONG diffId, USHORT& start, 
 bool dlgUploadWhenTicked(HWND dialog, ULONG checkBox);
 
 // Writes one output of the table of outputs and reports what could not be
-// created (dlgReportResult).
+// created.
 void dlgWriteOutput(HWND owner, GenOutputId id, const GenRequest& request = {});
-
-// Tells the sysop what a writer could not create: its file (result not 0),
-// any directory, banner, dummy or TIC file, and the areas its format cannot
-// hold. Nothing when all was written.
-void dlgReportResult(HWND owner, int result, const char* file, const GenReport& report);

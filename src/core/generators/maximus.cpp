@@ -18,11 +18,12 @@ std::string frameLine(char fill) {
     return line + '\n';
 }
 
-}  // namespace
-
+// The line of 79 '%' that also closes every Maximus/2 area block.
 std::string genMaximusPercentLine() {
     return frameLine('%');
 }
+
+}  // namespace
 
 std::string genMaximusHeader(std::string_view title, std::string_view stamp) {
     const std::string frame = frameLine(' ');
