@@ -62,15 +62,28 @@ bool itemDisabled(HWND mainDialog, USHORT item) {
                       MPFROMSHORT(MIA_DISABLED)) != 0;
 }
 
-// Opens the "~Areaverwaltung" pull-down as the user does and closes it again.
-void openAndCloseAreasMenu(HWND mainDialog) {
+// Opens the pull-down `title` of the main window as the user does: the
+// window active, Alt and the mnemonic; the open pull-down, or nullptr.
+QMenu* openPulldown(HWND mainDialog, Qt::Key mnemonic, const QString& title) {
     QWidget* frame = pmWidgetOf(mainDialog);
     frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    pressKey(Qt::Key_A, Qt::AltModifier);
-    QMenu* menu = pulldown(mainDialog, "&Areaverwaltung");
+    if (!QTest::qWaitForWindowActive(frame)) {
+        ADD_FAILURE() << "the main window did not become active";
+        return nullptr;
+    }
+    pressKey(mnemonic, Qt::AltModifier);
+    QMenu* menu = pulldown(mainDialog, title);
+    if (menu == nullptr || !QTest::qWaitFor([menu] { return menu->isVisible(); })) {
+        ADD_FAILURE() << "the pull-down " << title.toStdString() << " did not open";
+        return nullptr;
+    }
+    return menu;
+}
+
+// Opens the "~Areaverwaltung" pull-down as the user does and closes it again.
+void openAndCloseAreasMenu(HWND mainDialog) {
+    QMenu* menu = openPulldown(mainDialog, Qt::Key_A, "&Areaverwaltung");
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
     QTest::keyClick(menu, Qt::Key_Escape);
     QTest::qWait(10);
     if (menu->isVisible()) menu->close();
@@ -240,12 +253,8 @@ TEST_F(AppShellTest, TodaysOutputsFromTheKeyboardWithTheirHelp) {
     fs::create_directories(drive('D'));
     std::vector<int> panels;
     const auto fromAreasMenu = [](HWND mainDialog, Qt::Key item) {
-        QWidget* frame = pmWidgetOf(mainDialog);
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-        pressKey(Qt::Key_A, Qt::AltModifier);
-        QMenu* menu = pulldown(mainDialog, "&Areaverwaltung");
-        ASSERT_TRUE(menu && QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QMenu* menu = openPulldown(mainDialog, Qt::Key_A, "&Areaverwaltung");
+        ASSERT_NE(menu, nullptr);
         QTest::keyClick(menu, item);
     };
     const auto helpOn = [&](HWND dialog, ULONG control) {
@@ -308,14 +317,10 @@ TEST_F(AppShellTest, MailerFromTheServicesMenuSetsTheOutbound) {
             QTest::keyClicks(field, QString::fromStdString(outbound));
             clickControl(mailer, kMailerOk);
         });
-        QWidget* frame = pmWidgetOf(mainDialog);
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-        pressKey(Qt::Key_D, Qt::AltModifier);
-        QMenu* menu = pulldown(mainDialog, "&Dienste");
-        ASSERT_TRUE(menu && QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QMenu* menu = openPulldown(mainDialog, Qt::Key_D, "&Dienste");
+        ASSERT_NE(menu, nullptr);
         QTest::keyClick(menu, Qt::Key_M);
-        QTest::qWaitFor([&] { return opened; });
+        (void)QTest::qWaitFor([&] { return opened; });
         WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
     });
     EXPECT_TRUE(opened);
@@ -325,8 +330,7 @@ TEST_F(AppShellTest, MailerFromTheServicesMenuSetsTheOutbound) {
                              "\r\n\r\n;********************** End of File "
                              "**********************\r\n";
     const std::string config = readFile("VuzEduv.CFG");
-    ASSERT_GE(config.size(), tail.size());
-    EXPECT_EQ(config.substr(config.size() - tail.size()), tail);
+    EXPECT_TRUE(endsWith(config, tail));
 }
 
 TEST_F(AppShellTest, AreaListPanelShowsTheCatalogue) {

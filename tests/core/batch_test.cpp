@@ -87,10 +87,7 @@ TEST_F(BatchTest, GenerateWritesTheWritersBytes) {
          "UseAreaNames  No\r\nAreaNoStart 10\r\nAreaNoDiff 5\r\nAreasPath D:\\Files\\\r\n"
          "UploadPath d:\\files\\\r\n",
          "maximus/numbers_existing_banner",
-         "D:\\QelAreas.CTL: 4 Areas geschrieben, 3 neue FILES.BBS\n",
-         [](BatchTest& t) {
-             writeBytes(t.drive('D') / "Files/NET/OS2/UTIL/files.bbs", "Own banner\r\n");
-         }},
+         "D:\\QelAreas.CTL: 4 Areas geschrieben, 3 neue FILES.BBS\n", putOwnBanner},
         {"adept", "AreaNoStart 200\r\nAreaNoDiff 10\r\n", "adept/upload",
          "D:\\File_Areas: 4 Areas geschrieben, 4 neue FILES.BBS\n", nullptr},
         {"junktick", "", "junktick/full",

@@ -80,31 +80,24 @@ class FidoconfigTest : public TempWorld {};
 
 TEST_F(FidoconfigTest, GoldenFiles) {
     struct Case {
-        const char* golden;
-        std::function<void()> settings;
-        Catalogue catalogue;
+        GoldenRun run;
         std::vector<std::string> skipped;
     };
     const Case cases[] = {
         // Every linked area, the '*' one too, with links and parameters; a
         // quote in the last word stays, one before it cannot be written; an
         // empty description gives no -d.
-        {"fidoconfig/full",
-         useFullSettings,
-         Catalogue::Today,
+        {{"fidoconfig/full", useFullSettings, Catalogue::Today},
          {"BEST.TOOLS: Beschreibung 'Die \"besten\" Tools' enth\x84lt ein Wort, das mit '\"' "
           "endet"}},
         // No links, no parameters; areas on the root of C:.
-        {"fidoconfig/empty_settings", useEmptySettings, Catalogue::Minimal, {}},
+        {{"fidoconfig/empty_settings", useEmptySettings, Catalogue::Minimal}, {}},
         // No linked tag in the catalogue: the comment line alone.
-        {"fidoconfig/no_links", useFullSettings, Catalogue::NoLinkedTag, {}},
+        {{"fidoconfig/no_links", useFullSettings, Catalogue::NoLinkedTag}, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.golden);
-        freshWorld();
-        c.settings();
-        useCatalogue(c.catalogue);
-        EXPECT_EQ(expectWritesGolden(genFidoconfigFile, c.golden).skipped, c.skipped);
+        SCOPED_TRACE(c.run.golden);
+        EXPECT_EQ(expectGoldenRun(*this, c.run, genFidoconfigFile).skipped, c.skipped);
     }
 }
 

@@ -117,46 +117,33 @@ const std::vector<std::string> kMax3Skipped = {
 };
 
 TEST_F(Maximus3Test, GoldenFiles) {
-    struct Case {
-        const char* golden;
-        std::function<void()> settings;
-        Catalogue catalogue;
-        bool useUploadPath;
-        std::vector<std::string> skipped;
-    };
-    const Case cases[] = {
-        // Names from word3 with the upload directory; the '*' area gets no
-        // block, quotes stay, and the areas the grammar cannot hold are left
-        // out with their directories.
-        {"maximus3/names_upload", useFullSettings, Catalogue::Today, true, kMax3Skipped},
-        // Numbers 10, 15, 20 ... as in the Maximus/2 file: an area left out
-        // keeps its number; a dotted word3 is no problem for a number; each
-        // area uploads into its own directory.
-        {"maximus3/numbers_own_upload",
-         [] {
-             useFullSettings();
-             cfgSetUseAreaNames(0);
-             cfgSetAreaNoStart(10);
-             cfgSetAreaNoDiff(5);
-         },
-         Catalogue::Today,
-         false,
-         {kMax3Skipped[0], kMax3Skipped[2]}},
-        // Empty levels and an empty description leave their lines out;
-        // areas on the root of C:.
-        {"maximus3/empty_settings", useEmptySettings, Catalogue::Minimal, true, {}},
-        // No linked tag in the catalogue: the header alone.
-        {"maximus3/no_links", useFullSettings, Catalogue::NoLinkedTag, true, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.golden);
-        freshWorld();
-        c.settings();
-        useCatalogue(c.catalogue);
-        const GenReport report = expectWritesGolden(
-            [&](GenReport* r) { return genMaximus3File(c.useUploadPath, r); }, c.golden);
-        EXPECT_EQ(report.skipped, c.skipped);
-    }
+    expectBbsGoldenRuns(
+        *this,
+        {
+            // Names from word3 with the upload directory; the '*' area gets no
+            // block, quotes stay, and the areas the grammar cannot hold are left
+            // out with their directories.
+            {{"maximus3/names_upload", useFullSettings, Catalogue::Today}, true, kMax3Skipped},
+            // Numbers 10, 15, 20 ... as in the Maximus/2 file: an area left out
+            // keeps its number; a dotted word3 is no problem for a number; each
+            // area uploads into its own directory.
+            {{"maximus3/numbers_own_upload",
+              [] {
+                  useFullSettings();
+                  cfgSetUseAreaNames(0);
+                  cfgSetAreaNoStart(10);
+                  cfgSetAreaNoDiff(5);
+              },
+              Catalogue::Today},
+             false,
+             {kMax3Skipped[0], kMax3Skipped[2]}},
+            // Empty levels and an empty description leave their lines out;
+            // areas on the root of C:.
+            {{"maximus3/empty_settings", useEmptySettings, Catalogue::Minimal}, true, {}},
+            // No linked tag in the catalogue: the header alone.
+            {{"maximus3/no_links", useFullSettings, Catalogue::NoLinkedTag}, true, {}},
+        },
+        genMaximus3File);
 }
 
 // AreasPath and UploadPath of this machine: the file names the directories

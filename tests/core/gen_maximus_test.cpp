@@ -30,44 +30,29 @@ TEST(MaximusTimeStamp, EnglishNamesAndBlankPaddedDay) {
 }
 
 TEST_F(MaximusTest, GoldenFiles) {
-    struct Case {
-        const char* golden;
-        std::function<void()> settings;
-        Catalogue catalogue;
-        bool useUploadPath;
-        std::function<void(MaximusTest&)> prepare;
-    };
-    const Case cases[] = {
-        // Names from word3; the '*' area gets no block; upload directory used.
-        {"maximus/names_upload", useFullSettings, Catalogue::Mixed, true, nullptr},
-        // Numbers 10, 15, 20, 25 in catalogue order; a base with a trailing
-        // backslash; an existing files.bbs stays as it is, its directory untouched.
-        {"maximus/numbers_existing_banner",
-         [] {
-             useFullSettings();
-             cfgSetAreasPath("D:\\Files\\");
-             cfgSetUseAreaNames(0);
-             cfgSetAreaNoStart(10);
-             cfgSetAreaNoDiff(5);
-         },
-         Catalogue::Mixed, false,
-         [](MaximusTest& t) {
-             writeBytes(t.drive('D') / "Files/NET/OS2/UTIL/files.bbs", "Own banner\r\n");
-         }},
-        // Empty levels, paths and description; areas on the root of C:.
-        {"maximus/empty_settings", useEmptySettings, Catalogue::Minimal, false, nullptr},
-        // No linked tag in the catalogue: the header alone.
-        {"maximus/no_links", useFullSettings, Catalogue::NoLinkedTag, true, nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.golden);
-        freshWorld();
-        c.settings();
-        useCatalogue(c.catalogue);
-        if (c.prepare) c.prepare(*this);
-        expectWritesGolden([&](GenReport* r) { return genMaximusFile(c.useUploadPath, r); },
-                           c.golden);
-    }
+    expectBbsGoldenRuns(
+        *this,
+        {
+            // Names from word3; the '*' area gets no block; upload directory used.
+            {{"maximus/names_upload", useFullSettings, Catalogue::Mixed}, true},
+            // Numbers 10, 15, 20, 25 in catalogue order; a base with a trailing
+            // backslash; an existing files.bbs stays as it is, its directory untouched.
+            {{"maximus/numbers_existing_banner",
+              [] {
+                  useFullSettings();
+                  cfgSetAreasPath("D:\\Files\\");
+                  cfgSetUseAreaNames(0);
+                  cfgSetAreaNoStart(10);
+                  cfgSetAreaNoDiff(5);
+              },
+              Catalogue::Mixed, putOwnBanner},
+             false},
+            // Empty levels, paths and description; areas on the root of C:.
+            {{"maximus/empty_settings", useEmptySettings, Catalogue::Minimal}, false},
+            // No linked tag in the catalogue: the header alone.
+            {{"maximus/no_links", useFullSettings, Catalogue::NoLinkedTag}, true},
+        },
+        genMaximusFile);
 }
 
 TEST_F(MaximusTest, CountsBlocksAndNewBanners) {

@@ -37,10 +37,7 @@ TEST_F(TickerTest, GoldenFiles) {
         for (const Case& c : cases) {
             const std::string golden = std::string(format.name) + "/" + c.name;
             SCOPED_TRACE(golden);
-            freshWorld();
-            c.settings();
-            useCatalogue(c.catalogue);
-            expectWritesGolden(format.write, golden);
+            expectGoldenRun(*this, {golden, c.settings, c.catalogue}, format.write);
         }
     }
 }

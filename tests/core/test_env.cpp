@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "core/areas/catalogue.h"
+#include "core/config/scanner.h"
 #include "core/shell/program_state.h"
 
 namespace fs = std::filesystem;
@@ -65,6 +68,15 @@ std::string TempDirTest::readFile(const fs::path& path) const {
     return s.str();
 }
 
+void TempDirTest::expectCatalogueProblems(std::string_view bytes, int errors, int firstLine,
+                                          std::string_view log) {
+    writeFile("QelAreas.DAT", bytes);
+    EXPECT_EQ(areasRead(), LoadProblems);
+    EXPECT_EQ(scanErrorCount(), errors);
+    EXPECT_EQ(scanFirstErrorLine(), firstLine);
+    EXPECT_EQ(this->log(), log);
+}
+
 std::string crlf(std::string_view text) {
     std::string out;
     for (char c : text) {
@@ -72,4 +84,12 @@ std::string crlf(std::string_view text) {
         out += c;
     }
     return out;
+}
+
+::testing::AssertionResult endsWith(std::string_view text, std::string_view tail) {
+    const std::string_view end = text.substr(text.size() - std::min(text.size(), tail.size()));
+    if (end == tail) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "the text ends with " << ::testing::PrintToString(std::string(end))
+           << "\ninstead of         " << ::testing::PrintToString(std::string(tail));
 }

@@ -24,6 +24,10 @@ class TempDirTest : public ::testing::Test {
     // Empties the current directory and the drive tree and resets the state,
     // for the next case of a table.
     void freshWorld();
+    // Writes `bytes` as QelAreas.DAT and reads it, expecting problems:
+    // `errors` of them, the first on line `firstLine`, and `log` logged.
+    void expectCatalogueProblems(std::string_view bytes, int errors, int firstLine,
+                                 std::string_view log);
 
     std::filesystem::path root_;    // the current directory during the test
     std::filesystem::path drives_;  // folder of the drive letters
@@ -41,3 +45,7 @@ class TempDirTest : public ::testing::Test {
 
 // "a\nb\n" -> "a\r\nb\r\n": expected file contents read more easily.
 std::string crlf(std::string_view text);
+
+// Whether `text` ends with `tail`, byte for byte: for a file whose last
+// lines are fixed whatever comes before them. A failure shows both ends.
+::testing::AssertionResult endsWith(std::string_view text, std::string_view tail);
