@@ -147,6 +147,12 @@ MRESULT FormPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
+// The procedures of the four page templates.
+constexpr PFNWP GeneralPageProc = FormPageProc<kGeneralPage>;
+constexpr PFNWP LinesPageProc = FormPageProc<kLinesPage>;
+constexpr PFNWP NetworkPageProc = FormPageProc<kNetworkPage>;
+constexpr PFNWP ServerPageProc = FormPageProc<kServerPage>;
+
 ULONG AddFormPage(HWND notebook, ULONG pageTemplate, ULONG tabString, PFNWP procedure) {
     const ULONG pageId = LONGFROMMR(WinSendMsg(
         notebook, BKM_INSERTPAGE, 0, MPFROM2SHORT(BKA_MAJOR | BKA_AUTOPAGESIZE, BKA_LAST)));
@@ -167,10 +173,10 @@ void InitFormNotebook(HWND formDialog) {
                MPFROMLONG(BKA_BACKGROUNDPAGECOLOR));
     WinSendMsg(notebook, BKM_SETNOTEBOOKCOLORS, MPFROMLONG(0xCCCCCC),
                MPFROMLONG(BKA_BACKGROUNDMAJORCOLOR));
-    AddFormPage(notebook, kFormGeneralPageId, kStrTabGeneral, FormPageProc<kGeneralPage>);
-    AddFormPage(notebook, kFormLinesPageId, kStrTabLines, FormPageProc<kLinesPage>);
-    AddFormPage(notebook, kFormNetworkPageId, kStrTabNetwork, FormPageProc<kNetworkPage>);
-    AddFormPage(notebook, kFormServerPageId, kStrTabServer, FormPageProc<kServerPage>);
+    AddFormPage(notebook, kFormGeneralPageId, kStrTabGeneral, GeneralPageProc);
+    AddFormPage(notebook, kFormLinesPageId, kStrTabLines, LinesPageProc);
+    AddFormPage(notebook, kFormNetworkPageId, kStrTabNetwork, NetworkPageProc);
+    AddFormPage(notebook, kFormServerPageId, kStrTabServer, ServerPageProc);
 }
 
 // 1 when every page is complete; else the first incomplete page is reported
