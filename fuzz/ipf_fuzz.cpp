@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz_check.h"
 #include "core/ipf/ddf_list.h"
 #include "core/ipf/ipf_index.h"
 #include "core/ipf/ipf_library.h"
 #include "core/ipf/ipf_render.h"
+#include "fuzz_check.h"
 
 namespace {
 

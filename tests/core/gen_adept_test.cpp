@@ -10,31 +10,30 @@ namespace {
 class AdeptTest : public TempWorld {};
 
 TEST_F(AdeptTest, GoldenFiles) {
-    expectBbsGoldenRuns(
-        *this,
-        {
-            // Start 200, spacing 10: numbers 200, 201, ... by tag, '*' area left out;
-            // every ULPATH holds UploadPath.
-            {{"adept/upload",
-              [] {
-                  useFullSettings();
-                  cfgSetAreaNoStart(200);
-                  cfgSetAreaNoDiff(10);
-              },
-              Catalogue::Mixed},
-             true},
-            // Base "D:\": one backslash before the tag; ULPATH repeats the area's own
-            // directory; names stay tags whatever UseAreaNames holds.
-            {{"adept/own_dirs_root",
-              [] {
-                  useFullSettings();
-                  cfgSetAreasPath("D:\\");
-              },
-              Catalogue::Mixed},
-             false},
-            {{"adept/empty_settings", useEmptySettings, Catalogue::Minimal}, true},
-        },
-        genAdeptFile);
+    expectBbsGoldenRuns(*this,
+                        {
+                            // Start 200, spacing 10: numbers 200, 201, ... by tag, '*' area left
+                            // out; every ULPATH holds UploadPath.
+                            {{"adept/upload",
+                              [] {
+                                  useFullSettings();
+                                  cfgSetAreaNoStart(200);
+                                  cfgSetAreaNoDiff(10);
+                              },
+                              Catalogue::Mixed},
+                             true},
+                            // Base "D:\": one backslash before the tag; ULPATH repeats the area's
+                            // own directory; names stay tags whatever UseAreaNames holds.
+                            {{"adept/own_dirs_root",
+                              [] {
+                                  useFullSettings();
+                                  cfgSetAreasPath("D:\\");
+                              },
+                              Catalogue::Mixed},
+                             false},
+                            {{"adept/empty_settings", useEmptySettings, Catalogue::Minimal}, true},
+                        },
+                        genAdeptFile);
 }
 
 TEST_F(AdeptTest, NoLinkedTagGivesAnEmptyFile) {
