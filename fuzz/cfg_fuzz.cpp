@@ -17,6 +17,7 @@
 #include "core/config/settings.h"
 #include "core/shell/program_state.h"
 #include "fuzz_check.h"
+#include "fuzz_input.h"
 
 namespace {
 
@@ -107,17 +108,10 @@ std::string crlf(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     stateReset();
-    std::vector<std::string> lines;
-    scanSetLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
-
-    int result = LoadClean;
-    const auto text = scanTakeText(std::string(reinterpret_cast<const char*>(data), size), result);
-    if (result != LoadClean) {
-        FUZZ_CHECK(result == LoadNothingRead && !text);
-        scanSetLogSink({});
-        return 0;
-    }
-    result = cfgParseText(*text);
+    FuzzInput input(data, size);
+    if (!input.text) return 0;
+    std::vector<std::string>& lines = input.lines;
+    int result = cfgParseText(*input.text);
     checkLog(lines, result);
     const Snapshot read = checkedSnapshot();
 
@@ -134,7 +128,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(cfgParseText(*again) == LoadClean);
     FUZZ_CHECK(lines.empty());
     FUZZ_CHECK(checkedSnapshot() == read);
-
-    scanSetLogSink({});
     return 0;
 }
