@@ -42,7 +42,8 @@
 #include "core/areas/links.h"
 #include "core/config/settings.h"
 #include "core/generators/outputs.h"
-#include "core/host/host_files.h"
+#include "core/shell/program_state.h"
+#include "core/text/str.h"
 
 namespace fs = std::filesystem;
 
@@ -79,7 +80,7 @@ std::string areaTag(int i) {
 }
 
 void setUpSystem() {
-    cfgResetDefaults();
+    stateReset();
     cfgSetMaximusCtl("D:\\QelAreas.CTL");
     cfgSetAdeptPath("D:\\File_Areas");
     cfgSetJunkTickCfg("D:\\JunkTick.QEL");
@@ -92,10 +93,6 @@ void setUpSystem() {
     cfgSetTicOrigin("2:2448/12");
     cfgSetTicPassword("GEHEIM");
     cfgSetFileboneList("D:\\FILEBONE.NA");
-    areasInit();
-    areasClear();
-    linksInit();
-    linksClear();
     for (int i = 0; i < kAreas; ++i) {
         const std::string tag = areaTag(i);
         areaCatalogue[i] = AreaRecord{tag, strPrintf("W%03d", i), strPrintf("Area_%03d", i),

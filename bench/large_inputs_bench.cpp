@@ -30,7 +30,7 @@
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
 #include "core/config/settings.h"
-#include "core/host/host_files.h"
+#include "core/text/str.h"
 
 namespace fs = std::filesystem;
 

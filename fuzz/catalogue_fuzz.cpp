@@ -15,6 +15,7 @@
 #include "core/areas/catalogue.h"
 #include "core/config/scanner.h"
 #include "fuzz_check.h"
+#include "fuzz_input.h"
 
 namespace {
 
@@ -37,17 +38,10 @@ bool isDescription(const std::optional<std::string>& d) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    std::vector<std::string> lines;
-    scanSetLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
-
-    int result = LoadClean;
-    const auto text = scanTakeText(std::string(reinterpret_cast<const char*>(data), size), result);
-    if (result != LoadClean) {
-        FUZZ_CHECK(result == LoadNothingRead && !text);
-        scanSetLogSink({});
-        return 0;
-    }
-    result = areasParseText(*text);
+    FuzzInput input(data, size);
+    if (!input.text) return 0;
+    const int result = areasParseText(*input.text);
+    const std::vector<std::string>& lines = input.lines;
 
     const int count = areasCount();
     FUZZ_CHECK(count >= 0 && count <= kAreaSlots);
@@ -63,7 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             FUZZ_CHECK(areasTag(i) == nullptr);
         }
     }
-    FUZZ_CHECK(tokenCursor == nullptr);
 
     for (const std::string& line : lines) {
         FUZZ_CHECK(line.rfind("WRN: Missing token {line ", 0) == 0 ||
@@ -76,6 +69,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK((scanErrorCount() > 0) == (scanFirstErrorLine() > 0));
     FUZZ_CHECK(scanFirstErrorLine() <= scanState.line);
 
-    scanSetLogSink({});
     return 0;
 }

@@ -15,7 +15,9 @@
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
 #include "core/config/settings.h"
+#include "core/shell/program_state.h"
 #include "fuzz_check.h"
+#include "fuzz_input.h"
 
 namespace {
 
@@ -105,20 +107,11 @@ std::string crlf(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    std::vector<std::string> lines;
-    scanSetLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
-    cfgResetDefaults();
-    linksInit();
-    linksClear();
-
-    int result = LoadClean;
-    const auto text = scanTakeText(std::string(reinterpret_cast<const char*>(data), size), result);
-    if (result != LoadClean) {
-        FUZZ_CHECK(result == LoadNothingRead && !text);
-        scanSetLogSink({});
-        return 0;
-    }
-    result = cfgParseText(*text);
+    stateReset();
+    FuzzInput input(data, size);
+    if (!input.text) return 0;
+    std::vector<std::string>& lines = input.lines;
+    int result = cfgParseText(*input.text);
     checkLog(lines, result);
     const Snapshot read = checkedSnapshot();
 
@@ -135,7 +128,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(cfgParseText(*again) == LoadClean);
     FUZZ_CHECK(lines.empty());
     FUZZ_CHECK(checkedSnapshot() == read);
-
-    scanSetLogSink({});
     return 0;
 }

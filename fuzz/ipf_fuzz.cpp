@@ -8,57 +8,41 @@
 //   - panels are found again by their number and name;
 //   - every panel renders, with dynamic data where it asks for some, and the
 //     sorted index names existing entries.
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "fuzz_check.h"
 #include "core/ipf/ddf_list.h"
 #include "core/ipf/ipf_index.h"
 #include "core/ipf/ipf_library.h"
 #include "core/ipf/ipf_render.h"
+#include "fuzz_check.h"
 
 namespace {
 
-// The end element that closes `begin`, or Text when `kind` opens nothing.
+// The elements that open a part of a panel's body, each with the end
+// element that closes it.
+constexpr std::pair<IpfKind, IpfKind> kBeginEnd[] = {
+    {IpfKind::LinesBegin, IpfKind::LinesEnd}, {IpfKind::XmpBegin, IpfKind::XmpEnd},
+    {IpfKind::ListBegin, IpfKind::ListEnd},   {IpfKind::DlBegin, IpfKind::DlEnd},
+    {IpfKind::HpBegin, IpfKind::HpEnd},       {IpfKind::LinkBegin, IpfKind::LinkEnd},
+    {IpfKind::NtBegin, IpfKind::NtEnd},       {IpfKind::WarningBegin, IpfKind::WarningEnd},
+};
+
+// The end element that closes `kind`, or Text when `kind` opens nothing.
 IpfKind closerOf(IpfKind kind) {
-    switch (kind) {
-        case IpfKind::LinesBegin:
-            return IpfKind::LinesEnd;
-        case IpfKind::XmpBegin:
-            return IpfKind::XmpEnd;
-        case IpfKind::ListBegin:
-            return IpfKind::ListEnd;
-        case IpfKind::DlBegin:
-            return IpfKind::DlEnd;
-        case IpfKind::HpBegin:
-            return IpfKind::HpEnd;
-        case IpfKind::LinkBegin:
-            return IpfKind::LinkEnd;
-        case IpfKind::NtBegin:
-            return IpfKind::NtEnd;
-        case IpfKind::WarningBegin:
-            return IpfKind::WarningEnd;
-        default:
-            return IpfKind::Text;
-    }
+    for (const auto& [begin, end] : kBeginEnd)
+        if (begin == kind) return end;
+    return IpfKind::Text;
 }
 
 bool isCloser(IpfKind kind) {
-    switch (kind) {
-        case IpfKind::LinesEnd:
-        case IpfKind::XmpEnd:
-        case IpfKind::ListEnd:
-        case IpfKind::DlEnd:
-        case IpfKind::HpEnd:
-        case IpfKind::LinkEnd:
-        case IpfKind::NtEnd:
-        case IpfKind::WarningEnd:
-            return true;
-        default:
-            return false;
-    }
+    return std::any_of(std::begin(kBeginEnd), std::end(kBeginEnd),
+                       [kind](const auto& pair) { return pair.second == kind; });
 }
 
 void checkBalanced(const IpfPanel& panel) {

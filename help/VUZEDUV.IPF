@@ -419,9 +419,8 @@ Area-Basisverzeichnis; neue Verzeichnisse bekommen eine FILES.BBS mit
 einem Kopf (siehe
 :link reftype=hd res=5021.Area-Verzeichnisse und FILES.BBS:elink.).
 :p.Die Einstellungen der Dialoge (Dateinamen, Verzeichnisse, Access-Level,
-Links, Passwort) merkt sich QEL Info in VuzEduv.CFG; nur die Start-Nummer
-und der Abstand der Area-Nummern werden nicht gespeichert und stehen bei
-jedem Programmstart wieder auf 100 und 1.
+Links, Passwort, Start-Nummer und Abstand der Area-Nummern) merkt sich
+QEL Info in VuzEduv.CFG.
 :note.Jeder Generator schreibt seine Datei bei OK sofort und ersetzt eine
 vorhandene Datei gleichen Namens ohne R갷kfrage. Lassen Sie die Dateien
 deshalb nicht direkt 갶er Ihre eigenen Konfigurationsdateien schreiben,
@@ -864,7 +863,8 @@ und schreiben eine FILES.BBS mit diesem Kopf&colon.
 - 컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴�
 :exmp.
 :p.Eine vorhandene FILES.BBS wird nie ver꼗dert. Kann ein Verzeichnis
-nicht angelegt werden, geht QEL Info ohne Meldung zur n꼊hsten Area 갶er.
+oder eine FILES.BBS nicht angelegt werden, schreibt QEL Info die 갶rigen
+Areas weiter und nennt nach dem Schreiben, was fehlt.
 .* ------------------------------------------------------------------
 :h1 res=5301 id=formular.Das Antragsformular
 :i1 id=formulari.Antragsformular

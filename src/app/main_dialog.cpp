@@ -18,6 +18,11 @@
 
 namespace {
 
+// The product information dialog 3045 needs nothing but default processing.
+MRESULT ProductInfoDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
 enum class Action { Panel, Dialog, GeneralHelp, HelpIndex, HelpForHelp };
 
 // One row per command: the menu item, the button that acts the same, and
@@ -150,9 +155,5 @@ MRESULT MainDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         default:
             break;
     }
-    return WinDefDlgProc(hwnd, msg, mp1, mp2);
-}
-
-MRESULT ProductInfoDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }

@@ -5,7 +5,6 @@
 #include "pm/pm.h"
 
 MRESULT MainDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT ProductInfoDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // Runs command `id` (a menu item or the button of the same row) as the main
 // dialog does; an unknown id does nothing.

@@ -1,28 +1,29 @@
 #include "app/notice_dialog.h"
 
 #include "app/button_icon.h"
-#include "app/startup.h"
 #include "core/form/form_data.h"
-
-NoticeKind CurrentNotice = NoticeConfig;
+#include "core/shell/startup_status.h"
 
 namespace {
-constexpr std::size_t kTextSize = 500;  // message buffer, terminator included
-}  // namespace
 
-void BuildNoticeText(HWND dialog) {
-    if (CurrentNotice == NoticeFormCreated || CurrentNotice == NoticeFormQueued ||
-        CurrentNotice == NoticeFormIncomplete)
-        WinSetWindowText(dialog, buildNoticeTitle(CurrentNotice).c_str());
-    std::string message =
-        buildNoticeText(CurrentNotice, startupStatus, formData.FormFileName, AdminAddress);
+constexpr std::size_t kTextSize = 500;  // message buffer, terminator included
+
+// Sets the title (kinds 3 and 4) and the text of the notice.
+void BuildNoticeText(HWND dialog, NoticeKind kind) {
+    if (kind == NoticeFormCreated || kind == NoticeFormQueued || kind == NoticeFormIncomplete)
+        WinSetWindowText(dialog, buildNoticeTitle(kind).c_str());
+    std::string message = buildNoticeText(kind, startupStatus, formData.FormFileName, AdminAddress);
     if (message.size() > kTextSize - 1) message.resize(kTextSize - 1);
     WinSetDlgItemText(dialog, kNoticeText, message.c_str());
 }
 
+// The kind of notice comes as the creation parameters (a pointer to a
+// NoticeKind), read once at WM_INITDLG; without one the dialog shows the
+// configuration's notice.
 MRESULT NoticeDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_INITDLG) {
-        BuildNoticeText(hwnd);
+        const auto* kind = static_cast<const NoticeKind*>(PVOIDFROMMP(mp2));
+        BuildNoticeText(hwnd, kind ? *kind : NoticeConfig);
         SetButtonIcon(hwnd, kNoticeOk);
         SetButtonIcon(hwnd, kNoticeHelp);
         return 0;
@@ -30,12 +31,13 @@ MRESULT NoticeDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
-void ShowNotice(HWND owner, NoticeKind kind) {
-    CurrentNotice = kind;
-    WinDlgBox(HWND_DESKTOP, owner, NoticeDlgProc, 0, kNoticeDialogId, nullptr);
+}  // namespace
+
+void noticeShow(HWND owner, NoticeKind kind) {
+    WinDlgBox(HWND_DESKTOP, owner, NoticeDlgProc, 0, kNoticeDialogId, &kind);
 }
 
 void ShowStartupNotices(HWND mainDialog) {
-    if (startupStatus.configResult != 0) ShowNotice(mainDialog, NoticeConfig);
-    if (startupStatus.areasResult != 0) ShowNotice(mainDialog, NoticeAreas);
+    if (startupStatus.configResult != 0) noticeShow(mainDialog, NoticeConfig);
+    if (startupStatus.areasResult != 0) noticeShow(mainDialog, NoticeAreas);
 }

@@ -9,7 +9,6 @@
 #include "core/config/settings.h"
 #include "pm/help_manager.h"
 
-StartupStatus startupStatus;
 HAB anchorBlock = nullptr;
 
 namespace {
@@ -42,11 +41,12 @@ void reportMissingHelp(ULONG code) {
                   MB_OK | MB_ERROR);
 }
 
-}  // namespace
-
+// Reads VuzEduv.CFG, then QelAreas.DAT, and fills startupStatus.
 void LoadStartupData() {
     startupStatus = loadStartupData();
 }
+
+}  // namespace
 
 int runQelInfo() {
     resRegister();

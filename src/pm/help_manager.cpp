@@ -296,11 +296,6 @@ const IpfLibrary* hmLibrary(HWND helpInstance) {
     return instance != nullptr ? &instance->library : nullptr;
 }
 
-std::string hmLibraryPath(HWND helpInstance) {
-    HelpInstance* instance = helpInstanceFromHandle(helpInstance);
-    return instance != nullptr ? instance->libraryPath : std::string();
-}
-
 // --- pm.h ------------------------------------------------------------------------
 
 // On any failure the code is left in ulReturnCode and no instance is made.

@@ -50,8 +50,6 @@ USHORT hmHelpTablePanel(HMODULE module, ULONG tableId, USHORT windowId, USHORT c
 // The dialog's extended help panel, or 0.
 USHORT hmHelpTableExtendedPanel(HMODULE module, ULONG tableId, USHORT windowId);
 
-// The instance's library and the file it was read from; nullptr / empty for
-// a handle that is no help instance. Lets the program show what the reader
-// reported about the library.
+// The instance's library; nullptr for a handle that is no help instance.
+// Lets the program show what the reader reported about the library.
 const IpfLibrary* hmLibrary(HWND helpInstance);
-std::string hmLibraryPath(HWND helpInstance);

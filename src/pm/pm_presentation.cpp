@@ -18,7 +18,7 @@ QFont pmDialogFont() {
 
 // One horizontal unit is a quarter of the average character width, one
 // vertical unit an eighth of the character height.
-QSizeF pmDialogUnit() {
+QSizeF pmDialogUnitSize() {
     static const QSizeF unit = [] {
         QFontMetricsF metrics(pmDialogFont());
         return QSizeF(metrics.averageCharWidth() / 4.0, metrics.height() / 8.0);
@@ -26,12 +26,8 @@ QSizeF pmDialogUnit() {
     return unit;
 }
 
-QSizeF pmDialogUnitSize() {
-    return pmDialogUnit();
-}
-
 QRect pmDialogUnitsToPixels(int x, int y, int cx, int cy, int parentCyDu) {
-    const QSizeF u = pmDialogUnit();
+    const QSizeF u = pmDialogUnitSize();
     const auto px = [](double v) { return static_cast<int>(std::lround(v)); };
     const int left = px(x * u.width());
     const int right = px((x + cx) * u.width());

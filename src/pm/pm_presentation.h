@@ -16,8 +16,6 @@ struct PmPointer {
 };
 
 QFont pmDialogFont();
-// Size in pixels of one horizontal and one vertical dialog unit.
-QSizeF pmDialogUnit();
 // A template rectangle (origin at the lower left of a parent `parentCyDu`
 // units high) in pixels of Qt (origin at the upper left).
 QRect pmDialogUnitsToPixels(int x, int y, int cx, int cy, int parentCyDu);

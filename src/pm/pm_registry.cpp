@@ -26,6 +26,22 @@ HWND makeFixed(PmKind kind) {
     return pmRegister(std::move(w));
 }
 
+// Visibility and enabled state of a window that has a widget; a handle
+// without one (the desktop, an object window) has neither.
+BOOL setWidgetState(HWND hwnd, void (QWidget::*set)(bool), BOOL on) {
+    const PmWindow* w = pmCheck(hwnd);
+    QWidget* widget = w != nullptr ? w->widget.data() : nullptr;
+    if (widget == nullptr) return FALSE;
+    (widget->*set)(on != FALSE);
+    return TRUE;
+}
+
+BOOL widgetState(HWND hwnd, bool (QWidget::*get)() const) {
+    const PmWindow* w = pmCheck(hwnd);
+    const QWidget* widget = w != nullptr ? w->widget.data() : nullptr;
+    return (widget != nullptr && (widget->*get)()) ? TRUE : FALSE;
+}
+
 }  // namespace
 
 const HWND HWND_DESKTOP = makeFixed(PmKind::Desktop);
@@ -168,27 +184,19 @@ USHORT WinQueryWindowUShort(HWND hwnd, LONG index) {
 }
 
 BOOL WinShowWindow(HWND hwnd, BOOL show) {
-    PmWindow* w = pmCheck(hwnd);
-    if (w == nullptr || !w->widget) return FALSE;
-    w->widget->setVisible(show != FALSE);
-    return TRUE;
+    return setWidgetState(hwnd, &QWidget::setVisible, show);
 }
 
 BOOL WinIsWindowVisible(HWND hwnd) {
-    PmWindow* w = pmCheck(hwnd);
-    return (w != nullptr && w->widget && w->widget->isVisible()) ? TRUE : FALSE;
+    return widgetState(hwnd, &QWidget::isVisible);
 }
 
 BOOL WinEnableWindow(HWND hwnd, BOOL enable) {
-    PmWindow* w = pmCheck(hwnd);
-    if (w == nullptr || !w->widget) return FALSE;
-    w->widget->setEnabled(enable != FALSE);
-    return TRUE;
+    return setWidgetState(hwnd, &QWidget::setEnabled, enable);
 }
 
 BOOL WinIsWindowEnabled(HWND hwnd) {
-    PmWindow* w = pmCheck(hwnd);
-    return (w != nullptr && w->widget && w->widget->isEnabled()) ? TRUE : FALSE;
+    return widgetState(hwnd, &QWidget::isEnabled);
 }
 
 void* WinQueryWindowPtr(HWND hwnd, LONG index) {

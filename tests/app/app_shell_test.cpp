@@ -62,15 +62,28 @@ bool itemDisabled(HWND mainDialog, USHORT item) {
                       MPFROMSHORT(MIA_DISABLED)) != 0;
 }
 
-// Opens the "~Areaverwaltung" pull-down as the user does and closes it again.
-void openAndCloseAreasMenu(HWND mainDialog) {
+// Opens the pull-down `title` of the main window as the user does: the
+// window active, Alt and the mnemonic; the open pull-down, or nullptr.
+QMenu* openPulldown(HWND mainDialog, Qt::Key mnemonic, const QString& title) {
     QWidget* frame = pmWidgetOf(mainDialog);
     frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    pressKey(Qt::Key_A, Qt::AltModifier);
-    QMenu* menu = pulldown(mainDialog, "&Areaverwaltung");
+    if (!QTest::qWaitForWindowActive(frame)) {
+        ADD_FAILURE() << "the main window did not become active";
+        return nullptr;
+    }
+    pressKey(mnemonic, Qt::AltModifier);
+    QMenu* menu = pulldown(mainDialog, title);
+    if (menu == nullptr || !QTest::qWaitFor([menu] { return menu->isVisible(); })) {
+        ADD_FAILURE() << "the pull-down " << title.toStdString() << " did not open";
+        return nullptr;
+    }
+    return menu;
+}
+
+// Opens the "~Areaverwaltung" pull-down as the user does and closes it again.
+void openAndCloseAreasMenu(HWND mainDialog) {
+    QMenu* menu = openPulldown(mainDialog, Qt::Key_A, "&Areaverwaltung");
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
     QTest::keyClick(menu, Qt::Key_Escape);
     QTest::qWait(10);
     if (menu->isVisible()) menu->close();
@@ -119,13 +132,15 @@ TEST_F(AppShellTest, FirstStartShowsBothNoticesThenMainWindowAndWritesDefaults) 
               std::string(resFindString(kStrAreasMissing)) + resFindString(kStrAreasUnavailable));
     EXPECT_EQ(ownerHidden, (std::vector<bool>{true, true}));
     EXPECT_TRUE(stillOpenAfterEsc);
-    EXPECT_EQ(read("VuzEduv.CFG"), read(fs::path(QEL_TEST_DATA) / "config" / "defaults.CFG"));
+    EXPECT_EQ(readFile("VuzEduv.CFG"),
+              readFile(fs::path(QEL_TEST_DATA) / "config" / "defaults.CFG"));
     EXPECT_TRUE(messageBoxes_.empty());
 }
 
 TEST_F(AppShellTest, CountedProblemsFillTheNoticeTexts) {
-    write("VuzEduv.CFG",
-          "; settings\r\n\r\n\r\n\r\n\r\n\r\nBogus 1\r\nUseAreaNames Maybe\r\nAreaNoDiff x\r\n");
+    writeFile(
+        "VuzEduv.CFG",
+        "; settings\r\n\r\n\r\n\r\n\r\n\r\nBogus 1\r\nUseAreaNames Maybe\r\nAreaNoDiff x\r\n");
     std::vector<std::string> notices;
     whenModal([&](HWND first) {
         whenModal([&](HWND second) {
@@ -148,8 +163,8 @@ TEST_F(AppShellTest, CountedProblemsFillTheNoticeTexts) {
 }
 
 TEST_F(AppShellTest, GeneratorItemsFollowTheLinkList) {
-    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
-    write("QelAreas.DAT", "QEL.ONE A One First area\r\nQEL.TWO A Two Second area\r\n");
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\nQEL.TWO A Two Second area\r\n");
     std::vector<bool> disabledBefore, disabledAfter;
     bool markingAlwaysEnabled = true;
     EXPECT_EQ(
@@ -175,14 +190,14 @@ TEST_F(AppShellTest, GeneratorItemsFollowTheLinkList) {
     EXPECT_EQ(disabledBefore, (std::vector<bool>{true, true, true, true, true}));
     EXPECT_TRUE(markingAlwaysEnabled);
     EXPECT_EQ(disabledAfter, (std::vector<bool>{false, false, false, false, false}));
-    const std::string cfg = read("VuzEduv.CFG");
+    const std::string cfg = readFile("VuzEduv.CFG");
     EXPECT_NE(cfg.find("\r\nAreaLink      QEL.TWO\r\n\r\n;****"), std::string::npos);
     EXPECT_EQ(cfg.find("QEL.ONE"), std::string::npos);
 }
 
 TEST_F(AppShellTest, ButtonAndMenuItemOfOneCommandActAlike) {
-    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
-    write("QelAreas.DAT", "QEL.ONE A One First area\r\n");
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\n");
     int byButton = -1, byMenu = -1, idea = -1, ideaPanelByName = -1;
     runWithMain([&](HWND mainDialog) {
         clickControl(mainDialog, kMainHelpButton);
@@ -205,8 +220,8 @@ TEST_F(AppShellTest, ButtonAndMenuItemOfOneCommandActAlike) {
 }
 
 TEST_F(AppShellTest, HelpInDialogsShowsEachDialogsPanel) {
-    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
-    write("QelAreas.DAT", "QEL.ONE A One First area\r\n");
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\n");
     std::vector<int> panels;
     runWithMain([&](HWND mainDialog) {
         for (ULONG button :
@@ -233,17 +248,13 @@ TEST_F(AppShellTest, HelpInDialogsShowsEachDialogsPanel) {
 // list is written and its name kept; F1 on the Maximus 3 and fidoconfig
 // buttons shows the panel of that format.
 TEST_F(AppShellTest, TodaysOutputsFromTheKeyboardWithTheirHelp) {
-    write("VuzEduv.CFG", "AreasPath D:\\Files\r\nAreaLink QEL.ONE\r\n");
-    write("QelAreas.DAT", "QEL.ONE A One First area\r\n");
-    fs::create_directories(root_ / "drives" / "D");
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\nAreaLink QEL.ONE\r\n");
+    writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\n");
+    fs::create_directories(drive('D'));
     std::vector<int> panels;
     const auto fromAreasMenu = [](HWND mainDialog, Qt::Key item) {
-        QWidget* frame = pmWidgetOf(mainDialog);
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-        pressKey(Qt::Key_A, Qt::AltModifier);
-        QMenu* menu = pulldown(mainDialog, "&Areaverwaltung");
-        ASSERT_TRUE(menu && QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QMenu* menu = openPulldown(mainDialog, Qt::Key_A, "&Areaverwaltung");
+        ASSERT_NE(menu, nullptr);
         QTest::keyClick(menu, item);
     };
     const auto helpOn = [&](HWND dialog, ULONG control) {
@@ -277,10 +288,10 @@ TEST_F(AppShellTest, TodaysOutputsFromTheKeyboardWithTheirHelp) {
               }),
               0);
     EXPECT_EQ(panels, (std::vector<int>{kPanelFilebone, kPanelMaximus3, kPanelFidoconfig}));
-    EXPECT_NE(read(root_ / "drives" / "D" / "FILEBONE.NA")
-                  .find("\r\nArea QEL.ONE          0 ! First area\r\n"),
-              std::string::npos);
-    const std::string config = read("VuzEduv.CFG");
+    EXPECT_NE(
+        readFile(drive('D') / "FILEBONE.NA").find("\r\nArea QEL.ONE          0 ! First area\r\n"),
+        std::string::npos);
+    const std::string config = readFile("VuzEduv.CFG");
     EXPECT_NE(config.find("\r\nFileboneList  D:\\FILEBONE.NA\r\n"), std::string::npos);
     EXPECT_EQ(config.find("MaximusVersion"), std::string::npos);  // Esc stored nothing
     EXPECT_TRUE(messageBoxes_.empty());
@@ -289,8 +300,8 @@ TEST_F(AppShellTest, TodaysOutputsFromTheKeyboardWithTheirHelp) {
 // "Dienste", "Mailer" from the keyboard: the outbound typed there is
 // written to VuzEduv.CFG at exit, after the links; F1 shows the dialog's panel.
 TEST_F(AppShellTest, MailerFromTheServicesMenuSetsTheOutbound) {
-    write("VuzEduv.CFG", "AreasPath D:\\Files\r\nAreaLink QEL.ONE\r\n");
-    write("QelAreas.DAT", "QEL.ONE A One First area\r\n");
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\nAreaLink QEL.ONE\r\n");
+    writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\n");
     const std::string outbound = (root_ / "binkd outb").string();
     int panel = 0;
     bool opened = false;
@@ -306,14 +317,10 @@ TEST_F(AppShellTest, MailerFromTheServicesMenuSetsTheOutbound) {
             QTest::keyClicks(field, QString::fromStdString(outbound));
             clickControl(mailer, kMailerOk);
         });
-        QWidget* frame = pmWidgetOf(mainDialog);
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-        pressKey(Qt::Key_D, Qt::AltModifier);
-        QMenu* menu = pulldown(mainDialog, "&Dienste");
-        ASSERT_TRUE(menu && QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QMenu* menu = openPulldown(mainDialog, Qt::Key_D, "&Dienste");
+        ASSERT_NE(menu, nullptr);
         QTest::keyClick(menu, Qt::Key_M);
-        QTest::qWaitFor([&] { return opened; });
+        (void)QTest::qWaitFor([&] { return opened; });
         WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
     });
     EXPECT_TRUE(opened);
@@ -322,14 +329,13 @@ TEST_F(AppShellTest, MailerFromTheServicesMenuSetsTheOutbound) {
     const std::string tail = "AreaLink      QEL.ONE\r\n\r\nOutbound      " + outbound +
                              "\r\n\r\n;********************** End of File "
                              "**********************\r\n";
-    const std::string config = read("VuzEduv.CFG");
-    ASSERT_GE(config.size(), tail.size());
-    EXPECT_EQ(config.substr(config.size() - tail.size()), tail);
+    const std::string config = readFile("VuzEduv.CFG");
+    EXPECT_TRUE(endsWith(config, tail));
 }
 
 TEST_F(AppShellTest, AreaListPanelShowsTheCatalogue) {
-    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
-    write("QelAreas.DAT", "QEL.OS2.UTIL U Util Utilities for OS/2\r\nQEL.INFO A Info News\r\n");
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    writeFile("QelAreas.DAT", "QEL.OS2.UTIL U Util Utilities for OS/2\r\nQEL.INFO A Info News\r\n");
     QString text;
     runWithMain([&](HWND mainDialog) {
         helpShowPanel("arealist");
@@ -343,8 +349,8 @@ TEST_F(AppShellTest, AreaListPanelShowsTheCatalogue) {
 }
 
 TEST_F(AppShellTest, MinimisingHidesFirstButtonAndItsFrame) {
-    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
-    write("QelAreas.DAT", "QEL.ONE A One First area\r\n");
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\n");
     std::vector<bool> visible;
     runWithMain([&](HWND mainDialog) {
         for (ULONG fl : {SWP_MINIMIZE, SWP_RESTORE}) {
@@ -360,8 +366,8 @@ TEST_F(AppShellTest, MinimisingHidesFirstButtonAndItsFrame) {
 }
 
 TEST_F(AppShellTest, MissingHelpLibraryIsReportedAndEndsWithFailure) {
-    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
-    write("QelAreas.DAT", "QEL.ONE A One First area\r\n");
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\n");
     hmSetSearchDirectories({(root_ / "nowhere").string()});
     const std::vector<std::string> places = hmLibrarySearchPaths(kHelpLibraryName);
     EXPECT_NE(runQelInfo(), 0);

@@ -16,7 +16,12 @@
 #include "app/generators/ticker_dialog.h"
 #include "app/mailer/mailer_dialog.h"
 #include "app/notice_dialog.h"
+#include "core/areas/catalogue.h"
+#include "core/areas/links.h"
+#include "core/config/settings.h"
+#include "core/form/form_data.h"
 #include "core/host/host_files.h"
+#include "core/text/str.h"
 #include "pm_test_support.h"
 #include "work_dir_test.h"
 
@@ -73,10 +78,10 @@ class DialogsTest : public WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
-        write("QelAreas.DAT",
-              "QEL.ONE A One First area\r\n"
-              "QEL.TWO B *Two Second area\r\n"
-              "QEL.THREE C Three Third area\r\n");
+        writeFile("QelAreas.DAT",
+                  "QEL.ONE A One First area\r\n"
+                  "QEL.TWO B *Two Second area\r\n"
+                  "QEL.THREE C Three Third area\r\n");
         ASSERT_EQ(areasRead(), 0);
     }
     // Opens dialog `id` modally from a hidden owner; `steps` act inside it.
@@ -125,7 +130,7 @@ TEST_F(DialogsTest, AreaMarkingCancelKeepsLinksAndButtonsSelectAll) {
 
 TEST_F(DialogsTest, AreaMarkingKeepsLongTagsWhole) {
     const std::string tag = "QEL." + std::string(60, 'L');
-    write("QelAreas.DAT", tag + " A Long " + std::string(600, 'd') + "\r\n");
+    writeFile("QelAreas.DAT", tag + " A Long " + std::string(600, 'd') + "\r\n");
     ASSERT_EQ(areasRead(), 0);
     linksAdd(tag);
     std::string line;
@@ -146,7 +151,7 @@ TEST_F(DialogsTest, MaximusCorrectsZeroNumbersOnceThenWrites) {
     linksAdd("QEL.TWO");
     linksAdd("QEL.THREE");
     cfgSetUseAreaNames(1);
-    fs::create_directories(root_ / "drives" / "D" / "Max");
+    fs::create_directories(drive('D') / "Max");
     std::vector<std::string> afterFirstPress;
     bool openAfterFirstPress = false;
     run(kMaximusDialogId, MaximusDlgProc, [&](HWND d) {
@@ -166,14 +171,14 @@ TEST_F(DialogsTest, MaximusCorrectsZeroNumbersOnceThenWrites) {
     EXPECT_EQ(afterFirstPress, (std::vector<std::string>{"100", "1"}));
     EXPECT_EQ(cfgGetUseAreaNames(), 0);
     EXPECT_EQ(cfgGetAreaNoStart(), 100);
-    const std::string ctl = read(root_ / "drives" / "D" / "Max" / "QelAreas.CTL");
+    const std::string ctl = readFile(drive('D') / "Max" / "QelAreas.CTL");
     // The '*' area gets no block and no number; the upload path equals the
     // base but for letter case, so each area uploads into its own directory.
     EXPECT_NE(ctl.find("AREA 100\r\n"), std::string::npos);
     EXPECT_NE(ctl.find("AREA 101\r\n"), std::string::npos);
     EXPECT_EQ(ctl.find("AREA 102"), std::string::npos);
     EXPECT_NE(ctl.find("     Upload       D:\\Files\\QEL\\THREE\r\n"), std::string::npos);
-    EXPECT_TRUE(fs::exists(root_ / "drives" / "D" / "Files" / "QEL" / "ONE" / "FILES.BBS"));
+    EXPECT_TRUE(fs::exists(drive('D') / "Files" / "QEL" / "ONE" / "FILES.BBS"));
     EXPECT_TRUE(messageBoxes_.empty());
 }
 
@@ -200,42 +205,42 @@ TEST_F(DialogsTest, MaximusCancelStoresNothingAndFailureIsReported) {
 // check box decides.
 TEST_F(DialogsTest, MaximusUploadFollowsTheTextsAdeptFollowsItsCheckBox) {
     linksAdd("QEL.ONE");
-    fs::create_directories(root_ / "drives" / "D");
+    fs::create_directories(drive('D'));
     cfgSetAreasPath("D:\\Files");
     cfgSetUploadPath("D:\\Up");
     bool maximusBoxAtOpening = false;
     run(kMaximusDialogId, MaximusDlgProc, [&](HWND d) {
-        typeInto(d, 3054, "D:\\Max.CTL");
-        maximusBoxAtOpening = SHORT1FROMMR(WinSendDlgItemMsg(d, 3056, BM_QUERYCHECK, 0, 0)) != 0;
-        clickControl(d, 3056);  // cleared: changes nothing
-        clickControl(d, 3043);
+        typeInto(d, kMaximusCtlFile, "D:\\Max.CTL");
+        maximusBoxAtOpening =
+            SHORT1FROMMR(WinSendDlgItemMsg(d, kMaximusUseUpload, BM_QUERYCHECK, 0, 0)) != 0;
+        clickControl(d, kMaximusUseUpload);  // cleared: changes nothing
+        clickControl(d, kGeneratorOk);
     });
     EXPECT_TRUE(maximusBoxAtOpening);
-    EXPECT_NE(read(root_ / "drives" / "D" / "Max.CTL").find("     Upload       D:\\Up\r\n"),
+    EXPECT_NE(readFile(drive('D') / "Max.CTL").find("     Upload       D:\\Up\r\n"),
               std::string::npos);
 
     run(kAdeptDialogId, AdeptDlgProc, [](HWND d) {
-        typeInto(d, 3603, "D:\\Adept.One");
-        clickControl(d, 3606);  // cleared although the directories differ
-        clickControl(d, 3043);
+        typeInto(d, kAdeptAreaFile, "D:\\Adept.One");
+        clickControl(d, kAdeptUseUpload);  // cleared although the directories differ
+        clickControl(d, kGeneratorOk);
     });
-    EXPECT_NE(read(root_ / "drives" / "D" / "Adept.One").find("  ULPATH D:\\Files\\QEL\\ONE\r\n"),
+    EXPECT_NE(readFile(drive('D') / "Adept.One").find("  ULPATH D:\\Files\\QEL\\ONE\r\n"),
               std::string::npos);
 
     run(kAdeptDialogId, AdeptDlgProc, [](HWND d) {
-        typeInto(d, 3603, "D:\\Adept.Two");
+        typeInto(d, kAdeptAreaFile, "D:\\Adept.Two");
         // Ticked at opening; stays so while the directories become equal.
-        typeInto(d, 3607, "d:\\files");
-        clickControl(d, 3043);
+        typeInto(d, kAdeptUploadPath, "d:\\files");
+        clickControl(d, kGeneratorOk);
     });
-    EXPECT_NE(read(root_ / "drives" / "D" / "Adept.Two").find("  ULPATH d:\\files\r\n"),
-              std::string::npos);
+    EXPECT_NE(readFile(drive('D') / "Adept.Two").find("  ULPATH d:\\files\r\n"), std::string::npos);
     EXPECT_TRUE(messageBoxes_.empty());
 }
 
 TEST_F(DialogsTest, TickerFormatButtonsEnableParametersAndChooseTheWriter) {
     linksAdd("QEL.TWO");
-    fs::create_directories(root_ / "drives" / "D" / "Tick");
+    fs::create_directories(drive('D') / "Tick");
     std::vector<bool> paramsEnabled;
     run(kTickerDialogId, TickerDlgProc, [&](HWND d) {
         const auto enabled = [&] {
@@ -255,7 +260,7 @@ TEST_F(DialogsTest, TickerFormatButtonsEnableParametersAndChooseTheWriter) {
         clickControl(d, kGeneratorOk);
     });
     EXPECT_EQ(paramsEnabled, (std::vector<bool>{false, true, false, true}));
-    EXPECT_EQ(read(root_ / "drives" / "D" / "Tick" / "Qel.INC"),
+    EXPECT_EQ(readFile(drive('D') / "Tick" / "Qel.INC"),
               "; File created by VUZEduv\r\n"
               "Group QEL\r\n"
               "Area  QEL.TWO       D:\\Files\\QEL\\TWO\\ -$B -p Second area\r\n"
@@ -271,7 +276,7 @@ TEST_F(DialogsTest, MaximusGrammarChosenByKeyboard) {
     linksAdd("QEL.ONE");
     linksAdd("QEL.TWO");
     linksAdd("QEL.THREE");
-    fs::create_directories(root_ / "drives" / "D");
+    fs::create_directories(drive('D'));
     cfgSetMaximusCtl("D:\\QelAreas.CTL");
     cfgSetAreasPath("D:\\Files");
     cfgSetUploadPath("D:\\Files");
@@ -288,7 +293,7 @@ TEST_F(DialogsTest, MaximusGrammarChosenByKeyboard) {
         "    ACS       Disgrace\n"
         "    Override  FILE File_Download Normal\n"
         "    Override  FILE File_Upload AsstSysOp\n";
-    EXPECT_EQ(read(root_ / "drives" / "D" / "QelAreas.CTL"),
+    EXPECT_EQ(readFile(drive('D') / "QelAreas.CTL"),
               maximusHeader("%  QELAREAS.CTL                          QEL Area Definitionen "
                             "f\x81r Maximus 3  %",
                             "\n") +
@@ -313,7 +318,7 @@ TEST_F(DialogsTest, MaximusGrammarChosenByKeyboard) {
     EXPECT_TRUE(threeAtOpening);
     EXPECT_EQ(focusAfterTab, kMaximusGrammar3);
     EXPECT_EQ(cfgGetMaximusVersion(), 2);
-    const std::string ctl = read(root_ / "drives" / "D" / "QelAreas.CTL");
+    const std::string ctl = readFile(drive('D') / "QelAreas.CTL");
     EXPECT_EQ(ctl.substr(0, 81 * 7),
               maximusHeader("%  QELAREAS.CTL                     QEL Area Definitionen f\x81r "
                             "Maximus/2 CBCS  %",
@@ -327,7 +332,7 @@ TEST_F(DialogsTest, MaximusGrammarChosenByKeyboard) {
 TEST_F(DialogsTest, TickerFidoconfigChosenByKeyboard) {
     linksAdd("QEL.TWO");
     linksAdd("QEL.ONE");
-    fs::create_directories(root_ / "drives" / "D" / "Tick");
+    fs::create_directories(drive('D') / "Tick");
     bool paramsEnabled = false;
     run(kTickerDialogId, TickerDlgProc, [&](HWND d) {
         typeInto(d, kTickerCfgFile, "D:\\Tick\\qelareas");
@@ -340,13 +345,13 @@ TEST_F(DialogsTest, TickerFidoconfigChosenByKeyboard) {
         pressKey(Qt::Key_Return);
     });
     EXPECT_TRUE(paramsEnabled);
-    EXPECT_EQ(read(root_ / "drives" / "D" / "Tick" / "qelareas"),
+    EXPECT_EQ(readFile(drive('D') / "Tick" / "qelareas"),
               "# File created by QEL Info\n"
               "FileArea QEL.ONE       D:\\Files\\QEL\\ONE -d \"First area\" -sendorig "
               "2:2448/1 2:2448/2\n"
               "FileArea QEL.TWO       D:\\Files\\QEL\\TWO -d \"Second area\" -sendorig "
               "2:2448/1 2:2448/2\n");
-    EXPECT_TRUE(fs::exists(root_ / "drives" / "D" / "Files" / "QEL" / "TWO" / "FILES.BBS"));
+    EXPECT_TRUE(fs::exists(drive('D') / "Files" / "QEL" / "TWO" / "FILES.BBS"));
 
     bool junkTickAtOpening = false;
     run(kTickerDialogId, TickerDlgProc, [&](HWND d) {
@@ -365,13 +370,13 @@ TEST_F(DialogsTest, FileboneListNamesTheAreaItCannotHold) {
     linksAdd("QEL.ONE");
     linksAdd("QEL.TWO");
     linksAdd("QEL.THREE");
-    fs::create_directories(root_ / "drives" / "D" / "Lists");
+    fs::create_directories(drive('D') / "Lists");
     run(kFileboneDialogId, FileboneDlgProc, [](HWND d) {
         typeInto(d, kFileboneList, "D:\\Lists\\FILEBONE.NA");
         pressKey(Qt::Key_Return);
     });
     EXPECT_STREQ(cfgGetFileboneList(), "D:\\Lists\\FILEBONE.NA");
-    EXPECT_EQ(read(root_ / "drives" / "D" / "Lists" / "FILEBONE.NA"),
+    EXPECT_EQ(readFile(drive('D') / "Lists" / "FILEBONE.NA"),
               "; Orvantis (QEL Net) file echoes, listed by QEL Info 1.0 on Thu Mar  5 07:08:09 "
               "2026\r\n"
               "Area QEL.ONE          0 ! First area\r\n"
@@ -390,10 +395,10 @@ TEST_F(DialogsTest, DummyTicsWritesOnePairPerLinkedArea) {
                   QLineEdit::Password);
         clickControl(d, kGeneratorOk);
     });
-    const fs::path dir = root_ / "drives" / "E" / "Dummy";
-    EXPECT_EQ(read(dir / "DUMMY.2"),
+    const fs::path dir = drive('E') / "Dummy";
+    EXPECT_EQ(readFile(dir / "DUMMY.2"),
               "Dummy file created by QEL Info for file area import.\r\n(QEL.THREE)\r\n");
-    EXPECT_EQ(read(dir / "00000002.TIC"),
+    EXPECT_EQ(readFile(dir / "00000002.TIC"),
               "File DUMMY.2\r\nDesc DUMMY.2\r\nArea QEL.THREE\r\nAreaDesc Third area\r\n"
               "Origin 2:2448/1\r\nFrom 2:2448/1\r\nSeenby 2:2448/1\r\nPw secret\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
@@ -446,7 +451,7 @@ TEST_F(DialogsTest, DummyTicsRefuseAnOriginThatIsNoAddress) {
         EXPECT_STREQ(cfgGetTicPassword(), "");
         EXPECT_EQ(cfgGetTicComplete(), 0);
         EXPECT_STREQ(cfgGetTicTo(), "");
-        EXPECT_FALSE(fs::exists(root_ / "drives"));
+        EXPECT_FALSE(fs::exists(drives_));
     }
 }
 
@@ -474,7 +479,7 @@ TEST_F(DialogsTest, DummyTicsCompleteByKeyboard) {
     EXPECT_EQ(cfgGetTicComplete(), 1);
     EXPECT_STREQ(cfgGetTicTo(), "2:2448/99.1");
     EXPECT_TRUE(messageBoxes_.empty());
-    EXPECT_EQ(read(root_ / "drives" / "E" / "Dummy" / "00000002.TIC"),
+    EXPECT_EQ(readFile(drive('E') / "Dummy" / "00000002.TIC"),
               "Area QEL.THREE\r\nAreaDesc Third area\r\nFile DUMMY.2\r\nCrc DDA754A4\r\n"
               "Desc DUMMY.2\r\nSize 67\r\nOrigin 2:2448/1\r\nFrom 2:2448/1\r\n"
               "To 2:2448/99.1\r\nCreated by QEL Info " QEL_VERSION
@@ -497,8 +502,7 @@ TEST_F(DialogsTest, DummyTicsCompleteByKeyboard) {
     EXPECT_TRUE(unticked);
     EXPECT_EQ(cfgGetTicComplete(), 0);
     EXPECT_STREQ(cfgGetTicTo(), "2:2448/99.1");  // kept for the next time
-    EXPECT_EQ(read(root_ / "drives" / "E" / "Dummy" / "00000002.TIC").substr(0, 14),
-              "File DUMMY.2\r\n");
+    EXPECT_EQ(readFile(drive('E') / "Dummy" / "00000002.TIC").substr(0, 14), "File DUMMY.2\r\n");
 }
 
 // Fills every field the form requires, page by page.
@@ -561,7 +565,7 @@ TEST_F(DialogsTest, CompleteFormIsWrittenOnCloseRequestAndNamedInTheNotice) {
     });
     EXPECT_EQ(std::string(formData.PostCode), "12345");  // cut to the field's width
     EXPECT_NE(noticeText.find("'24480012.QEL'"), std::string::npos) << noticeText;
-    const std::string file = read("24480012.QEL");
+    const std::string file = readFile("24480012.QEL");
     EXPECT_NE(file.find("\r\nStadt.........: 12345 Kiel\r\n"), std::string::npos);
     EXPECT_NE(file.find("\r\nUplink........: 2:2448/1\r\n\r\n\r\n****"), std::string::npos);
     EXPECT_FALSE(mailerBoxShown);
@@ -608,7 +612,7 @@ TEST_F(DialogsTest, FormWithMailerQueuesItselfForTheAdministrator) {
         if (c.clear) {
             EXPECT_FALSE(fs::exists(root_ / "outb" / "09900064.clo"));
         } else {
-            EXPECT_EQ(read(root_ / "outb" / "09900064.clo"),
+            EXPECT_EQ(readFile(root_ / "outb" / "09900064.clo"),
                       fs::canonical(root_ / "24480012.QEL").string() + "\n");
         }
         EXPECT_FALSE(fs::exists(root_ / "outb" / "09900064.bsy"));

@@ -67,8 +67,8 @@ class EndSignalsTest : public WorkDirTest {
 };
 
 TEST_F(EndSignalsTest, SigtermInAModalDialogEndsLikeEndeAndKeepsTheChangedSettings) {
-    write("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
-    write("QelAreas.DAT", kCatalogue);
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
+    writeFile("QelAreas.DAT", kCatalogue);
     void (*const before)(int) = currentHandler(SIGTERM);
     bool productInfoOpen = false, helpWasRunning = false;
     int modalAfterSignal = 0;
@@ -97,7 +97,7 @@ TEST_F(EndSignalsTest, SigtermInAModalDialogEndsLikeEndeAndKeepsTheChangedSettin
     EXPECT_TRUE(helpWasRunning);
     EXPECT_EQ(helpInstance, nullptr);  // ended on the way out
     EXPECT_EQ(modalAfterSignal, 0);
-    const std::string cfg = read("VuzEduv.CFG");
+    const std::string cfg = readFile("VuzEduv.CFG");
     EXPECT_NE(cfg.find("\r\nAreasPath     D:\\Files\r\n"), std::string::npos);
     EXPECT_NE(cfg.find("\r\nAreaLink      QEL.TWO\r\n\r\n;****"), std::string::npos);
     EXPECT_TRUE(otherEntries().empty());
@@ -117,7 +117,8 @@ TEST_F(EndSignalsTest, SignalDuringAStartupNoticeStillWritesTheSettings) {
         });
         EXPECT_EQ(runQelInfo(), 0);
         EXPECT_EQ(shownAfter, 0);
-        EXPECT_EQ(read("VuzEduv.CFG"), read(fs::path(QEL_TEST_DATA) / "config" / "defaults.CFG"));
+        EXPECT_EQ(readFile("VuzEduv.CFG"),
+                  readFile(fs::path(QEL_TEST_DATA) / "config" / "defaults.CFG"));
     }
 }
 
@@ -175,8 +176,8 @@ class ProgramProcess {
 constexpr char kOldSettings[] = "AreasPath D:\\Files\r\nBogus 1\r\nAreaLink QEL.ONE\r\n";
 
 TEST_F(EndSignalsTest, ProgramEndsInOrderOnSigterm) {
-    write("VuzEduv.CFG", kOldSettings);
-    write("QelAreas.DAT", kCatalogue);
+    writeFile("VuzEduv.CFG", kOldSettings);
+    writeFile("QelAreas.DAT", kCatalogue);
     ProgramProcess program(root_);
     ASSERT_TRUE(program.waitUntilRunning());
     const auto start = std::chrono::steady_clock::now();
@@ -189,7 +190,7 @@ TEST_F(EndSignalsTest, ProgramEndsInOrderOnSigterm) {
                     std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string cfg = read("VuzEduv.CFG");
+    const std::string cfg = readFile("VuzEduv.CFG");
     EXPECT_EQ(cfg.rfind(";*********", 0), 0u);
     EXPECT_NE(cfg.find("\r\nAreaLink      QEL.ONE\r\n"), std::string::npos);
     EXPECT_TRUE(otherEntries().empty());
@@ -198,8 +199,8 @@ TEST_F(EndSignalsTest, ProgramEndsInOrderOnSigterm) {
 // Two signals delivered together (the process stopped in between): the
 // second ends it at once, by the signal; VuzEduv.CFG is the old file.
 TEST_F(EndSignalsTest, ProgramEndsAtOnceOnASecondSignal) {
-    write("VuzEduv.CFG", kOldSettings);
-    write("QelAreas.DAT", kCatalogue);
+    writeFile("VuzEduv.CFG", kOldSettings);
+    writeFile("QelAreas.DAT", kCatalogue);
     ProgramProcess program(root_);
     ASSERT_TRUE(program.waitUntilRunning());
     program.signal(SIGSTOP);
@@ -210,7 +211,7 @@ TEST_F(EndSignalsTest, ProgramEndsAtOnceOnASecondSignal) {
     ASSERT_NE(status, -1) << "still running";
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_TRUE(WTERMSIG(status) == SIGTERM || WTERMSIG(status) == SIGINT);
-    EXPECT_EQ(read("VuzEduv.CFG"), kOldSettings);
+    EXPECT_EQ(readFile("VuzEduv.CFG"), kOldSettings);
     EXPECT_TRUE(otherEntries().empty());
 }
 

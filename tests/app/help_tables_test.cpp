@@ -4,52 +4,61 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/resources/ids.h"
+#include "core/ipf/ipf_library.h"
 #include "pm/help_manager.h"
 #include "pm/pm_resources.h"
 
 namespace {
 
-TEST(HelpTables, Table5000NamesDialogsInOrder) {
-    std::vector<std::array<int, 3>> entries;
+// Table 5000 names every dialog that asks for help, in the order the help
+// manager searches it. Each entry's subtable maps control 1 to the dialog's
+// own panel, numbered one above the subtable; the main dialog's also maps
+// its own id and first pull-down there, and the Maximus and ticker dialogs
+// send the button of their output for today's systems to that output's
+// panel. The shipped help library has every panel named.
+TEST(HelpTables, EveryEntryEndsAtItsDialogsOwnPanel) {
+    std::ifstream in(QEL_SOURCE_DIR "/help/VUZEDUV.IPF", std::ios::binary);
+    const std::string source{std::istreambuf_iterator<char>(in), {}};
+    const IpfLibrary library = ipfParse(source);
+    using Items = std::vector<std::array<int, 2>>;
+    const auto othersOf = [](USHORT dialog, int panel) {
+        switch (dialog) {
+            case kMainDialogId:
+                return Items{{kMainDialogId, panel}, {kMenuInfo, panel}};
+            case kMaximusDialogId:
+                return Items{{kMaximusGrammar3, kPanelMaximus3}};
+            case kTickerDialogId:
+                return Items{{kTickerFidoconfig, kPanelFidoconfig}};
+            default:
+                return Items{};
+        }
+    };
+    std::vector<int> dialogs;
     for (const HelpTableEntry& e : pmFindHelpTable(0, kHelpTable)) {
-        entries.push_back({e.windowId, e.subtableId, e.extendedPanel});
+        SCOPED_TRACE(e.windowId);
+        dialogs.push_back(e.windowId);
+        EXPECT_NE(pmFindDialog(0, e.windowId), nullptr);
+        EXPECT_EQ(e.extendedPanel, e.subtableId + 1);
+        Items items;
+        for (const HelpSubtableItem& i : pmFindHelpSubtable(0, e.subtableId)) {
+            items.push_back({i.controlId, i.panel});
+            EXPECT_GE(ipfFindPanelByRes(library, i.panel), 0) << i.panel;
+        }
+        Items expected{{DID_OK, e.extendedPanel}};
+        for (const auto& item : othersOf(e.windowId, e.extendedPanel)) expected.push_back(item);
+        EXPECT_EQ(items, expected);
     }
-    EXPECT_EQ(entries, (std::vector<std::array<int, 3>>{
-                           {kMainDialogId, kHelpSubtableMain, kPanelMain},
-                           {kAreaMarkDialogId, kHelpSubtableAreaMark, kPanelAreaMark},
-                           {kNoticeDialogId, kHelpSubtableNotice, kPanelNotice},
-                           {kProductInfoDialogId, kHelpSubtableProductInfo, kPanelProductInfo},
-                           {kMaximusDialogId, kHelpSubtableMaximus, kPanelMaximus},
-                           {kAdeptDialogId, kHelpSubtableAdept, kPanelAdept},
-                           {kTickerDialogId, kHelpSubtableTicker, kPanelTicker},
-                           {kDummyTicsDialogId, kHelpSubtableDummyTics, kPanelDummyTics},
-                           {kFileboneDialogId, kHelpSubtableFilebone, kPanelFilebone},
-                           {kMailerDialogId, kHelpSubtableMailer, kPanelMailer}}));
+    EXPECT_EQ(dialogs, (std::vector<int>{kMainDialogId, kAreaMarkDialogId, kNoticeDialogId,
+                                         kProductInfoDialogId, kMaximusDialogId, kAdeptDialogId,
+                                         kTickerDialogId, kDummyTicsDialogId, kFileboneDialogId,
+                                         kMailerDialogId}));
     EXPECT_TRUE(pmFindHelpTable(0, kHelpSubtableMain).empty());
-}
-
-TEST(HelpTables, SubtablesNameOnlyTheirDialogsPanel) {
-    std::vector<std::array<int, 2>> main;
-    for (const HelpSubtableItem& i : pmFindHelpSubtable(0, kHelpSubtableMain))
-        main.push_back({i.controlId, i.panel});
-    EXPECT_EQ(main,
-              (std::vector<std::array<int, 2>>{
-                  {DID_OK, kPanelMain}, {kMainDialogId, kPanelMain}, {kMenuInfo, kPanelMain}}));
-    // Each subtable's number is its panel's, less one; the Maximus and
-    // ticker dialogs add the panel of their output for today's systems.
-    for (int id : {kHelpSubtableAreaMark, kHelpSubtableNotice, kHelpSubtableProductInfo,
-                   kHelpSubtableMaximus, kHelpSubtableTicker, kHelpSubtableDummyTics,
-                   kHelpSubtableAdept, kHelpSubtableMailer, kHelpSubtableFilebone}) {
-        SCOPED_TRACE(id);
-        const bool withOutput = id == kHelpSubtableMaximus || id == kHelpSubtableTicker;
-        ASSERT_EQ(pmFindHelpSubtable(0, id).size(), withOutput ? 2u : 1u);
-        EXPECT_EQ(pmFindHelpSubtable(0, id)[0].controlId, DID_OK);
-        EXPECT_EQ(pmFindHelpSubtable(0, id)[0].panel, id + 1);
-    }
-    EXPECT_EQ(pmFindHelpSubtable(0, kHelpSubtableMaximus)[1].panel, kPanelMaximus3);
-    EXPECT_EQ(pmFindHelpSubtable(0, kHelpSubtableTicker)[1].panel, kPanelFidoconfig);
     // The form asks for its panel itself.
     EXPECT_TRUE(pmFindHelpSubtable(0, kPanelForm - 1).empty());
 }

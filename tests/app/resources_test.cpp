@@ -208,30 +208,26 @@ TEST(DialogTemplates, StylesTheDialogsRelyOn) {
         }
         return ULONG{0};
     };
-    // Default buttons: every dialog's OK except the dummy TIC dialog's.
-    for (auto [d, ok] : {std::pair{kNoticeDialogId, kNoticeOk},
-                         {kAreaMarkDialogId, kAreaMarkOk},
-                         {kMaximusDialogId, kGeneratorOk},
-                         {kAdeptDialogId, kGeneratorOk},
-                         {kTickerDialogId, kGeneratorOk},
-                         {kFileboneDialogId, kGeneratorOk},
-                         {kMailerDialogId, kMailerOk}}) {
-        SCOPED_TRACE(d);
-        EXPECT_TRUE(style(d, ok) & BS_DEFAULT);
-    }
-    EXPECT_FALSE(style(kDummyTicsDialogId, kGeneratorOk) & BS_DEFAULT);
-    EXPECT_TRUE(style(kFormDialogId, kFormOk) & BS_DEFAULT);
-    for (auto [d, id] : {std::pair{kNoticeDialogId, kNoticeHelp},
-                         {kAreaMarkDialogId, kAreaMarkHelp},
-                         {kMaximusDialogId, kGeneratorHelp},
-                         {kAdeptDialogId, kGeneratorHelp},
-                         {kTickerDialogId, kGeneratorHelp},
-                         {kDummyTicsDialogId, kGeneratorHelp},
-                         {kFileboneDialogId, kGeneratorHelp},
-                         {kFormDialogId, kFormHelp},
-                         {kMailerDialogId, kMailerHelp}}) {
-        SCOPED_TRACE(d);
-        EXPECT_TRUE(style(d, id) & BS_HELP);
+    // Every dialog's OK is its default button, but the dummy TIC dialog's;
+    // every help button asks for help by its style.
+    struct Buttons {
+        USHORT dialog, ok, help;
+        bool okIsDefault;
+    } const buttons[] = {
+        {kNoticeDialogId, kNoticeOk, kNoticeHelp, true},
+        {kAreaMarkDialogId, kAreaMarkOk, kAreaMarkHelp, true},
+        {kMaximusDialogId, kGeneratorOk, kGeneratorHelp, true},
+        {kAdeptDialogId, kGeneratorOk, kGeneratorHelp, true},
+        {kTickerDialogId, kGeneratorOk, kGeneratorHelp, true},
+        {kDummyTicsDialogId, kGeneratorOk, kGeneratorHelp, false},
+        {kFileboneDialogId, kGeneratorOk, kGeneratorHelp, true},
+        {kFormDialogId, kFormOk, kFormHelp, true},
+        {kMailerDialogId, kMailerOk, kMailerHelp, true},
+    };
+    for (const Buttons& b : buttons) {
+        SCOPED_TRACE(b.dialog);
+        EXPECT_EQ((style(b.dialog, b.ok) & BS_DEFAULT) != 0, b.okIsDefault);
+        EXPECT_TRUE(style(b.dialog, b.help) & BS_HELP);
     }
     // The main dialog's help is a command.
     EXPECT_FALSE(style(kMainDialogId, kMainHelpButton) & BS_HELP);

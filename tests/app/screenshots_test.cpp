@@ -38,8 +38,8 @@ QString shotDirectory() {
 class Screenshots : public WorkDirTest {};
 
 TEST_F(Screenshots, MainWindowAndHelpWindow) {
-    write("QelAreas.DAT", read(fs::path(QEL_SOURCE_DIR) / "examples" / "QelAreas.DAT"));
-    write("VuzEduv.CFG", "AreasPath D:\\Files\r\nAreaLink QEL.INFO\r\n");
+    writeFile("QelAreas.DAT", readFile(fs::path(QEL_SOURCE_DIR) / "examples" / "QelAreas.DAT"));
+    writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\nAreaLink QEL.INFO\r\n");
     const QString dir = shotDirectory();
     QString helpText;
     whenModal([&](HWND mainDialog) {

@@ -67,8 +67,8 @@ const std::string kUsageStart = "Aufruf: qelinfo [Befehl]\n";
 class BatchTest : public TempWorld {
   public:
     void writeInputs(const std::string& config, const std::string& areas) {
-        writeBytes(cwd_ / "VuzEduv.CFG", config);
-        writeBytes(cwd_ / "QelAreas.DAT", areas);
+        writeBytes(root_ / "VuzEduv.CFG", config);
+        writeBytes(root_ / "QelAreas.DAT", areas);
     }
 };
 
@@ -87,10 +87,7 @@ TEST_F(BatchTest, GenerateWritesTheWritersBytes) {
          "UseAreaNames  No\r\nAreaNoStart 10\r\nAreaNoDiff 5\r\nAreasPath D:\\Files\\\r\n"
          "UploadPath d:\\files\\\r\n",
          "maximus/numbers_existing_banner",
-         "D:\\QelAreas.CTL: 4 Areas geschrieben, 3 neue FILES.BBS\n",
-         [](BatchTest& t) {
-             writeBytes(t.drive('D') / "Files/NET/OS2/UTIL/files.bbs", "Own banner\r\n");
-         }},
+         "D:\\QelAreas.CTL: 4 Areas geschrieben, 3 neue FILES.BBS\n", putOwnBanner},
         {"adept", "AreaNoStart 200\r\nAreaNoDiff 10\r\n", "adept/upload",
          "D:\\File_Areas: 4 Areas geschrieben, 4 neue FILES.BBS\n", nullptr},
         {"junktick", "", "junktick/full",
@@ -115,7 +112,7 @@ TEST_F(BatchTest, GenerateWritesTheWritersBytes) {
         EXPECT_EQ(run.err, "");
         expectTreeMatchesGolden(drives_, c.golden);
         // The configuration is read, never written.
-        EXPECT_EQ(readBytes(cwd_ / "VuzEduv.CFG"), configFile(c.extra));
+        EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), configFile(c.extra));
     }
 }
 
@@ -150,7 +147,7 @@ TEST_F(BatchTest, GenerateTodaysOutputs) {
         EXPECT_EQ(run.code, *c.error ? BatchNotWritten : BatchOk);
         EXPECT_EQ(run.out, c.message);
         EXPECT_EQ(run.err, c.error);
-        EXPECT_EQ(readBytes(cwd_ / "VuzEduv.CFG"), config);
+        EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), config);
 
         // The batch run left its settings and catalogue in memory: the
         // writer itself gives the same bytes.
@@ -174,7 +171,7 @@ TEST_F(BatchTest, ZeroStartAndSpacingCountAsHundredAndOne) {
          {"\r\nAREA 100\r\n", "\r\nAREA 101\r\n", "\r\nAREA 102\r\n", "\r\nAREA 103\r\n"})
         EXPECT_NE(file.find(line), std::string::npos) << line;
     EXPECT_EQ(file.find("\r\nAREA 104\r\n"), std::string::npos);
-    EXPECT_EQ(readBytes(cwd_ / "VuzEduv.CFG"), config);
+    EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), config);
 }
 
 TEST_F(BatchTest, CommandLineErrorsGiveUsageAndExitTwo) {
@@ -202,7 +199,7 @@ TEST_F(BatchTest, CommandLineErrorsGiveUsageAndExitTwo) {
         EXPECT_NE(run.err.find(kUsageStart), std::string::npos);
     }
     // Nothing was read or written.
-    EXPECT_TRUE(readTree(cwd_).empty());
+    EXPECT_TRUE(readTree(root_).empty());
     EXPECT_TRUE(readTree(drives_).empty());
 }
 
@@ -235,10 +232,10 @@ TEST_F(BatchTest, GenerateStopsWhenAnInputCannotServe) {
     };
     const Case cases[] = {
         {"no configuration",
-         [](BatchTest& t) { writeBytes(t.cwd_ / "QelAreas.DAT", mixedCatalogueFile()); },
+         [](BatchTest& t) { writeBytes(t.root_ / "QelAreas.DAT", mixedCatalogueFile()); },
          "qelinfo: 'VuzEduv.CFG' kann nicht ge\xC3\xB6"
          "ffnet werden.\n"},
-        {"no catalogue", [](BatchTest& t) { writeBytes(t.cwd_ / "VuzEduv.CFG", configFile()); },
+        {"no catalogue", [](BatchTest& t) { writeBytes(t.root_ / "VuzEduv.CFG", configFile()); },
          "qelinfo: 'QelAreas.DAT' kann nicht ge\xC3\xB6"
          "ffnet werden.\n"},
         {"empty catalogue", [](BatchTest& t) { t.writeInputs(configFile(), ""); },
@@ -294,7 +291,7 @@ TEST_F(BatchTest, DummyTicsRefuseAnUnusableAddress) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.message);
         EXPECT_TRUE(readTree(drives_).empty());
-        EXPECT_EQ(readBytes(cwd_ / "VuzEduv.CFG"), configFile(c.extra));
+        EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), configFile(c.extra));
     }
 }
 
@@ -371,14 +368,14 @@ TEST_F(BatchTest, CheckPrintsTheStartupNotices) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.trace);
         freshWorld();
-        if (c.config) writeBytes(cwd_ / "VuzEduv.CFG", c.config);
-        if (c.areas) writeBytes(cwd_ / "QelAreas.DAT", c.areas);
+        if (c.config) writeBytes(root_ / "VuzEduv.CFG", c.config);
+        if (c.areas) writeBytes(root_ / "QelAreas.DAT", c.areas);
         const BatchRun run = runArgs({"check"});
         EXPECT_EQ(run.code, c.code);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, "");
         if (c.config) {
-            EXPECT_EQ(readBytes(cwd_ / "VuzEduv.CFG"), c.config);
+            EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), c.config);
         }
     }
 }
@@ -387,22 +384,22 @@ class SendFormTest : public BatchTest {
   public:
     void SetUp() override {
         BatchTest::SetUp();
-        fs::create_directories(cwd_ / "outb");
-        writeBytes(cwd_ / "24480012.QEL", "Antrag\r\n");
+        fs::create_directories(root_ / "outb");
+        writeBytes(root_ / "24480012.QEL", "Antrag\r\n");
         bsoSetPause([this](std::chrono::milliseconds) { ++pauses_; });
     }
     void TearDown() override {
         bsoSetPause({});
         BatchTest::TearDown();
     }
-    std::string flowFile() const { return (cwd_ / "outb" / "09900064.clo").string(); }
+    std::string flowFile() const { return (root_ / "outb" / "09900064.clo").string(); }
     int pauses_ = 0;
 };
 
 TEST_F(SendFormTest, QueuesTheFormOnceAndSaysWhere) {
-    const std::string config = "Outbound " + (cwd_ / "outb").string() + "\r\n";
-    writeBytes(cwd_ / "VuzEduv.CFG", config);
-    const std::string line = fs::canonical(cwd_ / "24480012.QEL").string() + "\n";
+    const std::string config = "Outbound " + (root_ / "outb").string() + "\r\n";
+    writeBytes(root_ / "VuzEduv.CFG", config);
+    const std::string line = fs::canonical(root_ / "24480012.QEL").string() + "\n";
 
     BatchRun run = runArgs({"send-form", "24480012.QEL"});
     EXPECT_EQ(run.code, BatchOk) << run.err;
@@ -420,7 +417,7 @@ TEST_F(SendFormTest, QueuesTheFormOnceAndSaysWhere) {
                   flowFile() + "\n");
     EXPECT_EQ(readBytes(flowFile()), line);
     // The configuration is read, never written.
-    EXPECT_EQ(readBytes(cwd_ / "VuzEduv.CFG"), config);
+    EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), config);
 }
 
 TEST_F(SendFormTest, ExitCodesOfWhatStopsIt) {
@@ -431,7 +428,7 @@ TEST_F(SendFormTest, ExitCodesOfWhatStopsIt) {
         int code;
         std::string err;
     };
-    const std::string outb = (cwd_ / "outb").string();
+    const std::string outb = (root_ / "outb").string();
     const Case cases[] = {
         {"no configuration", "", "24480012.QEL", BatchInputMissing,
          "qelinfo: Outbound ist nicht eingestellt (Outbound in VuzEduv.CFG).\n"},
@@ -453,11 +450,11 @@ TEST_F(SendFormTest, ExitCodesOfWhatStopsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.trace);
-        fs::remove(cwd_ / "VuzEduv.CFG");
-        if (!c.config.empty()) writeBytes(cwd_ / "VuzEduv.CFG", c.config);
-        fs::remove(cwd_ / "outb" / "09900064.bsy");
+        fs::remove(root_ / "VuzEduv.CFG");
+        if (!c.config.empty()) writeBytes(root_ / "VuzEduv.CFG", c.config);
+        fs::remove(root_ / "outb" / "09900064.bsy");
         if (c.code == BatchNotWritten && c.config.find(outb) != std::string::npos)
-            writeBytes(cwd_ / "outb" / "09900064.bsy", "1\n");
+            writeBytes(root_ / "outb" / "09900064.bsy", "1\n");
         const BatchRun run = runArgs({"send-form", c.file});
         EXPECT_EQ(run.code, c.code);
         EXPECT_EQ(run.out, "");

@@ -18,10 +18,10 @@ class BsoTest : public TempWorld {
   public:
     void SetUp() override {
         TempWorld::SetUp();
-        outbound_ = cwd_ / "outb";
+        outbound_ = root_ / "outb";
         fs::create_directories(outbound_);
-        writeBytes(cwd_ / "24480012.QEL", "Antrag\r\n");
-        form_ = fs::canonical(cwd_ / "24480012.QEL").string();
+        writeBytes(root_ / "24480012.QEL", "Antrag\r\n");
+        form_ = fs::canonical(root_ / "24480012.QEL").string();
         pauses_ = 0;
         bsoSetPause([this](std::chrono::milliseconds pause) {
             EXPECT_EQ(pause, kBsoBusyPause);

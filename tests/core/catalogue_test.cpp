@@ -41,20 +41,17 @@ TEST_F(CatalogueTest, ReadsFieldsAndSkipsFiller) {
 }
 
 TEST_F(CatalogueTest, LinesWithMissingFieldsGiveNoEntry) {
-    writeFile("QelAreas.DAT",
-              "ONE A B First\r\n"
-              "ONLYTAG\r\n"
-              "THREE A B   \r\n"
-              "\x01"
-              "CTRL A B Control byte first\r\n"
-              "TWO A B Second\r\n");
-    EXPECT_EQ(areasRead(), LoadProblems);
-    EXPECT_EQ(scanErrorCount(), 3);
-    EXPECT_EQ(scanFirstErrorLine(), 2);
-    EXPECT_EQ(log(),
-              "WRN: Missing token {line 2}\r\n"
-              "WRN: Missing token {line 3}\r\n"
-              "WRN: Missing token {line 4}\r\n");
+    expectCatalogueProblems(
+        "ONE A B First\r\n"
+        "ONLYTAG\r\n"
+        "THREE A B   \r\n"
+        "\x01"
+        "CTRL A B Control byte first\r\n"
+        "TWO A B Second\r\n",
+        3, 2,
+        "WRN: Missing token {line 2}\r\n"
+        "WRN: Missing token {line 3}\r\n"
+        "WRN: Missing token {line 4}\r\n");
     ASSERT_EQ(areasCount(), 2);  // no gap: TWO takes the slot the bad lines freed
     EXPECT_EQ(*areasTag(1), "TWO");
     EXPECT_EQ(areasEntry(2)->word2, std::nullopt);
@@ -68,14 +65,11 @@ TEST_F(CatalogueTest, At512EntriesFurtherLinesAreReported) {
     EXPECT_EQ(areasCount(), 512);
     EXPECT_EQ(areasFreeSlot(), -1);
 
-    writeFile("QelAreas.DAT", text + "AREA512 G N One too many\r\nAREA513 G N Two\r\n");
-    EXPECT_EQ(areasRead(), LoadProblems);
+    expectCatalogueProblems(
+        text + "AREA512 G N One too many\r\nAREA513 G N Two\r\n", 2, 513,
+        "WRN: Too many areas linked {line 513}\r\nWRN: Too many areas linked {line 514}\r\n");
     EXPECT_EQ(areasCount(), 512);
     EXPECT_EQ(*areasTag(511), "AREA511");
-    EXPECT_EQ(scanErrorCount(), 2);
-    EXPECT_EQ(scanFirstErrorLine(), 513);
-    EXPECT_EQ(log(),
-              "WRN: Too many areas linked {line 513}\r\nWRN: Too many areas linked {line 514}\r\n");
 }
 
 TEST_F(CatalogueTest, MissingOrEmptyFileLeavesCatalogue) {

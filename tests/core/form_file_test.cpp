@@ -119,7 +119,7 @@ TEST_F(FormFileTest, GoldenFiles) {
         if (c.change) c.change(form);
         EXPECT_TRUE(formWriteFile(form));
         EXPECT_EQ(form.FormFileName, c.name);
-        expectTreeMatchesGolden(cwd_, c.golden);
+        expectTreeMatchesGolden(root_, c.golden);
     }
 }
 
@@ -128,26 +128,26 @@ TEST_F(FormFileTest, SecondWriteReplacesTheFirst) {
     ASSERT_TRUE(formWriteFile(form));
     formTake(form.Surname, "Schmidt");
     ASSERT_TRUE(formWriteFile(form));
-    const std::string text = readBytes(cwd_ / "24480012.QEL");
+    const std::string text = readBytes(root_ / "24480012.QEL");
     EXPECT_NE(text.find("Nachname......: Schmidt\r\n"), std::string::npos);
-    EXPECT_EQ(readTree(cwd_).size(), 1u);
+    EXPECT_EQ(readTree(root_).size(), 1u);
 }
 
 TEST_F(FormFileTest, OwnerOnlyAlsoOverAWiderFile) {
-    writeBytes(cwd_ / "24480012.QEL", "old\r\n");
-    fs::permissions(cwd_ / "24480012.QEL", fs::perms(0644));
+    writeBytes(root_ / "24480012.QEL", "old\r\n");
+    fs::permissions(root_ / "24480012.QEL", fs::perms(0644));
     FormData form = filledForm();
     ASSERT_TRUE(formWriteFile(form));
-    EXPECT_EQ(fs::status(cwd_ / "24480012.QEL").permissions() & fs::perms::all, fs::perms(0600));
-    EXPECT_NE(readBytes(cwd_ / "24480012.QEL"), "old\r\n");
+    EXPECT_EQ(fs::status(root_ / "24480012.QEL").permissions() & fs::perms::all, fs::perms(0600));
+    EXPECT_NE(readBytes(root_ / "24480012.QEL"), "old\r\n");
     // Nothing beside it: no temporary file is left behind.
-    const auto tree = readTree(cwd_);
+    const auto tree = readTree(root_);
     ASSERT_EQ(tree.size(), 1u);
     EXPECT_EQ(tree.begin()->first, "24480012.QEL");
 }
 
 TEST_F(FormFileTest, FileThatCannotBeCreatedKeepsItsName) {
-    fs::create_directories(cwd_ / "24480012.QEL" / "in-the-way");
+    fs::create_directories(root_ / "24480012.QEL" / "in-the-way");
     FormData form = filledForm();
     EXPECT_FALSE(formWriteFile(form));
     EXPECT_EQ(form.FormFileName, "24480012.QEL");

@@ -10,42 +10,30 @@ namespace {
 class AdeptTest : public TempWorld {};
 
 TEST_F(AdeptTest, GoldenFiles) {
-    struct Case {
-        const char* golden;
-        std::function<void()> settings;
-        Catalogue catalogue;
-        bool useUploadPath;
-    };
-    const Case cases[] = {
-        // Start 200, spacing 10: numbers 200, 201, ... by tag, '*' area left out;
-        // every ULPATH holds UploadPath.
-        {"adept/upload",
-         [] {
-             useFullSettings();
-             cfgSetAreaNoStart(200);
-             cfgSetAreaNoDiff(10);
-         },
-         Catalogue::Mixed, true},
-        // Base "D:\": one backslash before the tag; ULPATH repeats the area's own
-        // directory; names stay tags whatever UseAreaNames holds.
-        {"adept/own_dirs_root",
-         [] {
-             useFullSettings();
-             cfgSetAreasPath("D:\\");
-         },
-         Catalogue::Mixed, false},
-        {"adept/empty_settings", useEmptySettings, Catalogue::Minimal, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.golden);
-        freshWorld();
-        c.settings();
-        useCatalogue(c.catalogue);
-        GenReport report;
-        EXPECT_EQ(genAdeptFile(c.useUploadPath, &report), 0);
-        EXPECT_TRUE(report.failed.empty());
-        expectTreeMatchesGolden(drives_, c.golden);
-    }
+    expectBbsGoldenRuns(*this,
+                        {
+                            // Start 200, spacing 10: numbers 200, 201, ... by tag, '*' area left
+                            // out; every ULPATH holds UploadPath.
+                            {{"adept/upload",
+                              [] {
+                                  useFullSettings();
+                                  cfgSetAreaNoStart(200);
+                                  cfgSetAreaNoDiff(10);
+                              },
+                              Catalogue::Mixed},
+                             true},
+                            // Base "D:\": one backslash before the tag; ULPATH repeats the area's
+                            // own directory; names stay tags whatever UseAreaNames holds.
+                            {{"adept/own_dirs_root",
+                              [] {
+                                  useFullSettings();
+                                  cfgSetAreasPath("D:\\");
+                              },
+                              Catalogue::Mixed},
+                             false},
+                            {{"adept/empty_settings", useEmptySettings, Catalogue::Minimal}, true},
+                        },
+                        genAdeptFile);
 }
 
 TEST_F(AdeptTest, NoLinkedTagGivesAnEmptyFile) {

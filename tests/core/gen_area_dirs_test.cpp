@@ -66,7 +66,7 @@ TEST_F(AreaDirsTest, MakePathCreatesEveryLevelAndDropsOneTrailingBackslash) {
     // A relative path whose first level is missing as well.
     std::string relative = "files\\NET\\OS2";
     EXPECT_EQ(genMakePath(relative), 0);
-    EXPECT_TRUE(fs::is_directory(cwd_ / "files/NET/OS2"));
+    EXPECT_TRUE(fs::is_directory(root_ / "files/NET/OS2"));
 
     // A level that is a file: the last creation reports the failure.
     writeBytes(drive('D') / "Plain", "x");

@@ -1,6 +1,7 @@
 // Catalogues and settings shared by the writer tests and the batch tests.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,8 @@ inline void useEmptySettings() {
     cfgSetTicPassword("");
 }
 
-enum class Catalogue { Mixed, Minimal, NoLinkedTag, Today };
+// Full: every slot taken, QEL.AREA000 to QEL.AREA511, and every area linked.
+enum class Catalogue { Mixed, Minimal, NoLinkedTag, Today, Full };
 
 inline void useCatalogue(Catalogue which) {
     switch (which) {
@@ -131,7 +133,65 @@ inline void useCatalogue(Catalogue which) {
             setCatalogue(todayCatalogue());
             setLinks(todayLinks());
             break;
+        case Catalogue::Full: {
+            std::vector<AreaRecord> entries;
+            std::vector<std::string> links;
+            for (int i = 0; i < kAreaSlots; ++i) {
+                const std::string tag = strPrintf("QEL.AREA%03d", i);
+                entries.push_back(AreaRecord{tag, "W2", "W3", "Area " + std::to_string(i)});
+                links.push_back(tag);
+            }
+            setCatalogue(entries);
+            setLinks(links);
+            break;
+        }
     }
+}
+
+// One golden case of a writer: the world it starts from (settings, the
+// catalogue with its links, files put on the drives beforehand) and the
+// golden tree its output must match.
+struct GoldenRun {
+    std::string golden;
+    std::function<void()> settings;
+    Catalogue catalogue;
+    std::function<void(TempWorld&)> files = nullptr;
+};
+
+// Sets up a fresh world as `run` says, runs `write`, which must write
+// everything, and compares the drives with the golden tree; the writer's
+// report, for its counts.
+inline GenReport expectGoldenRun(TempWorld& world, const GoldenRun& run,
+                                 const std::function<int(GenReport*)>& write) {
+    world.freshWorld();
+    run.settings();
+    useCatalogue(run.catalogue);
+    if (run.files) run.files(world);
+    return world.expectWritesGolden(write, run.golden);
+}
+
+// A golden case of a writer for a BBS program, which takes whether the
+// areas upload into UploadPath; the areas it must leave out, with reasons.
+struct BbsGoldenRun {
+    GoldenRun run;
+    bool useUploadPath;
+    std::vector<std::string> skipped = {};
+};
+
+inline void expectBbsGoldenRuns(TempWorld& world, const std::vector<BbsGoldenRun>& cases,
+                                int (*write)(bool useUploadPath, GenReport* report)) {
+    for (const BbsGoldenRun& c : cases) {
+        SCOPED_TRACE(c.run.golden);
+        const GenReport report =
+            expectGoldenRun(world, c.run, [&](GenReport* r) { return write(c.useUploadPath, r); });
+        EXPECT_EQ(report.skipped, c.skipped);
+    }
+}
+
+// The sysop's own banner in the directory of NET.OS2.UTIL, under the base
+// "D:\Files", in lower case: a writer must leave it as it is.
+inline void putOwnBanner(TempWorld& world) {
+    writeBytes(world.drive('D') / "Files/NET/OS2/UTIL/files.bbs", "Own banner\r\n");
 }
 
 }  // namespace gentest

@@ -22,79 +22,63 @@ void useCompleteSettings() {
 TEST_F(DummyTicsTest, GoldenFiles) {
     struct Case {
         const char* trace;
-        const char* golden;
-        std::function<void()> settings;
-        Catalogue catalogue;
-        std::function<void(DummyTicsTest&)> prepare;
+        GoldenRun run;
     };
     const Case cases[] = {
         // Linked at indexes 0, 2, 3, 4, 5: DUMMY.0, DUMMY.2 ... and 00000000.TIC ...;
         // the missing directory is created with all its levels.
-        {"without trailing backslash", "dummytics/full", useFullSettings, Catalogue::Mixed,
-         nullptr},
-        {"with trailing backslash", "dummytics/full",
-         [] {
-             useFullSettings();
-             cfgSetDummyPath("D:\\Dummy\\Import\\");
-         },
-         Catalogue::Mixed, nullptr},
+        {"without trailing backslash", {"dummytics/full", useFullSettings, Catalogue::Mixed}},
+        {"with trailing backslash",
+         {"dummytics/full",
+          [] {
+              useFullSettings();
+              cfgSetDummyPath("D:\\Dummy\\Import\\");
+          },
+          Catalogue::Mixed}},
         // Files of an earlier run are replaced.
-        {"earlier run", "dummytics/full", useFullSettings, Catalogue::Mixed,
-         [](DummyTicsTest& t) {
-             writeBytes(t.drive('D') / "Dummy/Import/DUMMY.0", "old\r\n");
-             writeBytes(t.drive('D') / "Dummy/Import/00000000.TIC", "old\r\n");
-         }},
+        {"earlier run",
+         {"dummytics/full", useFullSettings, Catalogue::Mixed,
+          [](TempWorld& t) {
+              writeBytes(t.drive('D') / "Dummy/Import/DUMMY.0", "old\r\n");
+              writeBytes(t.drive('D') / "Dummy/Import/00000000.TIC", "old\r\n");
+          }}},
         // Empty DummyPath: the root of C:; "Pw " and the origin lines keep their blank.
-        {"empty settings", "dummytics/empty_settings", useEmptySettings, Catalogue::Minimal,
-         nullptr},
+        {"empty settings", {"dummytics/empty_settings", useEmptySettings, Catalogue::Minimal}},
         // A To address alone does not make the TICs complete.
-        {"TicTo without TicComplete", "dummytics/full",
-         [] {
-             useFullSettings();
-             cfgSetTicTo("2:2448/99");
-         },
-         Catalogue::Mixed, nullptr},
+        {"TicTo without TicComplete",
+         {"dummytics/full",
+          [] {
+              useFullSettings();
+              cfgSetTicTo("2:2448/99");
+          },
+          Catalogue::Mixed}},
         // Complete TICs in the keyword order of FSC-0087, the same time in every Path line.
-        {"complete, node addresses", "dummytics/complete_node", useCompleteSettings,
-         Catalogue::Mixed, nullptr},
+        {"complete, node addresses",
+         {"dummytics/complete_node", useCompleteSettings, Catalogue::Mixed}},
         // Point addresses, a domain and a text after the origin's address; an empty
         // password stands as "Pw" alone.
-        {"complete, point addresses", "dummytics/complete_point",
-         [] {
-             useCompleteSettings();
-             cfgSetTicOrigin("2:2448/12.5@qelnet Zentrale");
-             cfgSetTicTo("2:2448/99.1");
-             cfgSetTicPassword("");
-         },
-         Catalogue::Mixed, nullptr},
+        {"complete, point addresses",
+         {"dummytics/complete_point",
+          [] {
+              useCompleteSettings();
+              cfgSetTicOrigin("2:2448/12.5@qelnet Zentrale");
+              cfgSetTicTo("2:2448/99.1");
+              cfgSetTicPassword("");
+          },
+          Catalogue::Mixed}},
         // An empty area description stands as "AreaDesc" alone.
-        {"complete, empty description", "dummytics/complete_minimal", useCompleteSettings,
-         Catalogue::Minimal, nullptr},
+        {"complete, empty description",
+         {"dummytics/complete_minimal", useCompleteSettings, Catalogue::Minimal}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.trace);
-        freshWorld();
-        c.settings();
-        useCatalogue(c.catalogue);
-        if (c.prepare) c.prepare(*this);
-        GenReport report;
-        EXPECT_EQ(genDummyTics(&report), 0);
-        EXPECT_TRUE(report.failed.empty());
-        expectTreeMatchesGolden(drives_, c.golden);
+        expectGoldenRun(*this, c.run, genDummyTics);
     }
 }
 
 TEST_F(DummyTicsTest, FiveHundredTwelveLinkedAreas) {
-    std::vector<AreaRecord> entries;
-    std::vector<std::string> links;
-    for (int i = 0; i < kAreaSlots; ++i) {
-        const std::string tag = strPrintf("QEL.AREA%03d", i);
-        entries.push_back(AreaRecord{tag, "W2", "W3", "Area " + std::to_string(i)});
-        links.push_back(tag);
-    }
     useFullSettings();
-    setCatalogue(entries);
-    setLinks(links);
+    useCatalogue(Catalogue::Full);
     GenReport report;
     ASSERT_EQ(genDummyTics(&report), 0);
     EXPECT_EQ(report.areas, 512);

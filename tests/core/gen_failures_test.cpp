@@ -10,13 +10,12 @@
 namespace gentest {
 namespace {
 
-class WriterFailureTest : public TempWorld {};
-
 struct Writer {
     const char* name;
     void (*setTarget)(std::string_view);
     std::function<int(GenReport*)> write;
 };
+
 const Writer kWriters[] = {
     {"maximus", cfgSetMaximusCtl, [](GenReport* r) { return genMaximusFile(true, r); }},
     {"adept", cfgSetAdeptPath, [](GenReport* r) { return genAdeptFile(true, r); }},
@@ -25,13 +24,22 @@ const Writer kWriters[] = {
     {"ttick", cfgSetJunkTickCfg, genTTickFile},
 };
 
-TEST_F(WriterFailureTest, OutputFileThatCannotBeCreated) {
-    for (const Writer& writer : kWriters) {
-        SCOPED_TRACE(writer.name);
+class WriterFailureTest : public TempWorld {
+  protected:
+    // A fresh world with the full settings and the minimal catalogue, the
+    // writer's output file named `target`.
+    void startWriter(const Writer& writer, const char* target) {
         freshWorld();
         useFullSettings();
         useCatalogue(Catalogue::Minimal);
-        writer.setTarget("D:\\Missing\\Area.Def");
+        writer.setTarget(target);
+    }
+};
+
+TEST_F(WriterFailureTest, OutputFileThatCannotBeCreated) {
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        startWriter(writer, "D:\\Missing\\Area.Def");
         GenReport report;
         EXPECT_EQ(writer.write(&report), 1);
         EXPECT_EQ(report.failed, std::vector<std::string>{"D:\\Missing\\Area.Def"});
@@ -42,10 +50,7 @@ TEST_F(WriterFailureTest, OutputFileThatCannotBeCreated) {
 TEST_F(WriterFailureTest, AreaDirectoryThatCannotBeCreated) {
     for (const Writer& writer : kWriters) {
         SCOPED_TRACE(writer.name);
-        freshWorld();
-        useFullSettings();
-        useCatalogue(Catalogue::Minimal);
-        writer.setTarget("D:\\Area.Def");
+        startWriter(writer, "D:\\Area.Def");
         writeBytes(drive('D') / "Files", "a file in the way");
         GenReport report;
         EXPECT_EQ(writer.write(&report), 0);

@@ -80,41 +80,30 @@ class FidoconfigTest : public TempWorld {};
 
 TEST_F(FidoconfigTest, GoldenFiles) {
     struct Case {
-        const char* golden;
-        std::function<void()> settings;
-        Catalogue catalogue;
+        GoldenRun run;
         std::vector<std::string> skipped;
     };
     const Case cases[] = {
         // Every linked area, the '*' one too, with links and parameters; a
         // quote in the last word stays, one before it cannot be written; an
         // empty description gives no -d.
-        {"fidoconfig/full",
-         useFullSettings,
-         Catalogue::Today,
+        {{"fidoconfig/full", useFullSettings, Catalogue::Today},
          {"BEST.TOOLS: Beschreibung 'Die \"besten\" Tools' enth\x84lt ein Wort, das mit '\"' "
           "endet"}},
         // No links, no parameters; areas on the root of C:.
-        {"fidoconfig/empty_settings", useEmptySettings, Catalogue::Minimal, {}},
+        {{"fidoconfig/empty_settings", useEmptySettings, Catalogue::Minimal}, {}},
         // No linked tag in the catalogue: the comment line alone.
-        {"fidoconfig/no_links", useFullSettings, Catalogue::NoLinkedTag, {}},
+        {{"fidoconfig/no_links", useFullSettings, Catalogue::NoLinkedTag}, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.golden);
-        freshWorld();
-        c.settings();
-        useCatalogue(c.catalogue);
-        GenReport report;
-        EXPECT_EQ(genFidoconfigFile(&report), 0);
-        EXPECT_TRUE(report.failed.empty());
-        EXPECT_EQ(report.skipped, c.skipped);
-        expectTreeMatchesGolden(drives_, c.golden);
+        SCOPED_TRACE(c.run.golden);
+        EXPECT_EQ(expectGoldenRun(*this, c.run, genFidoconfigFile).skipped, c.skipped);
     }
 }
 
 TEST_F(FidoconfigTest, MachinePathsAsCreated) {
     useFullSettings();
-    cfgSetAreasPath((cwd_ / "files").string() + "/");
+    cfgSetAreasPath((root_ / "files").string() + "/");
     cfgSetDefaultLinks("");
     useCatalogue(Catalogue::Mixed);
     GenReport report;
@@ -122,7 +111,7 @@ TEST_F(FidoconfigTest, MachinePathsAsCreated) {
     EXPECT_TRUE(report.skipped.empty());
     fixMachinePaths(drive('D') / "JunkTick.QEL", "/srv/fido");
     expectTreeMatchesGolden(drives_, "fidoconfig/machine_paths/drives");
-    expectTreeMatchesGolden(cwd_, "fidoconfig/machine_paths/cwd");
+    expectTreeMatchesGolden(root_, "fidoconfig/machine_paths/cwd");
 }
 
 // A directory with a blank has no form in fidoconfig: every area is left

@@ -56,30 +56,23 @@ class FileboneTest : public TempWorld {};
 
 TEST_F(FileboneTest, GoldenFiles) {
     struct Case {
-        const char* golden;
-        Catalogue catalogue;
+        GoldenRun run;
         std::vector<std::string> skipped;
         int areas;
     };
     const Case cases[] = {
         // The '*' area is not for BBS programs; the area without a
         // description cannot be listed. No directory or banner is made.
-        {"filebone/today", Catalogue::Today, {"EMPTY: Beschreibung fehlt"}, 6},
-        {"filebone/mixed", Catalogue::Mixed, {}, 4},
-        {"filebone/no_links", Catalogue::NoLinkedTag, {}, 0},
+        {{"filebone/today", useFullSettings, Catalogue::Today}, {"EMPTY: Beschreibung fehlt"}, 6},
+        {{"filebone/mixed", useFullSettings, Catalogue::Mixed}, {}, 4},
+        {{"filebone/no_links", useFullSettings, Catalogue::NoLinkedTag}, {}, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.golden);
-        freshWorld();
-        useFullSettings();
-        useCatalogue(c.catalogue);
-        GenReport report;
-        EXPECT_EQ(genFileboneFile(&report), 0);
-        EXPECT_TRUE(report.failed.empty());
+        SCOPED_TRACE(c.run.golden);
+        const GenReport report = expectGoldenRun(*this, c.run, genFileboneFile);
         EXPECT_EQ(report.skipped, c.skipped);
         EXPECT_EQ(report.areas, c.areas);
         EXPECT_EQ(report.banners, 0);
-        expectTreeMatchesGolden(drives_, c.golden);
     }
 }
 

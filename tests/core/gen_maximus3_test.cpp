@@ -117,48 +117,33 @@ const std::vector<std::string> kMax3Skipped = {
 };
 
 TEST_F(Maximus3Test, GoldenFiles) {
-    struct Case {
-        const char* golden;
-        std::function<void()> settings;
-        Catalogue catalogue;
-        bool useUploadPath;
-        std::vector<std::string> skipped;
-    };
-    const Case cases[] = {
-        // Names from word3 with the upload directory; the '*' area gets no
-        // block, quotes stay, and the areas the grammar cannot hold are left
-        // out with their directories.
-        {"maximus3/names_upload", useFullSettings, Catalogue::Today, true, kMax3Skipped},
-        // Numbers 10, 15, 20 ... as in the Maximus/2 file: an area left out
-        // keeps its number; a dotted word3 is no problem for a number; each
-        // area uploads into its own directory.
-        {"maximus3/numbers_own_upload",
-         [] {
-             useFullSettings();
-             cfgSetUseAreaNames(0);
-             cfgSetAreaNoStart(10);
-             cfgSetAreaNoDiff(5);
-         },
-         Catalogue::Today,
-         false,
-         {kMax3Skipped[0], kMax3Skipped[2]}},
-        // Empty levels and an empty description leave their lines out;
-        // areas on the root of C:.
-        {"maximus3/empty_settings", useEmptySettings, Catalogue::Minimal, true, {}},
-        // No linked tag in the catalogue: the header alone.
-        {"maximus3/no_links", useFullSettings, Catalogue::NoLinkedTag, true, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.golden);
-        freshWorld();
-        c.settings();
-        useCatalogue(c.catalogue);
-        GenReport report;
-        EXPECT_EQ(genMaximus3File(c.useUploadPath, &report), 0);
-        EXPECT_TRUE(report.failed.empty());
-        EXPECT_EQ(report.skipped, c.skipped);
-        expectTreeMatchesGolden(drives_, c.golden);
-    }
+    expectBbsGoldenRuns(
+        *this,
+        {
+            // Names from word3 with the upload directory; the '*' area gets no
+            // block, quotes stay, and the areas the grammar cannot hold are left
+            // out with their directories.
+            {{"maximus3/names_upload", useFullSettings, Catalogue::Today}, true, kMax3Skipped},
+            // Numbers 10, 15, 20 ... as in the Maximus/2 file: an area left out
+            // keeps its number; a dotted word3 is no problem for a number; each
+            // area uploads into its own directory.
+            {{"maximus3/numbers_own_upload",
+              [] {
+                  useFullSettings();
+                  cfgSetUseAreaNames(0);
+                  cfgSetAreaNoStart(10);
+                  cfgSetAreaNoDiff(5);
+              },
+              Catalogue::Today},
+             false,
+             {kMax3Skipped[0], kMax3Skipped[2]}},
+            // Empty levels and an empty description leave their lines out;
+            // areas on the root of C:.
+            {{"maximus3/empty_settings", useEmptySettings, Catalogue::Minimal}, true, {}},
+            // No linked tag in the catalogue: the header alone.
+            {{"maximus3/no_links", useFullSettings, Catalogue::NoLinkedTag}, true, {}},
+        },
+        genMaximus3File);
 }
 
 // AreasPath and UploadPath of this machine: the file names the directories
@@ -166,20 +151,20 @@ TEST_F(Maximus3Test, GoldenFiles) {
 // case), the Maximus/2 file keeps the form it was given.
 TEST_F(Maximus3Test, MachinePathsAsCreated) {
     useFullSettings();
-    fs::create_directories(cwd_ / "files" / "net");
-    cfgSetAreasPath((cwd_ / "files").string());
-    cfgSetUploadPath((cwd_ / "up").string() + "/");
+    fs::create_directories(root_ / "files" / "net");
+    cfgSetAreasPath((root_ / "files").string());
+    cfgSetUploadPath((root_ / "up").string() + "/");
     useCatalogue(Catalogue::Today);
     GenReport report;
     ASSERT_EQ(genMaximus3File(true, &report), 0);
     EXPECT_EQ(report.skipped, kMax3Skipped);
     fixMachinePaths(drive('D') / "QelAreas.CTL", "/srv/fido");
     expectTreeMatchesGolden(drives_, "maximus3/machine_paths/drives");
-    expectTreeMatchesGolden(cwd_, "maximus3/machine_paths/cwd");
+    expectTreeMatchesGolden(root_, "maximus3/machine_paths/cwd");
 
     ASSERT_EQ(genMaximusFile(true), 0);
     EXPECT_NE(readBytes(drive('D') / "QelAreas.CTL")
-                  .find("     Download     " + (cwd_ / "files").string() + "\\NET\\OS2\\UTIL\r\n"),
+                  .find("     Download     " + (root_ / "files").string() + "\\NET\\OS2\\UTIL\r\n"),
               std::string::npos);
 }
 

@@ -30,46 +30,29 @@ TEST(MaximusTimeStamp, EnglishNamesAndBlankPaddedDay) {
 }
 
 TEST_F(MaximusTest, GoldenFiles) {
-    struct Case {
-        const char* golden;
-        std::function<void()> settings;
-        Catalogue catalogue;
-        bool useUploadPath;
-        std::function<void(MaximusTest&)> prepare;
-    };
-    const Case cases[] = {
-        // Names from word3; the '*' area gets no block; upload directory used.
-        {"maximus/names_upload", useFullSettings, Catalogue::Mixed, true, nullptr},
-        // Numbers 10, 15, 20, 25 in catalogue order; a base with a trailing
-        // backslash; an existing files.bbs stays as it is, its directory untouched.
-        {"maximus/numbers_existing_banner",
-         [] {
-             useFullSettings();
-             cfgSetAreasPath("D:\\Files\\");
-             cfgSetUseAreaNames(0);
-             cfgSetAreaNoStart(10);
-             cfgSetAreaNoDiff(5);
-         },
-         Catalogue::Mixed, false,
-         [](MaximusTest& t) {
-             writeBytes(t.drive('D') / "Files/NET/OS2/UTIL/files.bbs", "Own banner\r\n");
-         }},
-        // Empty levels, paths and description; areas on the root of C:.
-        {"maximus/empty_settings", useEmptySettings, Catalogue::Minimal, false, nullptr},
-        // No linked tag in the catalogue: the header alone.
-        {"maximus/no_links", useFullSettings, Catalogue::NoLinkedTag, true, nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.golden);
-        freshWorld();
-        c.settings();
-        useCatalogue(c.catalogue);
-        if (c.prepare) c.prepare(*this);
-        GenReport report;
-        EXPECT_EQ(genMaximusFile(c.useUploadPath, &report), 0);
-        EXPECT_TRUE(report.failed.empty());
-        expectTreeMatchesGolden(drives_, c.golden);
-    }
+    expectBbsGoldenRuns(
+        *this,
+        {
+            // Names from word3; the '*' area gets no block; upload directory used.
+            {{"maximus/names_upload", useFullSettings, Catalogue::Mixed}, true},
+            // Numbers 10, 15, 20, 25 in catalogue order; a base with a trailing
+            // backslash; an existing files.bbs stays as it is, its directory untouched.
+            {{"maximus/numbers_existing_banner",
+              [] {
+                  useFullSettings();
+                  cfgSetAreasPath("D:\\Files\\");
+                  cfgSetUseAreaNames(0);
+                  cfgSetAreaNoStart(10);
+                  cfgSetAreaNoDiff(5);
+              },
+              Catalogue::Mixed, putOwnBanner},
+             false},
+            // Empty levels, paths and description; areas on the root of C:.
+            {{"maximus/empty_settings", useEmptySettings, Catalogue::Minimal}, false},
+            // No linked tag in the catalogue: the header alone.
+            {{"maximus/no_links", useFullSettings, Catalogue::NoLinkedTag}, true},
+        },
+        genMaximusFile);
 }
 
 TEST_F(MaximusTest, CountsBlocksAndNewBanners) {
@@ -97,17 +80,9 @@ TEST_F(MaximusTest, NumbersBeyondSixteenBitsAreWrittenAsStored) {
 }
 
 TEST_F(MaximusTest, FiveHundredTwelveLinkedAreas) {
-    std::vector<AreaRecord> entries;
-    std::vector<std::string> links;
-    for (int i = 0; i < kAreaSlots; ++i) {
-        const std::string tag = strPrintf("QEL.AREA%03d", i);
-        entries.push_back(AreaRecord{tag, "W2", "W3", "Area " + std::to_string(i)});
-        links.push_back(tag);
-    }
     useFullSettings();
     cfgSetUseAreaNames(0);
-    setCatalogue(entries);
-    setLinks(links);
+    useCatalogue(Catalogue::Full);
     GenReport report;
     ASSERT_EQ(genMaximusFile(false, &report), 0);
     EXPECT_EQ(report.areas, 512);

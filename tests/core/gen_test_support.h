@@ -1,6 +1,6 @@
-// Shared setting for the writer and batch tests: a fresh temporary current
-// directory and drive tree per test, a fixed clock, and golden trees that are
-// compared byte for byte (CR LF, code page 437).
+// Shared setting for the writer and batch tests: the fixture with a fixed
+// clock, and golden trees that are compared byte for byte (CR LF, code page
+// 437).
 //
 // QEL_UPDATE_GOLDEN=1 rewrites the golden trees from the actual output; use
 // it only for an intended change and review the diff.
@@ -14,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -24,7 +25,10 @@
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
 #include "core/config/settings.h"
+#include "core/generators/gen_report.h"
 #include "core/host/host_files.h"
+#include "core/text/str.h"
+#include "test_env.h"
 
 namespace gentest {
 
@@ -122,17 +126,6 @@ inline void expectTreeMatchesGolden(const fs::path& actualRoot, const std::strin
     }
 }
 
-// Settings back to their defaults, catalogue and link list empty.
-inline void resetSystem() {
-    cfgResetDefaults();
-    areasInit();
-    areasClear();
-    linksInit();
-    linksClear();
-    scanState = ScanState{};
-    tokenCursor = nullptr;
-}
-
 inline AreaRecord area(const char* tag, const char* word2, const char* word3,
                        const char* description) {
     return AreaRecord{tag, word2, word3, description};
@@ -149,74 +142,44 @@ inline void setLinks(const std::vector<std::string>& tags) {
     for (const std::string& tag : tags) linksAdd(tag);
 }
 
-// A fresh temporary current directory and an empty drive tree for each test.
-// The drive root stays the same for the whole process (and is set again for
-// every test), so it does not matter whether the host services read
-// QELINFO_DRIVES once or every time.
-// Members are public so that the case tables' lambdas can prepare files.
-class TempWorld : public ::testing::Test {
-  public:
+// The writers' world: a fresh temporary current directory and drive tree for
+// each test (TempDirTest), local time in UTC and a fixed clock, so that time
+// stamps in written files are always the same.
+class TempWorld : public TempDirTest {
+  protected:
     void SetUp() override {
-        // Removed again when the test program ends.
-        struct DriveRoot {
-            fs::path path;
-            DriveRoot() {
-                std::string pattern = (fs::temp_directory_path() / "qel-drives-XXXXXX").string();
-                path = ::mkdtemp(pattern.data());
-            }
-            ~DriveRoot() {
-                std::error_code ignored;
-                fs::remove_all(path, ignored);
-            }
-        };
-        static const DriveRoot root;
-        const fs::path& drives = root.path;
-        drives_ = drives;
-        ::setenv("QELINFO_DRIVES", drives_.c_str(), 1);
-        for (const auto& entry : fs::directory_iterator(drives_)) fs::remove_all(entry.path());
-
-        std::string pattern = (fs::temp_directory_path() / "qel-cwd-XXXXXX").string();
-        cwd_ = ::mkdtemp(pattern.data());
-        oldCwd_ = fs::current_path();
-        fs::current_path(cwd_);
-
         ::setenv("TZ", "UTC0", 1);
         ::tzset();
+        TempDirTest::SetUp();
+    }
+    void resetState() override {
+        TempDirTest::resetState();
         hostSetClock([] { return kFixedTime; });
-        resetSystem();
     }
 
-    void TearDown() override {
-        hostSetClock({});
-        resetSystem();
-        fs::current_path(oldCwd_);
-        fs::remove_all(cwd_);
-        for (const auto& entry : fs::directory_iterator(drives_)) fs::remove_all(entry.path());
+  public:
+    // Runs a writer that must write everything and compares the drive tree
+    // with the golden tree `golden`; the writer's report, for its counts.
+    GenReport expectWritesGolden(const std::function<int(GenReport*)>& write,
+                                 const std::string& golden) {
+        GenReport report;
+        EXPECT_EQ(write(&report), 0);
+        EXPECT_TRUE(report.failed.empty()) << report.failed.front();
+        expectTreeMatchesGolden(drives_, golden);
+        return report;
     }
-
-    fs::path drive(char letter) const { return drives_ / std::string(1, letter); }
 
     // The written file with every mention of this test's current directory
     // (an absolute path of this machine) replaced by a fixed one, so that a
     // golden file can show the paths of a Unix system.
     void fixMachinePaths(const fs::path& file, std::string_view fixed) const {
         std::string bytes = readBytes(file);
-        const std::string here = cwd_.string();
+        const std::string here = root_.string();
         for (std::size_t at = bytes.find(here); at != std::string::npos;
              at = bytes.find(here, at + fixed.size()))
             bytes.replace(at, here.size(), fixed);
         writeBytes(file, bytes);
     }
-
-    // Empties the drive tree and the current directory and resets the
-    // system, for the next case of a table.
-    void freshWorld() {
-        for (const auto& entry : fs::directory_iterator(drives_)) fs::remove_all(entry.path());
-        for (const auto& entry : fs::directory_iterator(cwd_)) fs::remove_all(entry.path());
-        resetSystem();
-    }
-
-    fs::path drives_, cwd_, oldCwd_;
 };
 
 }  // namespace gentest

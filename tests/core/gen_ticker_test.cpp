@@ -37,13 +37,7 @@ TEST_F(TickerTest, GoldenFiles) {
         for (const Case& c : cases) {
             const std::string golden = std::string(format.name) + "/" + c.name;
             SCOPED_TRACE(golden);
-            freshWorld();
-            c.settings();
-            useCatalogue(c.catalogue);
-            GenReport report;
-            EXPECT_EQ(format.write(&report), 0);
-            EXPECT_TRUE(report.failed.empty());
-            expectTreeMatchesGolden(drives_, golden);
+            expectGoldenRun(*this, {golden, c.settings, c.catalogue}, format.write);
         }
     }
 }

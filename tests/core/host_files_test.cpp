@@ -192,12 +192,4 @@ TEST_F(HostFilesTest, ClockCanBeFixed) {
     hostSetClock({});
 }
 
-TEST(Strings, PrintfAndCompare) {
-    EXPECT_EQ(strPrintf("%-13s|%d", "QEL.OS2", 7), "QEL.OS2      |7");
-    EXPECT_EQ(strPrintf("%s", std::string(2000, 'a').c_str()).size(), 2000u);
-    EXPECT_TRUE(strEqualNoCase("Qel.Os2", "QEL.OS2"));
-    EXPECT_FALSE(strEqualNoCase("\x81", "\x9A"));  // only ASCII letters fold
-    EXPECT_FALSE(strEqualNoCase("ab", "abc"));
-}
-
 }  // namespace

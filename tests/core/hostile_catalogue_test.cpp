@@ -50,23 +50,20 @@ TEST_F(HostileCatalogueTest, TagsThatLeaveTheirDirectoryAreRefused) {
 }
 
 TEST_F(HostileCatalogueTest, ReaderSkipsUnsafeAreasAndKeepsTheOthers) {
-    writeFile("QelAreas.DAT",
-              "QEL.ONE A One First area\r\n"
-              "..\\..\\ETC A Etc Climbs out\r\n"
-              "QEL.TWO A Two Second area\r\n"
-              "C:\\WINDOWS A Win Another drive\r\n"
-              "QEL..X\x01" +
-                  std::string(100, 'Y') +
-                  " A X Empty level and a control byte\r\n"
-                  "QEL.THREE A Three Third area\r\n");
-    EXPECT_EQ(areasRead(), LoadProblems);
-    EXPECT_EQ(scanErrorCount(), 3);
-    EXPECT_EQ(scanFirstErrorLine(), 2);
-    EXPECT_EQ(log(),
-              "WRN: Unsafe area tag skipped: ..\\..\\ETC {line 2}\r\n"
-              "WRN: Unsafe area tag skipped: C:\\WINDOWS {line 4}\r\n"
-              "WRN: Unsafe area tag skipped: QEL..X?" +
-                  std::string(57, 'Y') + "... {line 5}\r\n");
+    expectCatalogueProblems(
+        "QEL.ONE A One First area\r\n"
+        "..\\..\\ETC A Etc Climbs out\r\n"
+        "QEL.TWO A Two Second area\r\n"
+        "C:\\WINDOWS A Win Another drive\r\n"
+        "QEL..X\x01" +
+            std::string(100, 'Y') +
+            " A X Empty level and a control byte\r\n"
+            "QEL.THREE A Three Third area\r\n",
+        3, 2,
+        "WRN: Unsafe area tag skipped: ..\\..\\ETC {line 2}\r\n"
+        "WRN: Unsafe area tag skipped: C:\\WINDOWS {line 4}\r\n"
+        "WRN: Unsafe area tag skipped: QEL..X?" +
+            std::string(57, 'Y') + "... {line 5}\r\n");
     ASSERT_EQ(areasCount(), 3);  // no gap: each refused line's slot goes to the next area
     EXPECT_EQ(*areasTag(0), "QEL.ONE");
     EXPECT_EQ(*areasTag(1), "QEL.TWO");

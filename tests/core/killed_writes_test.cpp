@@ -19,9 +19,10 @@
 #include <thread>
 #include <vector>
 
+#include "child_process.h"
 #include "core/host/host_files.h"
-#include "core/host/host_signals.h"
 #include "core/shell/batch.h"
+#include "core/text/str.h"
 #include "test_env.h"
 
 namespace {
@@ -50,24 +51,12 @@ int generateMaximus() {
     return code;
 }
 
-// A child starts with the signals' default actions, as a program started by
-// cron does; the test itself may run where SIGINT is ignored (a background
-// job), which the program would respect.
-void defaultEndSignals() {
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) ::signal(signal, SIG_DFL);
-}
-
 // The next run in a process of its own, as the next cron job would be.
 int generateInNewProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        defaultEndSignals();
+    return exitCodeInChild([] {
         batchCatchSignals();
-        ::_exit(generateMaximus());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return generateMaximus();
+    });
 }
 
 class KilledWritesTest : public TempDirTest {
@@ -111,28 +100,13 @@ TEST_F(KilledWritesTest, SignalledBatchRunLeavesTheOldFileWholeAndNoTemporary) {
         const int signal =
             std::array{SIGTERM, SIGKILL, SIGHUP, SIGKILL, SIGINT, SIGKILL}[round % 6];
         SCOPED_TRACE(testing::Message() << "round " << round << ", signal " << signal);
-        int done[2];
-        ASSERT_EQ(::pipe(done), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(done[0]);
-            defaultEndSignals();
-            batchCatchSignals();
-            for (;;) {
-                if (generateMaximus() != BatchOk) ::_exit(1);
-                if (::write(done[1], "w", 1) != 1) ::_exit(1);
-            }
-        }
-        ::close(done[1]);
-        char byte;
-        for (int n = finished(random); n > 0; --n) ASSERT_EQ(::read(done[0], &byte, 1), 1);
-        const timespec wait{0, pause(random)};
-        ::nanosleep(&wait, nullptr);
-        ::kill(child, signal);
-        ::close(done[0]);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const int writes = finished(random);
+        const long pauseNs = pause(random);
+        const int status = statusAfterKill(signal, writes, pauseNs, [](int n) {
+            if (n == 0) batchCatchSignals();
+            return generateMaximus() == BatchOk;
+        });
+        ASSERT_NE(status, -1);
         ASSERT_TRUE(WIFSIGNALED(status));
         EXPECT_EQ(WTERMSIG(status), signal);
 
@@ -201,35 +175,6 @@ TEST_F(KilledWritesTest, NextWriteRemovesOnlyStaleTemporariesOfItsTarget) {
     ASSERT_TRUE(file.open("C:\\Other.CTL", TextFile::Mode::ReplaceNoSync));
     ASSERT_TRUE(file.commit());
     EXPECT_FALSE(fs::exists(dir / ".Other.CTL.a1B2c3"));
-}
-
-// A signal ignored when the program starts (nohup's SIGHUP, SIGINT in a
-// background job) stays ignored; the others get the handler, and releasing
-// puts back what was there.
-TEST(HostEndSignals, IgnoredStaysIgnoredAndReleasePutsBack) {
-    const auto handlerOf = [](int signal) {
-        struct sigaction now {};
-        ::sigaction(signal, nullptr, &now);
-        return now.sa_handler;
-    };
-    struct sigaction saved[3];
-    const int signals[3] = {SIGTERM, SIGHUP, SIGINT};
-    for (int i = 0; i < 3; ++i) ::sigaction(signals[i], nullptr, &saved[i]);
-    ::signal(SIGTERM, SIG_DFL);
-    ::signal(SIGHUP, SIG_IGN);
-    ::signal(SIGINT, SIG_DFL);
-    void (*const handler)(int) = [](int) {};
-
-    hostCatchEndSignals(handler);
-    EXPECT_EQ(handlerOf(SIGTERM), handler);
-    EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN);
-    EXPECT_EQ(handlerOf(SIGINT), handler);
-    hostReleaseEndSignals();
-    EXPECT_EQ(handlerOf(SIGTERM), SIG_DFL);
-    EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN);
-    EXPECT_EQ(handlerOf(SIGINT), SIG_DFL);
-
-    for (int i = 0; i < 3; ++i) ::sigaction(signals[i], &saved[i], nullptr);
 }
 
 }  // namespace

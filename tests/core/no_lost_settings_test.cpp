@@ -11,11 +11,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
@@ -23,7 +25,7 @@
 #include "core/generators/adept.h"
 #include "core/generators/maximus.h"
 #include "core/generators/ticker.h"
-#include "core/host/host_files.h"
+#include "core/text/str.h"
 #include "test_env.h"
 
 namespace {
@@ -91,27 +93,14 @@ TEST_F(NoLostSettingsTest, KilledWriterLeavesOldOrNewFile) {
     int sawOld = 0, sawNew = 0, previous = 0;
     for (int round = 1; round <= kKills; ++round) {
         const int first = round * 100'000;
-        int done[2];
-        ASSERT_EQ(::pipe(done), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(done[0]);
-            for (int k = first;; ++k) {
-                setVersion(k);
-                cfgWrite();
-                if (::write(done[1], "w", 1) != 1) ::_exit(1);
-            }
-        }
-        ::close(done[1]);
-        char byte;
-        for (int n = finished(random); n > 0; --n) ASSERT_EQ(::read(done[0], &byte, 1), 1);
-        const timespec wait{0, pause(random)};
-        ::nanosleep(&wait, nullptr);
-        ::kill(child, SIGKILL);
-        ::close(done[0]);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const int writes = finished(random);
+        const long pauseNs = pause(random);
+        const int status = statusAfterKill(SIGKILL, writes, pauseNs, [&](int n) {
+            setVersion(first + n);
+            cfgWrite();
+            return true;
+        });
+        ASSERT_NE(status, -1);
         ASSERT_TRUE(WIFSIGNALED(status));
 
         const int k = versionOnDisk();
@@ -142,21 +131,12 @@ TEST_F(NoLostSettingsTest, FullDiskKeepsOldFile) {
         0, 1, 100, 4095, 4096, 4097, 8192, 9000, 20000, fresh.size() / 2, fresh.size() - 1};
     for (const rlim_t limit : limits) {
         SCOPED_TRACE(limit);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            // The file size limit fails a write with EFBIG, as a full disk
-            // fails it with ENOSPC; root is held to it as well.
-            ::signal(SIGXFSZ, SIG_IGN);
-            const rlimit r{limit, limit};
-            ::setrlimit(RLIMIT_FSIZE, &r);
-            setVersion(2);
-            ::_exit(cfgWrite());
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(exitCodeWithSizeLimit(limit,
+                                        [] {
+                                            setVersion(2);
+                                            return cfgWrite();
+                                        }),
+                  1);
         EXPECT_EQ(readFile("VuzEduv.CFG"), old);
         EXPECT_EQ(entries(), std::set<std::string>{"VuzEduv.CFG"});
     }
@@ -214,18 +194,7 @@ TEST_F(NoLostSettingsTest, FailingWriterKeepsOldAreaFile) {
             fs::remove_all(out);
             writeFile(out / "AREAS.DEF", old);
             w.setTarget("C:\\Out\\AREAS.DEF");
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                ::signal(SIGXFSZ, SIG_IGN);
-                const rlimit r{limit, limit};
-                ::setrlimit(RLIMIT_FSIZE, &r);
-                ::_exit(w.write());
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFEXITED(status));
-            EXPECT_EQ(WEXITSTATUS(status), 1);
+            EXPECT_EQ(exitCodeWithSizeLimit(limit, w.write), 1);
             EXPECT_TRUE(readFile(out / "AREAS.DEF") == old);
             EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1);
         }

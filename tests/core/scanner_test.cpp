@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "test_env.h"
@@ -96,7 +97,24 @@ struct ValueCase {
     const char* log;
 };
 
-class ScanValueTest : public TempDirTest {};
+class ScanValueTest : public TempDirTest {
+  protected:
+    using Reader = const char* (*)(const char* p, char* buffer, std::size_t size);
+    // Reads every case with `read` into a buffer of the case's size.
+    void expectValues(Reader read, std::span<const ValueCase> cases) {
+        for (const ValueCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            std::filesystem::remove("QelAreas.LOG");
+            scanState = {};
+            std::string buffer(c.size, '?');
+            const char* end = read(c.text, buffer.data(), c.size);
+            EXPECT_STREQ(buffer.c_str(), c.value);
+            EXPECT_STREQ(end, c.rest);
+            EXPECT_EQ(log(), c.log);
+            EXPECT_EQ(scanState.errorCount, 0);  // a cut value is not counted
+        }
+    }
+};
 
 TEST_F(ScanValueTest, Words) {
     const std::string word32(32, 'x');
@@ -118,18 +136,7 @@ TEST_F(ScanValueTest, Words) {
         {"one too many", overlong.c_str(), 33, word32.c_str(), "\r\nX",
          "WRN: String value to large - only partial data used {line 1}\r\n"},
     };
-    for (const ValueCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::filesystem::remove("QelAreas.LOG");
-        scanState = {};
-        std::string buffer(c.size, '?');
-        const std::string text = c.text;  // keep the storage alive
-        const char* end = scanReadWord(text.c_str(), buffer.data(), c.size);
-        EXPECT_STREQ(buffer.c_str(), c.value);
-        EXPECT_STREQ(end, c.rest);
-        EXPECT_EQ(log(), c.log);
-        EXPECT_EQ(scanState.errorCount, 0);  // a cut value is not counted
-    }
+    expectValues(scanReadWord, cases);
 }
 
 TEST_F(ScanValueTest, Lines) {
@@ -140,16 +147,7 @@ TEST_F(ScanValueTest, Lines) {
         {"cut", "abcdef\r\n", 4, "abc", "\r\n",
          "WRN: String value to large - only partial data used {line 1}\r\n"},
     };
-    for (const ValueCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::filesystem::remove("QelAreas.LOG");
-        scanState = {};
-        std::string buffer(c.size, '?');
-        const char* end = scanReadLine(c.text, buffer.data(), c.size);
-        EXPECT_STREQ(buffer.c_str(), c.value);
-        EXPECT_STREQ(end, c.rest);
-        EXPECT_EQ(log(), c.log);
-    }
+    expectValues(scanReadLine, cases);
 }
 
 TEST_F(ScanValueTest, Integers) {
@@ -206,20 +204,19 @@ TEST_F(ScanValueTest, YesNo) {
 
 TEST_F(ScannerTest, TokensOfOneLine) {
     scanState = {};
-    const char* text = "NET.OS2  Q\tOs2Util  Tools; for OS/2 \t \r\nnext";
-    tokenCursor = text;
-    EXPECT_EQ(scanReadToken(false), "NET.OS2");
-    EXPECT_EQ(scanReadToken(false), "Q");
-    EXPECT_EQ(scanReadToken(false), "Os2Util");
-    EXPECT_EQ(scanReadToken(true), "Tools; for OS/2");
-    EXPECT_STREQ(tokenCursor, "\r\nnext");
+    ScanTokenReader line("NET.OS2  Q\tOs2Util  Tools; for OS/2 \t \r\nnext");
+    EXPECT_EQ(line.read(false), "NET.OS2");
+    EXPECT_EQ(line.read(false), "Q");
+    EXPECT_EQ(line.read(false), "Os2Util");
+    EXPECT_EQ(line.read(true), "Tools; for OS/2");
+    EXPECT_STREQ(line.position(), "\r\nnext");
 
-    tokenCursor = "ONLY\r\n";
-    EXPECT_EQ(scanReadToken(false), "ONLY");
-    EXPECT_EQ(scanReadToken(false), std::nullopt);
-    EXPECT_EQ(tokenCursor, nullptr);
-    EXPECT_EQ(scanReadToken(false), std::nullopt);
-    EXPECT_EQ(scanReadToken(true), std::nullopt);
+    ScanTokenReader shortLine("ONLY\r\n");
+    EXPECT_EQ(shortLine.read(false), "ONLY");
+    EXPECT_EQ(shortLine.read(false), std::nullopt);
+    EXPECT_EQ(shortLine.position(), nullptr);
+    EXPECT_EQ(shortLine.read(false), std::nullopt);
+    EXPECT_EQ(shortLine.read(true), std::nullopt);
     EXPECT_EQ(scanState.errorCount, 1);
     EXPECT_EQ(log(), "WRN: Missing token {line 1}\r\n");
 }

@@ -49,8 +49,7 @@ TEST_F(SettingsTest, WritesEveryValueAndLink) {
         "AreaLink      QEL.INFO\r\n"
         "\r\n"
         ";********************** End of File **********************\r\n";
-    ASSERT_GE(text.size(), tail.size());
-    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    EXPECT_TRUE(endsWith(text, tail));
 }
 
 // Keywords added later follow the AreaLink lines, each only when it differs
@@ -100,8 +99,7 @@ TEST_F(SettingsTest, AddedKeywordsFollowTheLinksWhenSet) {
                                  c.block +
                                  ";********************** End of File **********************\r\n";
         const std::string text = readFile("VuzEduv.CFG");
-        ASSERT_GE(text.size(), tail.size());
-        EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+        EXPECT_TRUE(endsWith(text, tail));
     }
 }
 
@@ -263,8 +261,7 @@ TEST_F(SettingsTest, NewerSettingsWrittenOnlyWhenChanged) {
         "FileboneList  /srv/fido/lists/FILEBONE.NA\r\n"
         "\r\n"
         ";********************** End of File **********************\r\n";
-    ASSERT_GE(text.size(), tail.size());
-    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    EXPECT_TRUE(endsWith(text, tail));
 
     cfgResetDefaults();
     EXPECT_EQ(cfgRead(), LoadClean);

@@ -2,17 +2,26 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "core/areas/catalogue.h"
-#include "core/areas/links.h"
 #include "core/config/scanner.h"
-#include "core/config/settings.h"
-#include "core/host/host_files.h"
+#include "core/shell/program_state.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+void emptyFolder(const fs::path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored))
+        fs::remove_all(entry.path(), ignored);
+}
+
+}  // namespace
 
 void TempDirTest::SetUp() {
     previous_ = fs::current_path();
@@ -23,36 +32,49 @@ void TempDirTest::SetUp() {
     fs::create_directories(root_);
     fs::current_path(root_);
     ::setenv("QELINFO_DRIVES", drives_.c_str(), 1);
-    cfgResetDefaults();
-    linksInit();
-    linksClear();
-    areasInit();
-    areasClear();
-    scanState = ScanState{};
-    tokenCursor = nullptr;
-    hostSetClock({});
+    resetState();
 }
 
 void TempDirTest::TearDown() {
+    stateReset();
     fs::current_path(previous_);
     std::error_code ignored;
     fs::permissions(root_.parent_path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(root_.parent_path(), ignored);
 }
 
-void TempDirTest::writeFile(const fs::path& relative, std::string_view bytes) {
-    const fs::path path = relative.is_absolute() ? relative : root_ / relative;
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
+void TempDirTest::resetState() {
+    stateReset();
+}
+
+void TempDirTest::freshWorld() {
+    emptyFolder(root_);
+    emptyFolder(drives_);
+    resetState();
+}
+
+void TempDirTest::writeFile(const fs::path& path, std::string_view bytes) {
+    const fs::path full = path.is_absolute() ? path : root_ / path;
+    fs::create_directories(full.parent_path());
+    std::ofstream out(full, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string TempDirTest::readFile(const fs::path& relative) const {
-    const fs::path path = relative.is_absolute() ? relative : root_ / relative;
-    std::ifstream in(path, std::ios::binary);
+std::string TempDirTest::readFile(const fs::path& path) const {
+    const fs::path full = path.is_absolute() ? path : root_ / path;
+    std::ifstream in(full, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+void TempDirTest::expectCatalogueProblems(std::string_view bytes, int errors, int firstLine,
+                                          std::string_view log) {
+    writeFile("QelAreas.DAT", bytes);
+    EXPECT_EQ(areasRead(), LoadProblems);
+    EXPECT_EQ(scanErrorCount(), errors);
+    EXPECT_EQ(scanFirstErrorLine(), firstLine);
+    EXPECT_EQ(this->log(), log);
 }
 
 std::string crlf(std::string_view text) {
@@ -62,4 +84,12 @@ std::string crlf(std::string_view text) {
         out += c;
     }
     return out;
+}
+
+::testing::AssertionResult endsWith(std::string_view text, std::string_view tail) {
+    const std::string_view end = text.substr(text.size() - std::min(text.size(), tail.size()));
+    if (end == tail) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "the text ends with " << ::testing::PrintToString(std::string(end))
+           << "\ninstead of         " << ::testing::PrintToString(std::string(tail));
 }

@@ -1,5 +1,6 @@
-// A fresh working directory per test: the current directory and the drive
-// folders point into a temporary tree, and the global tables start empty.
+// A fresh world per test: the current directory and the drive folders lie in
+// a temporary tree, and the program's state is reset before and after. The
+// writer, batch and dialog fixtures build on it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,22 +10,42 @@
 #include <string_view>
 
 class TempDirTest : public ::testing::Test {
-  protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // Writes bytes exactly as given (no line end translation).
-    void writeFile(const std::filesystem::path& relative, std::string_view bytes);
+  public:
+    // Public, so that the lambdas of case tables can prepare files.
+    // Writes bytes exactly as given (no line end translation); a relative
+    // path lies in the current directory.
+    void writeFile(const std::filesystem::path& path, std::string_view bytes);
     // The file's bytes; empty when missing.
-    std::string readFile(const std::filesystem::path& relative) const;
+    std::string readFile(const std::filesystem::path& path) const;
     // The parse log written so far.
     std::string log() const { return readFile("QelAreas.LOG"); }
+    // The folder of drive `letter`.
+    std::filesystem::path drive(char letter) const { return drives_ / std::string(1, letter); }
+    // Empties the current directory and the drive tree and resets the state,
+    // for the next case of a table.
+    void freshWorld();
+    // Writes `bytes` as QelAreas.DAT and reads it, expecting problems:
+    // `errors` of them, the first on line `firstLine`, and `log` logged.
+    void expectCatalogueProblems(std::string_view bytes, int errors, int firstLine,
+                                 std::string_view log);
 
     std::filesystem::path root_;    // the current directory during the test
     std::filesystem::path drives_;  // folder of the drive letters
+
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The program's state as a fresh start has it; a fixture that needs
+    // more (a fixed clock) adds it here.
+    virtual void resetState();
+
   private:
     std::filesystem::path previous_;
 };
 
 // "a\nb\n" -> "a\r\nb\r\n": expected file contents read more easily.
 std::string crlf(std::string_view text);
+
+// Whether `text` ends with `tail`, byte for byte: for a file whose last
+// lines are fixed whatever comes before them. A failure shows both ends.
+::testing::AssertionResult endsWith(std::string_view text, std::string_view tail);

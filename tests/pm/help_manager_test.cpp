@@ -94,6 +94,24 @@ class HelpManager : public testing::Test {
     MRESULT displayRes(USHORT res) {
         return WinSendMsg(help, HM_DISPLAY_HELP, MPFROMSHORT(res), HM_RESOURCEID);
     }
+    // Sends `request` (index or contents), which must show the help window
+    // with the tree `name` as its current page, its entries `texts` (joined
+    // by '|', sub-entries indented); the tree.
+    QTreeWidget* requestTree(ULONG request, const char* name, const char* texts) {
+        EXPECT_EQ(WinSendMsg(help, request, 0, 0), 0);
+        QWidget* w = helpWindow();
+        if (w == nullptr) {
+            ADD_FAILURE() << "no help window";
+            return nullptr;
+        }
+        EXPECT_TRUE(w->isVisible());
+        auto* tree = w->findChild<QTreeWidget*>(name);
+        EXPECT_EQ(w->findChild<QTabWidget*>()->currentWidget(), tree);
+        if (tree != nullptr) {
+            EXPECT_EQ(treeTexts(tree).join('|').toStdString(), texts);
+        }
+        return tree;
+    }
     // Shortcuts of the help window need it to be the active window.
     QWidget* activeHelpWindow() {
         QWidget* w = helpWindow();
@@ -342,15 +360,10 @@ TEST_F(HelpManager, PreviousAndNextFollowTheContentsOrder) {
 }
 
 TEST_F(HelpManager, IndexIsSortedAndOpensPanels) {
-    EXPECT_EQ(WinSendMsg(help, HM_HELP_INDEX, 0, 0), 0);
-    QWidget* w = helpWindow();
-    ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->isVisible());
-    auto* index = w->findChild<QTreeWidget*>("helpIndex");
-    EXPECT_EQ(w->findChild<QTabWidget*>()->currentWidget(), index);
-    EXPECT_EQ(treeTexts(index).join('|').toStdString(),
-              "Areas|Hauptfenster|  Aus dem Hauptfenster|Maximus");
-    w->activateWindow();
+    QTreeWidget* index = requestTree(HM_HELP_INDEX, "helpIndex",
+                                     "Areas|Hauptfenster|  Aus dem Hauptfenster|Maximus");
+    ASSERT_NE(index, nullptr);
+    helpWindow()->activateWindow();
     index->setFocus();
     QTest::keyClick(index, Qt::Key_Down);  // from "Areas" to "Hauptfenster"
     QTest::keyClick(index, Qt::Key_Return);
@@ -358,13 +371,9 @@ TEST_F(HelpManager, IndexIsSortedAndOpensPanels) {
 }
 
 TEST_F(HelpManager, ContentsFollowHeadingLevels) {
-    EXPECT_EQ(WinSendMsg(help, HM_HELP_CONTENTS, 0, 0), 0);
-    QWidget* w = helpWindow();
-    ASSERT_NE(w, nullptr);
-    auto* contents = w->findChild<QTreeWidget*>("helpContents");
-    EXPECT_EQ(w->findChild<QTabWidget*>()->currentWidget(), contents);
-    EXPECT_EQ(treeTexts(contents).join('|').toStdString(),
-              "Hauptfenster|Areas markieren|  Maximus|Die Idee");
+    EXPECT_NE(requestTree(HM_HELP_CONTENTS, "helpContents",
+                          "Hauptfenster|Areas markieren|  Maximus|Die Idee"),
+              nullptr);
 }
 
 TEST_F(HelpManager, CoverPageSetsTheWindowGeometry) {

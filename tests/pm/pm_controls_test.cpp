@@ -22,17 +22,9 @@
 namespace {
 
 // A loaded (not shown) dialog with the recording procedure, destroyed at the end.
-class LoadedDialog : public ::testing::Test {
+class LoadedDialog : public LoadedDialogTest {
   protected:
-    void load(ULONG id) {
-        Recorder::instance().reset();
-        dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, id, nullptr);
-        ASSERT_NE(dialog, nullptr);
-    }
     void show() { ASSERT_TRUE(showActive(dialog)); }
-    void TearDown() override {
-        if (dialog != nullptr) WinDestroyWindow(dialog);
-    }
     MRESULT send(ULONG id, ULONG msg, MPARAM mp1 = 0, MPARAM mp2 = 0) {
         return WinSendDlgItemMsg(dialog, id, msg, mp1, mp2);
     }
@@ -41,7 +33,6 @@ class LoadedDialog : public ::testing::Test {
         const ULONG n = WinQueryDlgItemText(dialog, id, size, buffer.data());
         return buffer.substr(0, n);
     }
-    HWND dialog = nullptr;
     Recorder& rec = Recorder::instance();
 };
 

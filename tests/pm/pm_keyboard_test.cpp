@@ -22,18 +22,12 @@ std::vector<USHORT> walk(Qt::Key key, std::size_t steps,
     return ids;
 }
 
-class Keyboard : public ::testing::Test {
+class Keyboard : public LoadedDialogTest {
   protected:
     void open(ULONG id, PFNWP proc = RecordingDlgProc) {
-        Recorder::instance().reset();
-        dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, proc, 0, id, nullptr);
-        ASSERT_NE(dialog, nullptr);
+        ASSERT_NO_FATAL_FAILURE(load(id, proc));
         ASSERT_TRUE(showActive(dialog));
     }
-    void TearDown() override {
-        if (dialog != nullptr) WinDestroyWindow(dialog);
-    }
-    HWND dialog = nullptr;
 };
 
 TEST_F(Keyboard, TabFollowsTheTemplateOrderOfTabStops) {

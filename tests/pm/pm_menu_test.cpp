@@ -11,12 +11,10 @@
 
 namespace {
 
-class ActionBar : public ::testing::Test {
+class ActionBar : public LoadedDialogTest {
   protected:
     void SetUp() override {
-        Recorder::instance().reset();
-        dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kFrameDialog, nullptr);
-        ASSERT_NE(dialog, nullptr);
+        ASSERT_NO_FATAL_FAILURE(load(kFrameDialog));
         menu = WinLoadMenu(dialog, 0, kFrameMenu);
         ASSERT_NE(menu, nullptr);
         WinSendMsg(dialog, WM_UPDATEFRAME, MPFROMLONG(FCF_MENU), 0);
@@ -25,7 +23,7 @@ class ActionBar : public ::testing::Test {
     }
     void TearDown() override {
         WinDestroyWindow(menu);
-        WinDestroyWindow(dialog);
+        LoadedDialogTest::TearDown();
     }
     QAction* item(QMenu* pullDown, const QString& text) {
         for (QAction* a : pullDown->actions()) {
@@ -35,7 +33,6 @@ class ActionBar : public ::testing::Test {
     }
     QMenu* pullDown(int index) { return bar->actions().at(index)->menu(); }
 
-    HWND dialog = nullptr;
     HWND menu = nullptr;
     QMenuBar* bar = nullptr;
 };

@@ -10,16 +10,13 @@
 
 namespace {
 
-class Notebook : public ::testing::Test {
+class Notebook : public LoadedDialogTest {
   protected:
     void SetUp() override {
-        Recorder::instance().reset();
-        dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, BookDlgProc, 0, kBookDialog, nullptr);
-        ASSERT_NE(dialog, nullptr);
+        ASSERT_NO_FATAL_FAILURE(load(kBookDialog, BookDlgProc));
         book = WinWindowFromID(dialog, kBook);
         ASSERT_NE(book, nullptr);
     }
-    void TearDown() override { WinDestroyWindow(dialog); }
 
     ULONG pageId(ULONG from, USHORT which) {
         return LONGFROMMR(
@@ -29,7 +26,6 @@ class Notebook : public ::testing::Test {
         return HWNDFROMMP(WinSendMsg(book, BKM_QUERYPAGEWINDOWHWND, MPFROMLONG(id), 0));
     }
 
-    HWND dialog = nullptr;
     HWND book = nullptr;
 };
 
@@ -94,9 +90,8 @@ TEST_F(Notebook, PagesComeAndGoWithTheirDialog) {
         windows.push_back(pageWindow(id));
     WinDestroyWindow(dialog);
     for (HWND w : windows) EXPECT_EQ(WinQueryWindowUShort(w, QWS_ID), 0);
-    // Reloaded for TearDown.
-    dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, BookDlgProc, 0, kBookDialog, nullptr);
-    ASSERT_NE(dialog, nullptr);
+    // The template serves again once its dialog is gone.
+    load(kBookDialog, BookDlgProc);
 }
 
 }  // namespace

@@ -26,15 +26,6 @@ class PmQuit : public ::testing::Test {
 };
 
 TEST_F(PmQuit, EndsEveryModalLoopAndKeepsNewOnesFromRunning) {
-    // Should the quit close nothing, this closes whatever is modal after ten
-    // seconds, so that the test fails instead of waiting for ever.
-    QTimer watchdog;
-    watchdog.setInterval(10'000);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        ADD_FAILURE() << "a modal loop outlived WM_QUIT";
-        if (QWidget* w = QApplication::activeModalWidget()) w->close();
-    });
-    watchdog.start();
     ULONG inner = 0, boxAnswer = 0;
     bool innerShownDuringBox = false;
     whenModal([&](HWND outerDialog) {
@@ -47,21 +38,21 @@ TEST_F(PmQuit, EndsEveryModalLoopAndKeepsNewOnesFromRunning) {
             });
             boxAnswer = WinMessageBox(HWND_DESKTOP, innerDialog, "Text", "Title", 0, MB_OKCANCEL);
         });
-        inner = WinDlgBox(HWND_DESKTOP, outerDialog, RecordingDlgProc, 0, kListDialog, nullptr);
+        inner = WinDlgBox(HWND_DESKTOP, outerDialog, RecordingDlgProc, 0, kBoxDialog, nullptr);
     });
     const ULONG outer =
-        WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kBoxDialog, nullptr);
+        WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kListDialog, nullptr);
     EXPECT_TRUE(innerShownDuringBox);
     EXPECT_EQ(boxAnswer, ULONG{MBID_CANCEL});
     EXPECT_EQ(inner, ULONG{DID_CANCEL});
-    ASSERT_EQ(outer, ULONG{DID_CANCEL});
+    EXPECT_EQ(outer, ULONG{DID_CANCEL});
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<QMessageBox*>(w) && w->isVisible());
 
     // Until the queue goes, dialogs and message boxes answer at once, unseen.
     bool shown = false;
     pmSetModalHook([&](HWND) { shown = true; });
-    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kListDialog, nullptr),
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kBoxDialog, nullptr),
               ULONG{DID_CANCEL});
     EXPECT_EQ(WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, "Text", "Title", 0, MB_OK),
               ULONG{MBID_CANCEL});
@@ -71,9 +62,9 @@ TEST_F(PmQuit, EndsEveryModalLoopAndKeepsNewOnesFromRunning) {
     EXPECT_FALSE(WinPostQueueMsg(queue_, WM_COMMAND, 0, 0));
     WinDestroyMsgQueue(queue_);
     queue_ = WinCreateMsgQueue(WinInitialize(0), 0);
-    whenModal([](HWND dialog) { clickControl(dialog, kListDone); });
-    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kListDialog, nullptr),
-              ULONG{kListDone});
+    whenModal([](HWND dialog) { clickControl(dialog, kBoxOk); });
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, 0, kBoxDialog, nullptr),
+              ULONG{kBoxOk});
 }
 
 }  // namespace

@@ -56,6 +56,21 @@ inline MRESULT RecordingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
+// A dialog of the test templates, loaded (not shown) with a fresh recorder
+// and destroyed at the end of the test.
+class LoadedDialogTest : public ::testing::Test {
+  protected:
+    void load(ULONG id, PFNWP proc = RecordingDlgProc) {
+        Recorder::instance().reset();
+        dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, proc, 0, id, nullptr);
+        ASSERT_NE(dialog, nullptr);
+    }
+    void TearDown() override {
+        if (dialog != nullptr) WinDestroyWindow(dialog);
+    }
+    HWND dialog = nullptr;
+};
+
 // Runs `steps` inside the next modal loop, once its dialog is active.
 inline void whenModal(std::function<void(HWND)> steps) {
     pmSetModalHook([steps](HWND dialog) {

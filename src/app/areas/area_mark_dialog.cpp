@@ -23,8 +23,7 @@ std::string listLine(const std::string& tag, const std::string* description) {
     return line;
 }
 
-}  // namespace
-
+// Lists every catalogue entry, the linked ones selected.
 void FillAreaList(HWND dialog) {
     WinSendDlgItemMsg(dialog, kAreaMarkList, LM_DELETEALL, 0, 0);
     const int count = areasCount();
@@ -41,6 +40,7 @@ void FillAreaList(HWND dialog) {
     }
 }
 
+// Rebuilds the LinkList from the selected lines.
 void TakeMarkedAreas(HWND dialog) {
     linksClear();
     SHORT index = SHORT1FROMMR(WinSendDlgItemMsg(dialog, kAreaMarkList, LM_QUERYSELECTION,
@@ -64,6 +64,8 @@ void TakeMarkedAreas(HWND dialog) {
                                                MPFROMSHORT(static_cast<USHORT>(index)), 0));
     }
 }
+
+}  // namespace
 
 MRESULT AreaMarkDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {

@@ -6,7 +6,3 @@
 #include "pm/pm.h"
 
 MRESULT AreaMarkDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-// Lists every catalogue entry, the linked ones selected.
-void FillAreaList(HWND dialog);
-// Rebuilds the LinkList from the selected lines.
-void TakeMarkedAreas(HWND dialog);

@@ -3,17 +3,21 @@
 #include <span>
 #include <string>
 
-#include "app/button_icon.h"
 #include "app/help_integration.h"
 #include "app/notice_dialog.h"
+#include "app/settings_dialog.h"
 #include "app/startup.h"
 #include "core/config/settings.h"
 #include "core/form/form_data.h"
 #include "core/form/form_file.h"
 #include "core/host/host_files.h"
 #include "core/mailer/bso.h"
+#include "core/text/str.h"
 
 namespace {
+
+// Sent to a page: copy the controls into FormData, answer 1 when complete.
+constexpr ULONG UM_CHECKPAGE = WM_USER + 1;
 
 // An entry field and the FormData field it fills.
 struct Binding {
@@ -68,109 +72,86 @@ bool allFilled(std::initializer_list<const char*> fields) {
     return true;
 }
 
-bool checked(HWND page, ULONG id) {
-    return SHORT1FROMMR(WinSendDlgItemMsg(page, id, BM_QUERYCHECK, 0, 0)) != 0;
-}
-
-bool isClick(MPARAM mp1, ULONG id) {
-    const USHORT code = SHORT2FROMMP(mp1);
-    return SHORT1FROMMP(mp1) == id && (code == BN_CLICKED || code == BN_DBLCLICKED);
-}
-
-// Confirming by OK or by the close request: true when the form was written
-// and the dialog may end.
-bool confirm(HWND hwnd) {
-    if (!CheckFormPages(hwnd)) return false;
-    WriteFormFile(hwnd);
-    return true;
-}
-
-}  // namespace
-
-MRESULT GeneralPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    switch (msg) {
-        case WM_INITDLG:
-            fill(hwnd, kGeneral);
-            break;
-        case UM_CHECKPAGE:
-            collect(hwnd, kGeneral);
-            return allFilled({f.Surname, f.FirstName, f.PostCode, f.City, f.VoicePrefix,
-                              f.VoiceArea, f.VoiceNumber});
-        default:
-            break;
-    }
-    return WinDefDlgProc(hwnd, msg, mp1, mp2);
-}
-
-MRESULT LinesPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    switch (msg) {
-        case WM_INITDLG:
-            fill(hwnd, kLines);
-            WinSendDlgItemMsg(hwnd, kFormHasIsdn, BM_SETCHECK, MPFROMSHORT(f.HasIsdn), 0);
-            EnableIsdnFields(hwnd);
-            break;
-        case WM_CONTROL:
-            if (isClick(mp1, kFormHasIsdn)) EnableIsdnFields(hwnd);
-            break;
-        case UM_CHECKPAGE: {
-            collect(hwnd, kLines);
-            f.HasIsdn = checked(hwnd, kFormHasIsdn) ? 1 : 0;
-            const bool data = allFilled(
-                {f.DataPrefix, f.DataArea, f.DataNumber, f.FidoZone, f.FidoNet, f.FidoNode});
-            const bool isdn = !f.HasIsdn || allFilled({f.IsdnPrefix, f.IsdnArea, f.IsdnNumber,
-                                                       f.IsdnZone, f.IsdnNet, f.IsdnNode});
-            return data && isdn;
-        }
-        default:
-            break;
-    }
-    return WinDefDlgProc(hwnd, msg, mp1, mp2);
-}
-
-MRESULT NetworkPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    switch (msg) {
-        case WM_INITDLG:
-            fill(hwnd, kNetwork);
-            break;
-        case UM_CHECKPAGE:
-            collect(hwnd, kNetwork);
-            return allFilled({f.SessionPassword, f.ActionPassword, f.CityCode, f.Uplink});
-        default:
-            break;
-    }
-    return WinDefDlgProc(hwnd, msg, mp1, mp2);
-}
-
-MRESULT ServerPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    switch (msg) {
-        case WM_INITDLG:
-            fill(hwnd, kServer);
-            WinSendDlgItemMsg(hwnd, kFormServerWanted, BM_SETCHECK, MPFROMSHORT(f.ServerWanted), 0);
-            UpdateServerFields(hwnd);
-            break;
-        case WM_CONTROL:
-            if (isClick(mp1, kFormServerWanted)) UpdateServerFields(hwnd);
-            break;
-        case UM_CHECKPAGE:
-            collect(hwnd, kServer);
-            return !(f.ServerWanted && !formFilled(f.HatchSources));
-        default:
-            break;
-    }
-    return WinDefDlgProc(hwnd, msg, mp1, mp2);
-}
-
 void EnableIsdnFields(HWND page) {
-    const BOOL on = checked(page, kFormHasIsdn) ? TRUE : FALSE;
+    const BOOL on = dlgChecked(page, kFormHasIsdn) ? TRUE : FALSE;
     for (ULONG id : {kFormIsdnPrefix, kFormIsdnArea, kFormIsdnNumber, kFormIsdnZone, kFormIsdnNet,
                      kFormIsdnNode, kFormIsdnPoint})
         WinEnableWindow(WinWindowFromID(page, id), on);
 }
 
 void UpdateServerFields(HWND page) {
-    f.ServerWanted = checked(page, kFormServerWanted) ? 1 : 0;
+    f.ServerWanted = dlgChecked(page, kFormServerWanted) ? 1 : 0;
     WinEnableWindow(WinWindowFromID(page, kFormHatchSources), f.ServerWanted ? TRUE : FALSE);
 }
+
+bool generalComplete() {
+    return allFilled(
+        {f.Surname, f.FirstName, f.PostCode, f.City, f.VoicePrefix, f.VoiceArea, f.VoiceNumber});
+}
+
+bool linesComplete() {
+    const bool data =
+        allFilled({f.DataPrefix, f.DataArea, f.DataNumber, f.FidoZone, f.FidoNet, f.FidoNode});
+    const bool isdn = !f.HasIsdn || allFilled({f.IsdnPrefix, f.IsdnArea, f.IsdnNumber, f.IsdnZone,
+                                               f.IsdnNet, f.IsdnNode});
+    return data && isdn;
+}
+
+bool networkComplete() {
+    return allFilled({f.SessionPassword, f.ActionPassword, f.CityCode, f.Uplink});
+}
+
+bool serverComplete() {
+    return !(f.ServerWanted && !formFilled(f.HatchSources));
+}
+
+// One page of the form: its entry fields, an optional check box with the
+// FormData flag it sets and the fields it enables, and when it is complete.
+struct FormPage {
+    std::span<const Binding> fields;
+    ULONG checkBox;                   // 0: the page has none
+    int16_t* flag;                    // taken from the check box when the page is collected
+    void (*enableFields)(HWND page);  // after the check box changed
+    bool (*complete)();               // on the collected FormData
+};
+
+const FormPage kGeneralPage = {kGeneral, 0, nullptr, nullptr, generalComplete};
+const FormPage kLinesPage = {kLines, kFormHasIsdn, &f.HasIsdn, EnableIsdnFields, linesComplete};
+const FormPage kNetworkPage = {kNetwork, 0, nullptr, nullptr, networkComplete};
+const FormPage kServerPage = {kServer, kFormServerWanted, &f.ServerWanted, UpdateServerFields,
+                              serverComplete};
+
+// The page procedure: fills the page from FormData, follows its check box
+// and answers UM_CHECKPAGE.
+template <const FormPage& page>
+MRESULT FormPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    switch (msg) {
+        case WM_INITDLG:
+            fill(hwnd, page.fields);
+            if (page.checkBox != 0) {
+                dlgSetChecked(hwnd, page.checkBox, *page.flag != 0);
+                page.enableFields(hwnd);
+            }
+            break;
+        case WM_CONTROL:
+            if (page.checkBox != 0 && SHORT1FROMMP(mp1) == page.checkBox && dlgClicked(mp1))
+                page.enableFields(hwnd);
+            break;
+        case UM_CHECKPAGE:
+            collect(hwnd, page.fields);
+            if (page.checkBox != 0) *page.flag = dlgChecked(hwnd, page.checkBox) ? 1 : 0;
+            return page.complete();
+        default:
+            break;
+    }
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+// The procedures of the four page templates.
+constexpr PFNWP GeneralPageProc = FormPageProc<kGeneralPage>;
+constexpr PFNWP LinesPageProc = FormPageProc<kLinesPage>;
+constexpr PFNWP NetworkPageProc = FormPageProc<kNetworkPage>;
+constexpr PFNWP ServerPageProc = FormPageProc<kServerPage>;
 
 ULONG AddFormPage(HWND notebook, ULONG pageTemplate, ULONG tabString, PFNWP procedure) {
     const ULONG pageId = LONGFROMMR(WinSendMsg(
@@ -198,6 +179,8 @@ void InitFormNotebook(HWND formDialog) {
     AddFormPage(notebook, kFormServerPageId, kStrTabServer, ServerPageProc);
 }
 
+// 1 when every page is complete; else the first incomplete page is reported
+// and turned to, and the answer is 0.
 int CheckFormPages(HWND formDialog) {
     const HWND notebook = WinWindowFromID(formDialog, kFormNotebook);
     ULONG pageId = LONGFROMMR(WinSendMsg(notebook, BKM_QUERYPAGEID, 0, MPFROM2SHORT(BKA_FIRST, 0)));
@@ -205,7 +188,7 @@ int CheckFormPages(HWND formDialog) {
         const HWND page =
             HWNDFROMMP(WinSendMsg(notebook, BKM_QUERYPAGEWINDOWHWND, MPFROMLONG(pageId), 0));
         if (!WinSendMsg(page, UM_CHECKPAGE, 0, 0)) {
-            ShowNotice(formDialog, NoticeFormIncomplete);
+            noticeShow(formDialog, NoticeFormIncomplete);
             WinSendMsg(notebook, BKM_TURNTOPAGE, MPFROMLONG(pageId), 0);
             return 0;
         }
@@ -214,8 +197,6 @@ int CheckFormPages(HWND formDialog) {
     }
     return 1;
 }
-
-namespace {
 
 // With a mailer outbound set, the form offers to queue itself there.
 bool mailerSet() {
@@ -226,7 +207,7 @@ bool mailerSet() {
 // The notice to show: queued, or created only (then the sysop has been told
 // why it could not be queued, and sends it by hand as before).
 NoticeKind queueForm(HWND owner) {
-    if (!mailerSet() || !checked(owner, kFormSendCrash)) return NoticeFormCreated;
+    if (!mailerSet() || !dlgChecked(owner, kFormSendCrash)) return NoticeFormCreated;
     BsoReport report;
     if (bsoQueueFile(cfgGetOutbound(), AdminAddress, hostMapPath(formData.FormFileName), &report) ==
         BsoQueued)
@@ -239,11 +220,10 @@ NoticeKind queueForm(HWND owner) {
     return NoticeFormCreated;
 }
 
-}  // namespace
-
+// Writes the form file and tells the sysop its name (or that it failed).
 int WriteFormFile(HWND owner) {
     if (formWriteFile(formData)) {
-        ShowNotice(owner, queueForm(owner));
+        noticeShow(owner, queueForm(owner));
     } else {
         // Not written: say so rather than end as if it had been.
         const std::string text = strPrintf(
@@ -254,23 +234,32 @@ int WriteFormFile(HWND owner) {
     return 0;
 }
 
+// Confirming by OK or by the close request: true when the form was written
+// and the dialog may end.
+bool confirm(HWND hwnd) {
+    if (!CheckFormPages(hwnd)) return false;
+    WriteFormFile(hwnd);
+    return true;
+}
+
+void initDialog(HWND hwnd) {
+    InitFormNotebook(hwnd);
+    // Without an outbound the check box stays hidden: the form is the one it
+    // always was.
+    if (mailerSet()) {
+        dlgSetChecked(hwnd, kFormSendCrash, true);
+        WinShowWindow(WinWindowFromID(hwnd, kFormSendCrash), TRUE);
+    }
+}
+
+const DlgSettingsSteps kSteps = {kFormOk, kFormCancel, kFormHelp, initDialog, confirm};
+
+}  // namespace
+
 MRESULT FormDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-        case WM_INITDLG:
-            InitFormNotebook(hwnd);
-            for (ULONG id : {kFormOk, kFormCancel, kFormHelp}) SetButtonIcon(hwnd, id);
-            // Without an outbound the check box stays hidden: the form is
-            // the one it always was.
-            if (mailerSet()) {
-                WinSendDlgItemMsg(hwnd, kFormSendCrash, BM_SETCHECK, MPFROMSHORT(1), 0);
-                WinShowWindow(WinWindowFromID(hwnd, kFormSendCrash), TRUE);
-            }
-            break;
         case WM_ACTIVATE:
             helpAssociate(hwnd, mp1);
-            break;
-        case WM_COMMAND:
-            if (SHORT1FROMMP(mp1) == kFormOk && !confirm(hwnd)) return 0;
             break;
         case WM_CLOSE:
             if (!confirm(hwnd)) return 0;
@@ -286,5 +275,5 @@ MRESULT FormDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         default:
             break;
     }
-    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+    return dlgSettingsProc(kSteps, hwnd, msg, mp1, mp2);
 }

@@ -1,6 +1,5 @@
 #include "app/generators/adept_dialog.h"
 
-#include "app/button_icon.h"
 #include "app/generators/generator_dialog.h"
 #include "app/generators/mailbox_fields.h"
 #include "app/resources/ids.h"
@@ -15,7 +14,6 @@ const MailboxFields kFields = {kAdeptAreaFile,   kAdeptAreasPath,     kAdeptUseU
 
 void initDialog(HWND hwnd) {
     dlgMailboxShow(hwnd, kFields, cfgGetAdeptPath());
-    for (ULONG id : {kGeneratorOk, kGeneratorCancel, kGeneratorHelp}) SetButtonIcon(hwnd, id);
 }
 
 // Stores the fields and writes the file; false when the press must be
@@ -29,15 +27,5 @@ bool confirm(HWND hwnd) {
 }  // namespace
 
 MRESULT AdeptDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    switch (msg) {
-        case WM_INITDLG:
-            initDialog(hwnd);
-            break;
-        case WM_COMMAND:
-            if (SHORT1FROMMP(mp1) == kGeneratorOk && !confirm(hwnd)) return 0;
-            break;
-        default:
-            break;
-    }
-    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+    return dlgGeneratorProc(initDialog, confirm, hwnd, msg, mp1, mp2);
 }

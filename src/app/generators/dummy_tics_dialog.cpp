@@ -1,8 +1,8 @@
 #include "app/generators/dummy_tics_dialog.h"
 
-#include "app/button_icon.h"
 #include "app/generators/generator_dialog.h"
 #include "app/resources/ids.h"
+#include "app/settings_dialog.h"
 #include "core/config/settings.h"
 #include "core/generators/tic_file.h"
 
@@ -15,26 +15,19 @@ constexpr USHORT kToLimit = sizeof settings.TicTo - 1;
 
 void initDialog(HWND hwnd) {
     dlgShowPathField(hwnd, kDummyPath, cfgGetDummyPath());
-    WinSendDlgItemMsg(hwnd, kDummyOrigin, EM_SETTEXTLIMIT, MPFROMSHORT(kOriginLimit), 0);
-    WinSetDlgItemText(hwnd, kDummyOrigin, cfgGetTicOrigin());
-    WinSendDlgItemMsg(hwnd, kDummyPassword, EM_SETTEXTLIMIT, MPFROMSHORT(kPasswordLimit), 0);
-    WinSetDlgItemText(hwnd, kDummyPassword, cfgGetTicPassword());
-    WinSendDlgItemMsg(hwnd, kDummyComplete, BM_SETCHECK, MPFROMSHORT(cfgGetTicComplete() != 0), 0);
-    WinSendDlgItemMsg(hwnd, kDummyTo, EM_SETTEXTLIMIT, MPFROMSHORT(kToLimit), 0);
-    WinSetDlgItemText(hwnd, kDummyTo, cfgGetTicTo());
-    for (ULONG id : {kGeneratorOk, kGeneratorCancel, kGeneratorHelp}) SetButtonIcon(hwnd, id);
-}
-
-bool completeTicked(HWND hwnd) {
-    return SHORT1FROMMR(WinSendDlgItemMsg(hwnd, kDummyComplete, BM_QUERYCHECK, 0, 0)) != 0;
+    dlgShowField(hwnd, kDummyOrigin, kOriginLimit, cfgGetTicOrigin());
+    dlgShowField(hwnd, kDummyPassword, kPasswordLimit, cfgGetTicPassword());
+    dlgSetChecked(hwnd, kDummyComplete, cfgGetTicComplete() != 0);
+    dlgShowField(hwnd, kDummyTo, kToLimit, cfgGetTicTo());
 }
 
 // A ticker refuses TICs without a usable origin (and complete ones without
 // a To address): the sysop is told which field to mend, the focus goes
 // there and nothing is stored or written. The message shows no value.
 bool addressesUsable(HWND hwnd) {
-    const int check = genCheckTicAddresses(dlgFieldText(hwnd, kDummyOrigin), completeTicked(hwnd),
-                                           dlgFieldText(hwnd, kDummyTo));
+    const int check =
+        genCheckTicAddresses(dlgFieldText(hwnd, kDummyOrigin), dlgChecked(hwnd, kDummyComplete),
+                             dlgFieldText(hwnd, kDummyTo));
     if (check == TicAddressesOk) return true;
     const bool origin = check == TicOriginInvalid;
     const char* text =
@@ -58,7 +51,7 @@ bool confirm(HWND hwnd) {
     cfgSetDummyPath(dlgFieldText(hwnd, kDummyPath));
     cfgSetTicOrigin(dlgFieldText(hwnd, kDummyOrigin));
     cfgSetTicPassword(dlgFieldText(hwnd, kDummyPassword));
-    cfgSetTicComplete(completeTicked(hwnd) ? 1 : 0);
+    cfgSetTicComplete(dlgChecked(hwnd, kDummyComplete) ? 1 : 0);
     cfgSetTicTo(dlgFieldText(hwnd, kDummyTo));
     dlgWriteOutput(hwnd, GenOutputId::DummyTics);
     return true;
@@ -67,15 +60,5 @@ bool confirm(HWND hwnd) {
 }  // namespace
 
 MRESULT DummyTicDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    switch (msg) {
-        case WM_INITDLG:
-            initDialog(hwnd);
-            break;
-        case WM_COMMAND:
-            if (SHORT1FROMMP(mp1) == kGeneratorOk && !confirm(hwnd)) return 0;
-            break;
-        default:
-            break;
-    }
-    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+    return dlgGeneratorProc(initDialog, confirm, hwnd, msg, mp1, mp2);
 }

@@ -1,28 +1,16 @@
 #include "app/generators/generator_dialog.h"
 
-#include "core/host/host_files.h"
+#include "app/resources/ids.h"
+#include "app/settings_dialog.h"
+#include "core/text/str.h"
 
 namespace {
 constexpr LONG kTextBuffer = 300;
 constexpr USHORT kPathLimit = 256;
 constexpr std::size_t kListedFailures = 12;
-}  // namespace
 
-std::string dlgFieldText(HWND dialog, ULONG id) {
-    char text[kTextBuffer] = {};
-    WinQueryDlgItemText(dialog, id, kTextBuffer, text);
-    return text;
-}
-
-void dlgShowPathField(HWND dialog, ULONG id, const char* text) {
-    WinSendDlgItemMsg(dialog, id, EM_SETTEXTLIMIT, MPFROMSHORT(kPathLimit), 0);
-    WinSetDlgItemText(dialog, id, text);
-}
-
-void dlgShowNumber(HWND dialog, ULONG id, int32_t value) {
-    WinSetDlgItemText(dialog, id, strPrintf("%u", static_cast<unsigned>(value)).c_str());
-}
-
+// An entry field as an unsigned 16-bit number; a field that holds no such
+// number (empty, letters, a sign, more than 65535) counts as 0.
 USHORT dlgReadNumber(HWND dialog, ULONG id) {
     const std::string text = dlgFieldText(dialog, id);
     std::size_t i = text.find_first_not_of(' ');
@@ -35,6 +23,27 @@ USHORT dlgReadNumber(HWND dialog, ULONG id) {
         if (value > 0xFFFF) return 0;
     }
     return static_cast<USHORT>(value);
+}
+}  // namespace
+
+MRESULT dlgGeneratorProc(void (*init)(HWND dialog), bool (*confirm)(HWND dialog), HWND hwnd,
+                         ULONG msg, MPARAM mp1, MPARAM mp2) {
+    const DlgSettingsSteps steps = {kGeneratorOk, kGeneratorCancel, kGeneratorHelp, init, confirm};
+    return dlgSettingsProc(steps, hwnd, msg, mp1, mp2);
+}
+
+std::string dlgFieldText(HWND dialog, ULONG id) {
+    char text[kTextBuffer] = {};
+    WinQueryDlgItemText(dialog, id, kTextBuffer, text);
+    return text;
+}
+
+void dlgShowPathField(HWND dialog, ULONG id, const char* text) {
+    dlgShowField(dialog, id, kPathLimit, text);
+}
+
+void dlgShowNumber(HWND dialog, ULONG id, int32_t value) {
+    WinSetDlgItemText(dialog, id, strPrintf("%u", static_cast<unsigned>(value)).c_str());
 }
 
 bool dlgCorrectNumbers(HWND dialog, ULONG startId, ULONG diffId, USHORT& start, USHORT& diff) {
@@ -55,15 +64,7 @@ bool dlgCorrectNumbers(HWND dialog, ULONG startId, ULONG diffId, USHORT& start, 
 }
 
 bool dlgUploadWhenTicked(HWND dialog, ULONG checkBox) {
-    return SHORT1FROMMR(WinSendDlgItemMsg(dialog, checkBox, BM_QUERYCHECK, 0, 0)) != 0;
-}
-
-void dlgWriteOutput(HWND owner, GenOutputId id, const GenRequest& request) {
-    const GenOutput& output = genOutput(id);
-    GenReport report;
-    const int result = output.write(request, &report);
-    // A directory output's result only repeats the failed files listed.
-    dlgReportResult(owner, output.target == GenTarget::File ? result : 0, output.setting(), report);
+    return dlgChecked(dialog, checkBox);
 }
 
 namespace {
@@ -80,8 +81,9 @@ void appendList(std::string& text, const char* heading, const std::vector<std::s
         text += strPrintf("  ... und %zu weitere\n", items.size() - kListedFailures);
 }
 
-}  // namespace
-
+// Tells the sysop what a writer could not create: its file (result not 0),
+// any directory, banner, dummy or TIC file, and the areas its format cannot
+// hold. Nothing when all was written.
 void dlgReportResult(HWND owner, int result, const char* file, const GenReport& report) {
     if (result == 0 && report.failed.empty() && report.skipped.empty()) return;
     std::string text;
@@ -91,4 +93,14 @@ void dlgReportResult(HWND owner, int result, const char* file, const GenReport& 
     appendList(text, "Folgende Areas kann das Format nicht aufnehmen; sie fehlen in der Datei:\n",
                report.skipped);
     WinMessageBox(HWND_DESKTOP, owner, text.c_str(), "QEL Info - Fehler", 0, MB_OK | MB_ERROR);
+}
+
+}  // namespace
+
+void dlgWriteOutput(HWND owner, GenOutputId id, const GenRequest& request) {
+    const GenOutput& output = genOutput(id);
+    GenReport report;
+    const int result = output.write(request, &report);
+    // A directory output's result only repeats the failed files listed.
+    dlgReportResult(owner, output.target == GenTarget::File ? result : 0, output.setting(), report);
 }

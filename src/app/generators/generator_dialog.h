@@ -7,6 +7,11 @@
 #include "core/generators/outputs.h"
 #include "pm/pm.h"
 
+// The dialog procedure of a generator dialog: the settings frame
+// (dlgSettingsProc) with the generator dialogs' OK, Cancel and Help buttons.
+MRESULT dlgGeneratorProc(void (*init)(HWND dialog), bool (*confirm)(HWND dialog), HWND hwnd,
+                         ULONG msg, MPARAM mp1, MPARAM mp2);
+
 // An entry field that names a file or directory: text limit 256, and text.
 void dlgShowPathField(HWND dialog, ULONG id, const char* text);
 
@@ -15,10 +20,6 @@ std::string dlgFieldText(HWND dialog, ULONG id);
 
 // Shows a setting's number in an entry field (unsigned decimal).
 void dlgShowNumber(HWND dialog, ULONG id, int32_t value);
-
-// Reads an entry field as an unsigned 16-bit number; a field that holds no
-// such number (empty, letters, a sign, more than 65535) counts as 0.
-USHORT dlgReadNumber(HWND dialog, ULONG id);
 
 // Reads start number and spacing; 0 becomes 100 (start) or 1 (spacing) and
 // the field shows the corrected value. True when a correction was made: the
@@ -31,10 +32,5 @@ bool dlgCorrectNumbers(HWND dialog, ULONG startId, ULONG diffId, USHORT& start, 
 bool dlgUploadWhenTicked(HWND dialog, ULONG checkBox);
 
 // Writes one output of the table of outputs and reports what could not be
-// created (dlgReportResult).
+// created.
 void dlgWriteOutput(HWND owner, GenOutputId id, const GenRequest& request = {});
-
-// Tells the sysop what a writer could not create: its file (result not 0),
-// any directory, banner, dummy or TIC file, and the areas its format cannot
-// hold. Nothing when all was written.
-void dlgReportResult(HWND owner, int result, const char* file, const GenReport& report);

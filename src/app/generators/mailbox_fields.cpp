@@ -3,15 +3,15 @@
 #include <string>
 
 #include "app/generators/generator_dialog.h"
+#include "app/settings_dialog.h"
 #include "core/config/settings.h"
 
 void dlgMailboxShow(HWND dialog, const MailboxFields& fields, const char* areaFile) {
     dlgShowPathField(dialog, fields.areaFile, areaFile);
     dlgShowPathField(dialog, fields.areasPath, cfgGetAreasPath());
     dlgShowPathField(dialog, fields.uploadPath, cfgGetUploadPath());
-    WinSendDlgItemMsg(dialog, fields.useUpload, BM_SETCHECK,
-                      MPFROMSHORT(genUploadWhenPathsDiffer(cfgGetAreasPath(), cfgGetUploadPath())),
-                      0);
+    dlgSetChecked(dialog, fields.useUpload,
+                  genUploadWhenPathsDiffer(cfgGetAreasPath(), cfgGetUploadPath()));
     dlgShowNumber(dialog, fields.start, cfgGetAreaNoStart());
     dlgShowNumber(dialog, fields.diff, cfgGetAreaNoDiff());
 }

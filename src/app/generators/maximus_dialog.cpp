@@ -1,9 +1,9 @@
 #include "app/generators/maximus_dialog.h"
 
-#include "app/button_icon.h"
 #include "app/generators/generator_dialog.h"
 #include "app/generators/mailbox_fields.h"
 #include "app/resources/ids.h"
+#include "app/settings_dialog.h"
 #include "core/config/settings.h"
 
 namespace {
@@ -16,20 +16,17 @@ const MailboxFields kFields = {kMaximusCtlFile,    kMaximusAreasPath,      kMaxi
 
 void initDialog(HWND hwnd) {
     dlgMailboxShow(hwnd, kFields, cfgGetMaximusCtl());
-    WinSendDlgItemMsg(hwnd, kMaximusUseNames, BM_SETCHECK, MPFROMSHORT(cfgGetUseAreaNames() != 0),
-                      0);
+    dlgSetChecked(hwnd, kMaximusUseNames, cfgGetUseAreaNames() != 0);
     WinSetDlgItemText(hwnd, kMaximusLevelVisible, cfgGetLevelVisible());
     WinSetDlgItemText(hwnd, kMaximusLevelDownload, cfgGetLevelDownload());
     WinSetDlgItemText(hwnd, kMaximusLevelUpload, cfgGetLevelUpload());
-    WinSendDlgItemMsg(hwnd, cfgGetMaximusVersion() == 3 ? kMaximusGrammar3 : kMaximusGrammar2,
-                      BM_SETCHECK, MPFROMSHORT(TRUE), 0);
-    for (ULONG id : {kGeneratorOk, kGeneratorCancel, kGeneratorHelp}) SetButtonIcon(hwnd, id);
+    dlgSetChecked(hwnd, cfgGetMaximusVersion() == 3 ? kMaximusGrammar3 : kMaximusGrammar2, true);
 }
 
 // Stores the fields and writes the file; false when the press must be
 // consumed because a number was corrected.
 bool confirm(HWND hwnd) {
-    if (SHORT1FROMMR(WinSendDlgItemMsg(hwnd, kMaximusUseNames, BM_QUERYCHECK, 0, 0))) {
+    if (dlgChecked(hwnd, kMaximusUseNames)) {
         // With names the number fields are not read; the numbering stored
         // before stays for the next OK without names.
         cfgSetUseAreaNames(1);
@@ -42,8 +39,7 @@ bool confirm(HWND hwnd) {
     cfgSetLevelUpload(dlgFieldText(hwnd, kMaximusLevelUpload));
     // The same settings, the same numbers and Upload lines, in the grammar
     // chosen; the choice is kept for the next opening and in VuzEduv.CFG.
-    const bool maximus3 =
-        SHORT1FROMMR(WinSendDlgItemMsg(hwnd, kMaximusGrammar3, BM_QUERYCHECK, 0, 0)) != 0;
+    const bool maximus3 = dlgChecked(hwnd, kMaximusGrammar3);
     cfgSetMaximusVersion(maximus3 ? 3 : 2);
     dlgWriteOutput(hwnd, maximus3 ? GenOutputId::Maximus3 : GenOutputId::Maximus,
                    dlgMailboxTakePaths(hwnd, kFields));
@@ -53,15 +49,5 @@ bool confirm(HWND hwnd) {
 }  // namespace
 
 MRESULT MaximusDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    switch (msg) {
-        case WM_INITDLG:
-            initDialog(hwnd);
-            break;
-        case WM_COMMAND:
-            if (SHORT1FROMMP(mp1) == kGeneratorOk && !confirm(hwnd)) return 0;
-            break;
-        default:
-            break;
-    }
-    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+    return dlgGeneratorProc(initDialog, confirm, hwnd, msg, mp1, mp2);
 }

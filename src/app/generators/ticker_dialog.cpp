@@ -4,9 +4,9 @@
 #include <cstring>
 #include <iterator>
 
-#include "app/button_icon.h"
 #include "app/generators/generator_dialog.h"
 #include "app/resources/ids.h"
+#include "app/settings_dialog.h"
 #include "core/config/settings.h"
 
 namespace {
@@ -27,8 +27,9 @@ constexpr FormatButton kFormats[] = {
     {kTickerFidoconfig, GenOutputId::Fidoconfig},
 };
 
-bool checked(HWND hwnd, ULONG id) {
-    return SHORT1FROMMR(WinSendDlgItemMsg(hwnd, id, BM_QUERYCHECK, 0, 0)) != 0;
+bool isFormat(ULONG id) {
+    return std::any_of(std::begin(kFormats), std::end(kFormats),
+                       [id](const FormatButton& f) { return f.id == id; });
 }
 
 void initDialog(HWND hwnd) {
@@ -36,19 +37,16 @@ void initDialog(HWND hwnd) {
     // A longer list of links read from VuzEduv.CFG must survive an OK whole.
     const auto linksLimit =
         static_cast<USHORT>(std::max<std::size_t>(kPathLimit, std::strlen(cfgGetDefaultLinks())));
-    WinSendDlgItemMsg(hwnd, kTickerDefaultLinks, EM_SETTEXTLIMIT, MPFROMSHORT(linksLimit), 0);
-    WinSetDlgItemText(hwnd, kTickerDefaultLinks, cfgGetDefaultLinks());
-    WinSendDlgItemMsg(hwnd, kTickerAreaParams, EM_SETTEXTLIMIT, MPFROMSHORT(kParamsLimit), 0);
-    WinSetDlgItemText(hwnd, kTickerAreaParams, cfgGetAreaParams());
+    dlgShowField(hwnd, kTickerDefaultLinks, linksLimit, cfgGetDefaultLinks());
+    dlgShowField(hwnd, kTickerAreaParams, kParamsLimit, cfgGetAreaParams());
     dlgShowPathField(hwnd, kTickerAreasPath, cfgGetAreasPath());
     // Every opening starts with JunkTick, which takes no area parameters
     // (the other formats, fidoconfig too, take them).
-    WinSendDlgItemMsg(hwnd, kTickerJunkTick, BM_SETCHECK, MPFROMSHORT(TRUE), 0);
+    dlgSetChecked(hwnd, kTickerJunkTick, true);
     WinEnableWindow(WinWindowFromID(hwnd, kTickerAreaParams), FALSE);
-    for (ULONG id : {kGeneratorOk, kGeneratorCancel, kGeneratorHelp}) SetButtonIcon(hwnd, id);
 }
 
-void confirm(HWND hwnd) {
+bool confirm(HWND hwnd) {
     char links[kLinksBuffer] = {};
     WinQueryDlgItemText(hwnd, kTickerDefaultLinks, kLinksBuffer, links);
     cfgSetJunkTickCfg(dlgFieldText(hwnd, kTickerCfgFile));
@@ -57,34 +55,18 @@ void confirm(HWND hwnd) {
     cfgSetAreasPath(dlgFieldText(hwnd, kTickerAreasPath));
 
     for (const FormatButton& format : kFormats) {
-        if (!checked(hwnd, format.id)) continue;
+        if (!dlgChecked(hwnd, format.id)) continue;
         dlgWriteOutput(hwnd, format.output);
-        return;
+        break;
     }
+    return true;
 }
 
 }  // namespace
 
 MRESULT TickerDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    switch (msg) {
-        case WM_INITDLG:
-            initDialog(hwnd);
-            break;
-        case WM_CONTROL: {
-            const USHORT id = SHORT1FROMMP(mp1);
-            const USHORT code = SHORT2FROMMP(mp1);
-            const bool format = std::any_of(std::begin(kFormats), std::end(kFormats),
-                                            [id](const FormatButton& f) { return f.id == id; });
-            if (format && (code == BN_CLICKED || code == BN_DBLCLICKED))
-                WinEnableWindow(WinWindowFromID(hwnd, kTickerAreaParams),
-                                !checked(hwnd, kTickerJunkTick));
-            break;
-        }
-        case WM_COMMAND:
-            if (SHORT1FROMMP(mp1) == kGeneratorOk) confirm(hwnd);
-            break;
-        default:
-            break;
-    }
-    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+    if (msg == WM_CONTROL && dlgClicked(mp1) && isFormat(SHORT1FROMMP(mp1)))
+        WinEnableWindow(WinWindowFromID(hwnd, kTickerAreaParams),
+                        !dlgChecked(hwnd, kTickerJunkTick));
+    return dlgGeneratorProc(initDialog, confirm, hwnd, msg, mp1, mp2);
 }

@@ -1,6 +1,6 @@
 #include "app/mailer/mailer_dialog.h"
 
-#include "app/button_icon.h"
+#include "app/settings_dialog.h"
 #include "core/config/settings.h"
 
 namespace {
@@ -9,29 +9,20 @@ namespace {
 constexpr USHORT kOutboundLimit = sizeof settings.Outbound - 1;
 
 void initDialog(HWND hwnd) {
-    WinSendDlgItemMsg(hwnd, kMailerOutbound, EM_SETTEXTLIMIT, MPFROMSHORT(kOutboundLimit), 0);
-    WinSetDlgItemText(hwnd, kMailerOutbound, cfgGetOutbound());
-    for (ULONG id : {kMailerOk, kMailerCancel, kMailerHelp}) SetButtonIcon(hwnd, id);
+    dlgShowField(hwnd, kMailerOutbound, kOutboundLimit, cfgGetOutbound());
 }
 
-void confirm(HWND hwnd) {
+bool confirm(HWND hwnd) {
     char text[sizeof settings.Outbound] = {};
     WinQueryDlgItemText(hwnd, kMailerOutbound, sizeof text, text);
     cfgSetOutbound(text);
+    return true;
 }
+
+const DlgSettingsSteps kSteps = {kMailerOk, kMailerCancel, kMailerHelp, initDialog, confirm};
 
 }  // namespace
 
 MRESULT MailerDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    switch (msg) {
-        case WM_INITDLG:
-            initDialog(hwnd);
-            break;
-        case WM_COMMAND:
-            if (SHORT1FROMMP(mp1) == kMailerOk) confirm(hwnd);
-            break;
-        default:
-            break;
-    }
-    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+    return dlgSettingsProc(kSteps, hwnd, msg, mp1, mp2);
 }

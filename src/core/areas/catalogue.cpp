@@ -1,6 +1,5 @@
 #include "core/areas/catalogue.h"
 
-#include <new>
 #include <string>
 
 #include "core/config/scanner.h"
@@ -9,10 +8,17 @@ AreaCatalogue areaCatalogue;
 
 namespace {
 constexpr char kCatalogueName[] = "QelAreas.DAT";
-bool areasInitialised = false;
+
+// Logged and counted for each catalogue line whose tag is refused; the tag
+// follows the text.
+constexpr const char* kMsgUnsafeTag = "W:Unsafe area tag skipped: ";
 
 bool inRange(int index) {
     return index >= 0 && index < kAreaSlots;
+}
+
+void areasClearEntry(int index) {
+    if (inRange(index)) areaCatalogue[index] = AreaRecord{};
 }
 
 const std::string* text(const std::optional<std::string>& field) {
@@ -46,12 +52,12 @@ void parseCatalogue(const char* p) {
             continue;
         }
         AreaRecord& entry = areaCatalogue[slot];
-        tokenCursor = p;
-        entry.tag = scanReadToken(false);
-        entry.word2 = scanReadToken(false);
-        entry.word3 = scanReadToken(false);
-        entry.description = scanReadToken(true);
-        if (!tokenCursor) {
+        ScanTokenReader tokens(p);
+        entry.tag = tokens.read(false);
+        entry.word2 = tokens.read(false);
+        entry.word3 = tokens.read(false);
+        entry.description = tokens.read(true);
+        if (!tokens.position()) {
             areasClearEntry(slot);
             p = scanSkipLine(p);
             continue;
@@ -61,31 +67,18 @@ void parseCatalogue(const char* p) {
             scanCountError();
             areasClearEntry(slot);
         }
-        p = tokenCursor;
+        p = tokens.position();
     }
 }
 }  // namespace
 
 int areasRead(std::optional<std::string_view> directory) {
-    int result = LoadClean;
-    const std::optional<std::string> text = scanLoadFile(directory, kCatalogueName, result);
-    if (result != LoadClean) return result;
-    return areasParseText(*text);
+    return scanReadFile(directory, kCatalogueName, areasParseText);
 }
 
 int areasParseText(const std::string& text) {
-    areasInit();
     areasClear();
-    ScanLogBatch logBatch;
-    try {
-        parseCatalogue(text.c_str());
-    } catch (const std::bad_alloc&) {
-        // Keep what was read so far; the sysop learns of it through the count.
-        scanLog("E:Out of memory - rest of the file not read");
-        scanCountError();
-    }
-    tokenCursor = nullptr;
-    return scanErrorCount() > 0 ? LoadProblems : LoadClean;
+    return scanParseText(text, parseCatalogue);
 }
 
 bool areasTagIsSafe(std::string_view tag) {
@@ -115,16 +108,6 @@ const std::string* areasDescription(int index) {
 
 const AreaRecord* areasEntry(int index) {
     return inRange(index) ? &areaCatalogue[index] : nullptr;
-}
-
-void areasInit() {
-    if (areasInitialised) return;
-    areasInitialised = true;
-    areasClear();
-}
-
-void areasClearEntry(int index) {
-    if (inRange(index)) areaCatalogue[index] = AreaRecord{};
 }
 
 void areasClear() {

@@ -36,15 +36,9 @@ int areasParseText(const std::string& text);
 // tag, so no generator, list or help panel ever sees one.
 bool areasTagIsSafe(std::string_view tag);
 
-// Logged and counted for each catalogue line whose tag is refused; the tag
-// follows the text.
-inline constexpr const char* kMsgUnsafeTag = "W:Unsafe area tag skipped: ";
-
 int areasCount();
 const std::string* areasTag(int index);          // nullptr: free slot or out of range
 const std::string* areasDescription(int index);  // likewise
 const AreaRecord* areasEntry(int index);         // nullptr out of range
-void areasInit();
-void areasClearEntry(int index);
 void areasClear();
 int areasFreeSlot();  // -1 when all 512 are taken

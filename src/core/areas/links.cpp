@@ -1,18 +1,8 @@
 #include "core/areas/links.h"
 
-#include "core/host/host_files.h"
+#include "core/text/str.h"
 
 LinkList linkList;
-
-namespace {
-bool linksInitialised = false;
-}
-
-void linksInit() {
-    if (linksInitialised) return;
-    linksInitialised = true;
-    for (auto& slot : linkList) slot.reset();
-}
 
 void linksClear() {
     for (auto& slot : linkList) slot.reset();

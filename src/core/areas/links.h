@@ -12,7 +12,6 @@ inline constexpr int kLinkSlots = 512;
 using LinkList = std::array<std::optional<std::string>, kLinkSlots>;
 extern LinkList linkList;
 
-void linksInit();
 void linksClear();
 int linksFreeSlot();                 // -1 when full
 int linksAdd(std::string_view tag);  // 1 stored, 0 full

@@ -5,12 +5,19 @@
 #include <utility>
 
 #include "core/host/host_files.h"
+#include "core/text/str.h"
 
 ScanState scanState;
-const char* tokenCursor = nullptr;
 
 namespace {
 constexpr char kLogName[] = "QelAreas.LOG";
+
+// Parse messages of the scanner's own value readers.
+constexpr const char* kMsgExpectedYesNo = "W:Expected 'Yes' or 'No'";
+constexpr const char* kMsgStringTooLarge = "W:String value to large - only partial data used";
+constexpr const char* kMsgMissingInteger = "W:Missing integer value";
+constexpr const char* kMsgMissingToken = "W:Missing token";
+
 constexpr unsigned char kCtrlZ = 0x1A;
 
 std::function<void(std::string_view)> logSink;
@@ -62,6 +69,14 @@ std::optional<std::string> scanTakeText(std::string bytes, int& result) {
     return std::optional<std::string>(std::move(bytes));
 }
 
+int scanReadFile(std::optional<std::string_view> directory, std::string_view name,
+                 int (*parseText)(const std::string& text)) {
+    int result = LoadClean;
+    const std::optional<std::string> text = scanLoadFile(directory, name, result);
+    if (result != LoadClean) return result;
+    return parseText(*text);
+}
+
 bool scanIsBlank(unsigned char c) {
     return c == 0x09 || c == 0x20 || c == 0xFF;
 }
@@ -105,10 +120,7 @@ int scanFindKeyword(const char* p, const char* const* keywords, int count) {
         const char* k = keywords[i];
         std::size_t n = 0;
         while (k[n] != '\0') {
-            unsigned char a = at(p + n), b = static_cast<unsigned char>(k[n]);
-            if (a >= 'a' && a <= 'z') a -= 0x20;
-            if (b >= 'a' && b <= 'z') b -= 0x20;
-            if (a != b) break;
+            if (strFoldCase(p[n]) != strFoldCase(k[n])) break;
             ++n;
         }
         if (k[n] == '\0' && scanIsSeparator(at(p + n))) return i;
@@ -193,13 +205,13 @@ const char* scanReadInt(const char* p, int32_t& value) {
     return scanSkipLine(p);
 }
 
-std::optional<std::string> scanReadToken(bool last) {
-    if (!tokenCursor) return std::nullopt;
-    const char* p = tokenCursor;
+std::optional<std::string> ScanTokenReader::read(bool last) {
+    if (!cursor_) return std::nullopt;
+    const char* p = cursor_;
     if (!scanIsValueStart(at(p))) {
         scanLog(kMsgMissingToken);
         scanCountError();
-        tokenCursor = nullptr;
+        cursor_ = nullptr;
         return std::nullopt;
     }
     const char* end = p;
@@ -207,15 +219,20 @@ std::optional<std::string> scanReadToken(bool last) {
         while (*end != '\0' && !scanIsSeparator(at(end))) ++end;
         std::string token(p, end);
         while (scanIsBlank(at(end))) ++end;
-        tokenCursor = end;
+        cursor_ = end;
         return token;
     }
     while (*end != '\0' && !scanIsLineEnd(at(end))) ++end;
     const char* stop = end;
     while (stop > p && scanIsBlank(at(stop - 1))) --stop;
     std::string token(p, stop);
-    tokenCursor = scanSkipLine(end);
+    cursor_ = scanSkipLine(end);
     return token;
+}
+
+void scanReset() {
+    scanState = ScanState{};
+    logSink = nullptr;
 }
 
 void scanCountError() {
@@ -265,12 +282,30 @@ void scanSetLogSink(std::function<void(std::string_view line)> sink) {
     logSink = std::move(sink);
 }
 
-ScanLogBatch::ScanLogBatch() {
-    ++logBatchDepth;
-}
+namespace {
 
-ScanLogBatch::~ScanLogBatch() {
-    if (--logBatchDepth == 0 && logBatchFile.isOpen()) logBatchFile.commit();
+// While one exists, QelAreas.LOG stays open between messages.
+class ScanLogBatch {
+  public:
+    ScanLogBatch() { ++logBatchDepth; }
+    ~ScanLogBatch() {
+        if (--logBatchDepth == 0 && logBatchFile.isOpen()) logBatchFile.commit();
+    }
+    ScanLogBatch(const ScanLogBatch&) = delete;
+    ScanLogBatch& operator=(const ScanLogBatch&) = delete;
+};
+
+}  // namespace
+
+int scanParseText(const std::string& text, void (*parse)(const char* text)) {
+    ScanLogBatch logBatch;
+    try {
+        parse(text.c_str());
+    } catch (const std::bad_alloc&) {
+        scanLog("E:Out of memory - rest of the file not read");
+        scanCountError();
+    }
+    return scanErrorCount() > 0 ? LoadProblems : LoadClean;
 }
 
 int32_t scanErrorCount() {

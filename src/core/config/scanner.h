@@ -2,8 +2,8 @@
 // parse log QelAreas.LOG.
 //
 // A loaded text is the whole file followed by a NUL; positions are pointers
-// into it and the NUL is the end of the text. All state is global: one file
-// is scanned at a time.
+// into it and the NUL is the end of the text. The line count and the
+// problem count are global: one file is scanned at a time.
 #pragma once
 
 #include <cstddef>
@@ -28,9 +28,6 @@ enum LoadResult : int {
     LoadNothingRead = 3  // opened, but no bytes
 };
 
-// Position of the token reader, or nullptr ("none") once a token was missing.
-extern const char* tokenCursor;
-
 // The whole file with a NUL after it, or nothing when the result is 2 or 3.
 // Resets scanState only when a text is returned. A trailing Ctrl-Z (0x1A)
 // end-of-file mark is dropped.
@@ -40,6 +37,10 @@ std::optional<std::string> scanLoadFile(std::optional<std::string_view> director
 // drops the Ctrl-Z mark, gives nothing with result 3 when no byte is left,
 // else resets scanState and gives the text with result 0.
 std::optional<std::string> scanTakeText(std::string bytes, int& result);
+// Loads file `name` (scanLoadFile) and hands its text to parseText; a file
+// that cannot be opened or gives nothing is not parsed. The LoadResult.
+int scanReadFile(std::optional<std::string_view> directory, std::string_view name,
+                 int (*parseText)(const std::string& text));
 std::string scanJoinPath(std::optional<std::string_view> directory, std::string_view name);
 
 bool scanIsBlank(unsigned char c);       // TAB, space, 0xFF
@@ -59,7 +60,25 @@ const char* scanReadYesNo(const char* p, int32_t& flag);
 const char* scanReadWord(const char* p, char* buffer, std::size_t size);
 const char* scanReadLine(const char* p, char* buffer, std::size_t size);
 const char* scanReadInt(const char* p, int32_t& value);
-std::optional<std::string> scanReadToken(bool last);
+
+// Reads the fields of one catalogue line, one token at a time. A token runs
+// to the next separator; the last one to the end of the line, without its
+// trailing blanks. The first missing token is logged and counted once, and
+// every later read of the line gives nothing.
+class ScanTokenReader {
+  public:
+    explicit ScanTokenReader(const char* lineStart) : cursor_(lineStart) {}
+    std::optional<std::string> read(bool last);
+    // Where the line goes on: behind the blanks after the last word read, at
+    // the line end after the last token; nullptr once a token was missing.
+    const char* position() const { return cursor_; }
+
+  private:
+    const char* cursor_;
+};
+
+// Back to the state of a fresh start: counts cleared, log to QelAreas.LOG.
+void scanReset();
 
 void scanCountError();
 void scanLog(std::string_view message);  // appends to QelAreas.LOG
@@ -68,24 +87,17 @@ void scanLog(std::string_view message);  // appends to QelAreas.LOG
 // empty sink restores the file.
 void scanSetLogSink(std::function<void(std::string_view line)> sink);
 
-// While one exists, QelAreas.LOG stays open between messages, so a file with
-// many problems does not reopen the log for each of them.
-class ScanLogBatch {
-  public:
-    ScanLogBatch();
-    ~ScanLogBatch();
-    ScanLogBatch(const ScanLogBatch&) = delete;
-    ScanLogBatch& operator=(const ScanLogBatch&) = delete;
-};
 int32_t scanErrorCount();
 int32_t scanFirstErrorLine();
 
-// Parse messages of the system.
-inline constexpr const char* kMsgExpectedYesNo = "W:Expected 'Yes' or 'No'";
-inline constexpr const char* kMsgStringTooLarge =
-    "W:String value to large - only partial data used";
-inline constexpr const char* kMsgMissingInteger = "W:Missing integer value";
-inline constexpr const char* kMsgMissingToken = "W:Missing token";
+// Runs a file's reader over its loaded text with the log kept open between
+// messages, so that a file with many problems does not reopen it for each
+// of them. Running out of memory ends the reading: what was read so
+// far stays, and the sysop learns of it through a logged and counted
+// problem. LoadProblems when any problem was counted, else LoadClean.
+int scanParseText(const std::string& text, void (*parse)(const char* text));
+
+// Parse messages of the readers of VuzEduv.CFG and QelAreas.DAT.
 inline constexpr const char* kMsgUnknownKeyword = "W:Unknown keyword found";
 inline constexpr const char* kMsgMissingAreaName = "W:Missing area name";
 inline constexpr const char* kMsgTooManyAreas = "W:Too many areas linked";

@@ -7,6 +7,7 @@
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
 #include "core/host/host_files.h"
+#include "core/text/str.h"
 
 Settings settings;
 
@@ -239,24 +240,13 @@ const bool kDefaultsSet = (cfgResetDefaults(), true);
 }  // namespace
 
 int cfgRead(std::optional<std::string_view> directory) {
-    int result = LoadClean;
-    const std::optional<std::string> text = scanLoadFile(directory, kConfigName, result);
-    if (result != LoadClean) return result;
-    return cfgParseText(*text);
+    return scanReadFile(directory, kConfigName, cfgParseText);
 }
 
 int cfgParseText(const std::string& text) {
     (void)kDefaultsSet;
-    linksInit();
     linksClear();
-    ScanLogBatch logBatch;
-    try {
-        parseConfig(text.c_str());
-    } catch (const std::bad_alloc&) {
-        scanLog("E:Out of memory - rest of the file not read");
-        scanCountError();
-    }
-    return scanErrorCount() > 0 ? LoadProblems : LoadClean;
+    return scanParseText(text, parseConfig);
 }
 
 std::string cfgFormat() {
@@ -335,130 +325,51 @@ int cfgWrite(std::optional<std::string_view> directory) {
     return out.commit() ? 0 : 1;
 }
 
-const char* cfgGetMaximusCtl() {
-    return settings.MaximusCtl;
-}
-const char* cfgGetJunkTickCfg() {
-    return settings.JunkTickCfg;
-}
-const char* cfgGetUploadPath() {
-    return settings.UploadPath;
-}
-const char* cfgGetAreasPath() {
-    return settings.AreasPath;
-}
-int32_t cfgGetUseAreaNames() {
-    return settings.UseAreaNames;
-}
-int32_t cfgGetAreaNoStart() {
-    return settings.AreaNoStart;
-}
-int32_t cfgGetAreaNoDiff() {
-    return settings.AreaNoDiff;
-}
-const char* cfgGetLevelVisible() {
-    return settings.LevelVisible;
-}
-const char* cfgGetLevelDownload() {
-    return settings.LevelDownload;
-}
-const char* cfgGetLevelUpload() {
-    return settings.LevelUpload;
-}
-const char* cfgGetDefaultLinks() {
-    return settings.DefaultLinks;
-}
-const char* cfgGetDummyPath() {
-    return settings.DummyPath;
-}
-const char* cfgGetTicPassword() {
-    return settings.TicPassword;
-}
-const char* cfgGetTicOrigin() {
-    return settings.TicOrigin;
-}
-const char* cfgGetAreaParams() {
-    return settings.AreaParams;
-}
-const char* cfgGetAdeptPath() {
-    return settings.AdeptPath;
-}
-int32_t cfgGetTicComplete() {
-    return settings.TicComplete;
-}
-const char* cfgGetTicTo() {
-    return settings.TicTo;
-}
-const char* cfgGetOutbound() {
-    return settings.Outbound;
-}
+// The accessors of the settings: a text is copied into its fixed-size
+// field when it fits (setText), a number is stored as it is. MaximusVersion, which
+// takes only 2 or 3, has its own.
+#define CFG_TEXT_ACCESSORS(Name)               \
+    const char* cfgGet##Name() {               \
+        return settings.Name;                  \
+    }                                          \
+    void cfgSet##Name(std::string_view text) { \
+        setText(settings.Name, text);          \
+    }
+#define CFG_NUMBER_ACCESSORS(Name)     \
+    int32_t cfgGet##Name() {           \
+        return settings.Name;          \
+    }                                  \
+    void cfgSet##Name(int32_t value) { \
+        settings.Name = value;         \
+    }
+
+CFG_TEXT_ACCESSORS(MaximusCtl)
+CFG_TEXT_ACCESSORS(JunkTickCfg)
+CFG_TEXT_ACCESSORS(UploadPath)
+CFG_TEXT_ACCESSORS(AreasPath)
+CFG_NUMBER_ACCESSORS(UseAreaNames)
+CFG_NUMBER_ACCESSORS(AreaNoStart)
+CFG_NUMBER_ACCESSORS(AreaNoDiff)
+CFG_TEXT_ACCESSORS(LevelVisible)
+CFG_TEXT_ACCESSORS(LevelDownload)
+CFG_TEXT_ACCESSORS(LevelUpload)
+CFG_TEXT_ACCESSORS(DefaultLinks)
+CFG_TEXT_ACCESSORS(DummyPath)
+CFG_TEXT_ACCESSORS(TicPassword)
+CFG_TEXT_ACCESSORS(TicOrigin)
+CFG_TEXT_ACCESSORS(AreaParams)
+CFG_TEXT_ACCESSORS(AdeptPath)
+CFG_NUMBER_ACCESSORS(TicComplete)
+CFG_TEXT_ACCESSORS(TicTo)
+CFG_TEXT_ACCESSORS(Outbound)
+CFG_TEXT_ACCESSORS(FileboneList)
+
+#undef CFG_TEXT_ACCESSORS
+#undef CFG_NUMBER_ACCESSORS
+
 int32_t cfgGetMaximusVersion() {
     return settings.MaximusVersion;
 }
-const char* cfgGetFileboneList() {
-    return settings.FileboneList;
-}
-
-void cfgSetMaximusCtl(std::string_view text) {
-    setText(settings.MaximusCtl, text);
-}
-void cfgSetJunkTickCfg(std::string_view text) {
-    setText(settings.JunkTickCfg, text);
-}
-void cfgSetUploadPath(std::string_view text) {
-    setText(settings.UploadPath, text);
-}
-void cfgSetAreasPath(std::string_view text) {
-    setText(settings.AreasPath, text);
-}
-void cfgSetUseAreaNames(int32_t value) {
-    settings.UseAreaNames = value;
-}
-void cfgSetAreaNoStart(int32_t value) {
-    settings.AreaNoStart = value;
-}
-void cfgSetAreaNoDiff(int32_t value) {
-    settings.AreaNoDiff = value;
-}
-void cfgSetLevelVisible(std::string_view text) {
-    setText(settings.LevelVisible, text);
-}
-void cfgSetLevelDownload(std::string_view text) {
-    setText(settings.LevelDownload, text);
-}
-void cfgSetLevelUpload(std::string_view text) {
-    setText(settings.LevelUpload, text);
-}
-void cfgSetDefaultLinks(std::string_view text) {
-    setText(settings.DefaultLinks, text);
-}
-void cfgSetDummyPath(std::string_view text) {
-    setText(settings.DummyPath, text);
-}
-void cfgSetTicPassword(std::string_view text) {
-    setText(settings.TicPassword, text);
-}
-void cfgSetTicOrigin(std::string_view text) {
-    setText(settings.TicOrigin, text);
-}
-void cfgSetAreaParams(std::string_view text) {
-    setText(settings.AreaParams, text);
-}
-void cfgSetAdeptPath(std::string_view text) {
-    setText(settings.AdeptPath, text);
-}
-void cfgSetTicComplete(int32_t value) {
-    settings.TicComplete = value;
-}
-void cfgSetTicTo(std::string_view text) {
-    setText(settings.TicTo, text);
-}
-void cfgSetOutbound(std::string_view text) {
-    setText(settings.Outbound, text);
-}
 void cfgSetMaximusVersion(int32_t value) {
     settings.MaximusVersion = value == 3 ? 3 : kMaximusVersionDefault;
-}
-void cfgSetFileboneList(std::string_view text) {
-    setText(settings.FileboneList, text);
 }

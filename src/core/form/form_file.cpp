@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/host/host_files.h"
+#include "core/text/str.h"
 
 namespace {
 

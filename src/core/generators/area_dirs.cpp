@@ -3,6 +3,7 @@
 #include "core/config/settings.h"
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
+#include "core/text/str.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/host/host_files.h"
+#include "core/text/str.h"
 
 inline bool genIsBlank(char c) {
     return c == ' ' || c == '\t';

@@ -7,6 +7,7 @@
 #include "core/generators/frame.h"
 #include "core/generators/tic_file.h"
 #include "core/host/host_files.h"
+#include "core/text/str.h"
 
 int genDummyTics(GenReport* report) {
     return genRun(report, [](GenReport& result) {

@@ -5,6 +5,7 @@
 #include "core/generators/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
+#include "core/text/str.h"
 
 namespace {
 
@@ -38,8 +39,10 @@ std::string_view trimEnd(std::string_view text) {
     return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
-}  // namespace
-
+// A value as fidoconfig reads it back: '[' and '`' start a variable or a
+// command before the line is split, and a '#' after a blank starts a
+// comment, so each is written as the variable that stands for it ("[[]",
+// "[`]", "[#]"). atWordStart: the value follows a blank on its line.
 std::string genFidoEscape(std::string_view value, bool atWordStart) {
     std::string out;
     out.reserve(value.size());
@@ -57,6 +60,8 @@ std::string genFidoEscape(std::string_view value, bool atWordStart) {
     }
     return out;
 }
+
+}  // namespace
 
 std::string genFidoLine(std::string_view tag, std::string_view directory,
                         std::string_view description, std::string_view params,

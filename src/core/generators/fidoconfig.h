@@ -10,12 +10,6 @@
 // The comment line that opens the file.
 inline constexpr const char* kFidoHeader = "# File created by QEL Info\n";
 
-// A value as fidoconfig reads it back: '[' and '`' start a variable or a
-// command before the line is split, and a '#' after a blank starts a
-// comment, so each is written as the variable that stands for it ("[[]",
-// "[`]", "[#]"). atWordStart: the value follows a blank on its line.
-std::string genFidoEscape(std::string_view value, bool atWordStart);
-
 // One FileArea line (LF): tag, directory, the description as -d "...",
 // then the area parameters and the links as the sysop gave them; empty
 // parts are left out. Nothing when fidoconfig would read a value otherwise:

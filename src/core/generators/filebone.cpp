@@ -5,6 +5,7 @@
 #include "core/generators/frame.h"
 #include "core/generators/maximus.h"
 #include "core/host/host_files.h"
+#include "core/text/str.h"
 
 std::string genFileboneHeader(std::string_view stamp) {
     return strPrintf("; Orvantis (QEL Net) file echoes, listed by QEL Info 1.0 on %s\n",

@@ -6,6 +6,7 @@
 #include "core/generators/area_dirs.h"
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
+#include "core/text/str.h"
 
 namespace {
 
@@ -17,11 +18,12 @@ std::string frameLine(char fill) {
     return line + '\n';
 }
 
-}  // namespace
-
+// The line of 79 '%' that also closes every Maximus/2 area block.
 std::string genMaximusPercentLine() {
     return frameLine('%');
 }
+
+}  // namespace
 
 std::string genMaximusHeader(std::string_view title, std::string_view stamp) {
     const std::string frame = frameLine(' ');

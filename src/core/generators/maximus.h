@@ -15,9 +15,6 @@ std::string genTimeStamp(const std::tm& time);
 // "QELAREAS.CTL", the title right-aligned beside it, and the time stamp.
 std::string genMaximusHeader(std::string_view title, std::string_view stamp);
 
-// The line of 79 '%' that also closes every Maximus/2 area block.
-std::string genMaximusPercentLine();
-
 // Writes the file named by MaximusCtl. Area numbers are AreaNoStart +
 // n * AreaNoDiff taken as the stored 32-bit values and computed without
 // overflow; the dialogs and the batch mode keep 0 out of them.

@@ -10,57 +10,41 @@
 #include "core/generators/maximus.h"
 #include "core/generators/maximus3.h"
 #include "core/generators/ticker.h"
-#include "core/host/host_files.h"
+#include "core/text/str.h"
 
 namespace {
 
-int writeMaximus(const GenRequest& request, GenReport* report) {
-    return genMaximusFile(request.useUploadPath, report);
+// The table's writers all take the dialog's request; most writers need
+// nothing of it, the mailbox writers its upload choice.
+template <int (*write)(bool useUploadPath, GenReport*)>
+int writeWithUpload(const GenRequest& request, GenReport* report) {
+    return write(request.useUploadPath, report);
 }
-int writeAdept(const GenRequest& request, GenReport* report) {
-    return genAdeptFile(request.useUploadPath, report);
-}
-int writeJunkTick(const GenRequest&, GenReport* report) {
-    return genJunkTickFile(report);
-}
-int writeNef(const GenRequest&, GenReport* report) {
-    return genNefFile(report);
-}
-int writeTTick(const GenRequest&, GenReport* report) {
-    return genTTickFile(report);
-}
-int writeDummyTics(const GenRequest&, GenReport* report) {
-    return genDummyTics(report);
-}
-int writeMaximus3(const GenRequest& request, GenReport* report) {
-    return genMaximus3File(request.useUploadPath, report);
-}
-int writeFidoconfig(const GenRequest&, GenReport* report) {
-    return genFidoconfigFile(report);
-}
-int writeFilebone(const GenRequest&, GenReport* report) {
-    return genFileboneFile(report);
+template <int (*write)(GenReport*)>
+int writeAlone(const GenRequest&, GenReport* report) {
+    return write(report);
 }
 
 // In the order of GenOutputId.
 const std::array<GenOutput, 9> kOutputs = {{
-    {"maximus", "Maximus/2 CBCS Area-File", "MaximusCtl", cfgGetMaximusCtl, writeMaximus,
+    {"maximus", "Maximus/2 CBCS Area-File", "MaximusCtl", cfgGetMaximusCtl,
+     writeWithUpload<genMaximusFile>, GenTarget::File},
+    {"adept", "AdeptXBBS Area-File", "AdeptPath", cfgGetAdeptPath, writeWithUpload<genAdeptFile>,
      GenTarget::File},
-    {"adept", "AdeptXBBS Area-File", "AdeptPath", cfgGetAdeptPath, writeAdept, GenTarget::File},
-    {"junktick", "Ticker-Areas im JunkTick-Format", "JunkTickCfg", cfgGetJunkTickCfg, writeJunkTick,
-     GenTarget::File},
-    {"nef", "Ticker-Areas im NEF-2.14-Format", "JunkTickCfg", cfgGetJunkTickCfg, writeNef,
-     GenTarget::File},
-    {"ttick", "Ticker-Areas im TTick-Format", "JunkTickCfg", cfgGetJunkTickCfg, writeTTick,
-     GenTarget::File},
-    {"dummytics", "Dummy-Files und TIC-Files", "DummyPath", cfgGetDummyPath, writeDummyTics,
-     GenTarget::Directory},
-    {"maximus3", "Maximus 3 File-Areas", "MaximusCtl", cfgGetMaximusCtl, writeMaximus3,
-     GenTarget::File},
-    {"fidoconfig", "FileArea-Zeilen für husky", "JunkTickCfg", cfgGetJunkTickCfg, writeFidoconfig,
-     GenTarget::File},
-    {"filebone", "FILEBONE.NA-Liste", "FileboneList", cfgGetFileboneList, writeFilebone,
-     GenTarget::File},
+    {"junktick", "Ticker-Areas im JunkTick-Format", "JunkTickCfg", cfgGetJunkTickCfg,
+     writeAlone<genJunkTickFile>, GenTarget::File},
+    {"nef", "Ticker-Areas im NEF-2.14-Format", "JunkTickCfg", cfgGetJunkTickCfg,
+     writeAlone<genNefFile>, GenTarget::File},
+    {"ttick", "Ticker-Areas im TTick-Format", "JunkTickCfg", cfgGetJunkTickCfg,
+     writeAlone<genTTickFile>, GenTarget::File},
+    {"dummytics", "Dummy-Files und TIC-Files", "DummyPath", cfgGetDummyPath,
+     writeAlone<genDummyTics>, GenTarget::Directory},
+    {"maximus3", "Maximus 3 File-Areas", "MaximusCtl", cfgGetMaximusCtl,
+     writeWithUpload<genMaximus3File>, GenTarget::File},
+    {"fidoconfig", "FileArea-Zeilen für husky", "JunkTickCfg", cfgGetJunkTickCfg,
+     writeAlone<genFidoconfigFile>, GenTarget::File},
+    {"filebone", "FILEBONE.NA-Liste", "FileboneList", cfgGetFileboneList,
+     writeAlone<genFileboneFile>, GenTarget::File},
 }};
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <zlib.h>
 
 #include "core/generators/maximus.h"
-#include "core/host/host_files.h"
+#include "core/text/str.h"
 
 namespace {
 

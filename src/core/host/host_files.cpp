@@ -16,6 +16,7 @@
 
 #include "core/host/cp437.h"
 #include "core/host/host_temps.h"
+#include "core/text/str.h"
 
 namespace {
 
@@ -36,11 +37,13 @@ void makeDirs(const std::string& path) {
     }
 }
 
-std::string folded(std::string_view name) {
-    std::string out(name);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
-    return out;
+// Directory that holds one folder per drive letter ("C", "D", ...).
+std::string hostDriveRoot() {
+    if (const char* env = std::getenv("QELINFO_DRIVES"); env && *env) return env;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/qelinfo/drives";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/qelinfo/drives";
 }
 
 // The umask can only be read by setting it, so it is read once; nothing in
@@ -138,7 +141,7 @@ bool readListing(DirState& state, const std::string& dir) {
                 break;
         }
         state.entries.try_emplace(e->d_name, Entry{kind});
-        state.firstByFold.try_emplace(folded(e->d_name), e->d_name);
+        state.firstByFold.try_emplace(strFolded(e->d_name), e->d_name);
     }
     ::closedir(d);
     state.listed = true;
@@ -157,7 +160,7 @@ void noteCreated(const std::string& dir, const std::string& name, const Entry& e
     if (it == known.dirs.end()) return;
     DirState& state = it->second;
     state.entries[name] = entry;
-    if (state.listed) state.firstByFold.try_emplace(folded(name), name);
+    if (state.listed) state.firstByFold.try_emplace(strFolded(name), name);
     const EntryKind kind = entry.kind;
     if (kind == EntryKind::Directory) {
         DirState& made = known.dirs[childPath(dir, name)];
@@ -204,7 +207,7 @@ std::string lookup(const std::string& dir, const std::string& name, bool lastLev
         kind = EntryKind::Missing;
         return name;
     }
-    const auto variant = state.firstByFold.find(folded(name));
+    const auto variant = state.firstByFold.find(strFolded(name));
     if (variant == state.firstByFold.end()) {
         kind = EntryKind::Missing;
         return name;
@@ -359,14 +362,6 @@ HostRun::HostRun() {
 
 HostRun::~HostRun() {
     if (--runDepth == 0) known = RunKnowledge{};
-}
-
-std::string hostDriveRoot() {
-    if (const char* env = std::getenv("QELINFO_DRIVES"); env && *env) return env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/qelinfo/drives";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/qelinfo/drives";
 }
 
 std::string hostMapPath(std::string_view path) {
@@ -696,34 +691,4 @@ bool TextFile::commit() {
     }
     inPlace_ = false;
     return ok;
-}
-
-// --- Strings --------------------------------------------------------------------
-
-std::string strPrintf(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string out;
-    if (n > 0) {
-        out.resize(static_cast<std::size_t>(n) + 1);
-        std::vsnprintf(out.data(), out.size(), format, copy);
-        out.pop_back();
-    }
-    va_end(copy);
-    return out;
-}
-
-bool strEqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x -= 0x20;
-        if (y >= 'a' && y <= 'z') y -= 0x20;
-        if (x != y) return false;
-    }
-    return true;
 }

@@ -5,7 +5,8 @@
 // here unchanged. Mapping rules:
 //   - '\' and '/' both separate levels;
 //   - "X:" is a drive: one folder per letter under the per-user drive
-//     directory (see hostDriveRoot), created on first use;
+//     directory, created on first use: $QELINFO_DRIVES if set, else
+//     $XDG_DATA_HOME/qelinfo/drives, else ~/.local/share/qelinfo/drives;
 //   - a path starting with '/' is an absolute path of this machine;
 //   - a path starting with a single '\' lies on the current drive, C:;
 //   - anything else is relative to the current directory;
@@ -19,11 +20,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-// Directory that holds one folder per drive letter ("C", "D", ...).
-// $QELINFO_DRIVES if set, else $XDG_DATA_HOME/qelinfo/drives, else
-// ~/.local/share/qelinfo/drives.
-std::string hostDriveRoot();
 
 // Translates a path of the system into a path of this machine, resolving
 // existing levels without regard to letter case. Never fails: levels that do
@@ -141,9 +137,3 @@ class TextFile {
     bool sync_ = true;
     bool crlf_ = true;
 };
-
-// printf into a std::string (byte semantics: "%-55s" pads by bytes).
-std::string strPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-// ASCII letters compared without regard to case; other bytes must be equal.
-bool strEqualNoCase(std::string_view a, std::string_view b);

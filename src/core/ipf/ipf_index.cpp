@@ -4,6 +4,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/text/str.h"
+
 namespace {
 
 // Sort key: letters without regard to case, German umlauts as their base
@@ -28,16 +30,10 @@ std::string sortKey(const std::string& text) {
                 key += "ss";
                 break;
             default:
-                key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+                key += strFoldCase(c);
         }
     }
     return key;
-}
-
-std::string lowered(const std::string& s) {
-    std::string out = s;
-    for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    return out;
 }
 
 }  // namespace
@@ -53,12 +49,12 @@ std::vector<IpfIndexGroup> ipfSortedIndex(const IpfLibrary& library) {
     std::unordered_map<std::string, std::size_t> groupById;
     for (std::size_t i = 0; i < index.size(); ++i) {
         if (index[i].level != 1) continue;
-        if (!index[i].id.empty()) groupById.emplace(lowered(index[i].id), groups.size());
+        if (!index[i].id.empty()) groupById.emplace(strFolded(index[i].id), groups.size());
         groups.push_back({static_cast<int>(i), {}});
     }
     for (std::size_t i = 0; i < index.size(); ++i) {
         if (index[i].level != 2) continue;
-        auto it = groupById.find(lowered(index[i].refid));
+        auto it = groupById.find(strFolded(index[i].refid));
         if (it == groupById.end()) {
             groups.push_back({static_cast<int>(i), {}});
         } else {

@@ -90,6 +90,3 @@ IpfLibrary ipfParse(std::string_view source);
 // `name=` is tried before `id=`.
 int ipfFindPanelByName(const IpfLibrary& library, std::string_view name);
 int ipfFindPanelByRes(const IpfLibrary& library, int res);
-
-// Compares ASCII letters without regard to case; other bytes must be equal.
-bool ipfEqualNoCase(std::string_view a, std::string_view b);

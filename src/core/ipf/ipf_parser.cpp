@@ -11,6 +11,7 @@
 
 #include "core/ipf/ipf_library.h"
 #include "core/ipf/ipf_symbols.h"
+#include "core/text/str.h"
 
 namespace {
 
@@ -32,16 +33,6 @@ bool isAlnum(char c) {
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
-char lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string lowered(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = lower(c);
-    return out;
-}
-
 // A diagnostic quotes at most this much of the source.
 std::string excerpt(std::string_view s) {
     constexpr std::size_t kMax = 40;
@@ -246,7 +237,7 @@ class Parser {
         std::size_t wordEnd = 1;
         while (wordEnd < lineView.size() && isAlpha(lineView[wordEnd])) ++wordEnd;
         if (wordEnd == 1) return false;  // "..." and the like are text
-        const std::string word = lowered(lineView.substr(1, wordEnd - 1));
+        const std::string word = strFolded(lineView.substr(1, wordEnd - 1));
         if (word == "br") {
             if (panel() != nullptr) emit(IpfKind::LineBreak);
             skipLine(end);
@@ -272,7 +263,7 @@ class Parser {
         Tag t;
         std::size_t p = pos_ + 1;
         while (p < src_.size() && isAlnum(src_[p]) && p - pos_ <= kMaxNameLength) ++p;
-        t.name = lowered(src_.substr(pos_ + 1, p - pos_ - 1));
+        t.name = strFolded(src_.substr(pos_ + 1, p - pos_ - 1));
         const std::size_t limit = std::min(src_.size(), pos_ + kMaxTagLength);
         if (p < limit && isAlnum(src_[p])) return std::nullopt;  // name too long
         while (true) {
@@ -289,7 +280,7 @@ class Parser {
             const std::size_t nameStart = p;
             while (p < limit && (isAlnum(src_[p]) || src_[p] == '_' || src_[p] == '-')) ++p;
             if (p == nameStart) return std::nullopt;
-            a.name = lowered(src_.substr(nameStart, p - nameStart));
+            a.name = strFolded(src_.substr(nameStart, p - nameStart));
             if (p < limit && src_[p] == '=') {
                 ++p;
                 a.hasValue = true;
@@ -533,7 +524,7 @@ class Parser {
         int width = 10;
         if (std::optional<int> tsize = number(t, "tsize", line, 1, 250)) width = *tsize;
         int brk = IpfBreakNone;
-        const std::string b = lowered(value(t, "break"));
+        const std::string b = strFolded(value(t, "break"));
         if (b == "fit") {
             brk = IpfBreakFit;
         } else if (b == "all") {
@@ -545,7 +536,7 @@ class Parser {
     }
 
     void link(const Tag& t, int line) {
-        const std::string reftype = lowered(value(t, "reftype"));
+        const std::string reftype = strFolded(value(t, "reftype"));
         std::optional<int> res = number(t, "res", line, 1, kMaxRes);
         const std::string refid = value(t, "refid");
         int type = IpfLinkPanel;
@@ -594,9 +585,9 @@ class Parser {
             }
             for (const std::string* key : {&p.name, &p.id}) {
                 if (key->empty()) continue;
-                const std::string k = lowered(*key);
+                const std::string k = strFolded(*key);
                 auto [it, fresh] = byName.emplace(k, p.line);
-                if (!fresh && !(key == &p.id && ipfEqualNoCase(p.name, p.id))) {
+                if (!fresh && !(key == &p.id && strEqualNoCase(p.name, p.id))) {
                     report(p.line, "panel name " + excerpt(*key) + " already used in line " +
                                        std::to_string(it->second));
                 }
@@ -604,7 +595,7 @@ class Parser {
         }
         for (const LinkCheck& c : linkChecks_) {
             const bool found =
-                c.res != 0 ? byRes.count(c.res) != 0 : byName.count(lowered(c.refid)) != 0;
+                c.res != 0 ? byRes.count(c.res) != 0 : byName.count(strFolded(c.refid)) != 0;
             if (!found) {
                 report(c.line, "link to a panel that does not exist: " +
                                    (c.res != 0 ? "res=" + std::to_string(c.res)
@@ -613,10 +604,10 @@ class Parser {
         }
         std::unordered_set<std::string> ids;
         for (const IpfIndexEntry& e : lib_.index) {
-            if (e.level == 1 && !e.id.empty()) ids.insert(lowered(e.id));
+            if (e.level == 1 && !e.id.empty()) ids.insert(strFolded(e.id));
         }
         for (const IpfIndexEntry& e : lib_.index) {
-            if (e.level == 2 && !e.refid.empty() && ids.count(lowered(e.refid)) == 0) {
+            if (e.level == 2 && !e.refid.empty() && ids.count(strFolded(e.refid)) == 0) {
                 report(lib_.panels[e.panel].line,
                        ":i2 refid=" + excerpt(e.refid) + " names no :i1 id=");
             }
@@ -630,21 +621,13 @@ IpfLibrary ipfParse(std::string_view source) {
     return Parser(source).run();
 }
 
-bool ipfEqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
 int ipfFindPanelByName(const IpfLibrary& library, std::string_view name) {
     if (name.empty()) return -1;
     for (std::size_t i = 0; i < library.panels.size(); ++i) {
-        if (ipfEqualNoCase(library.panels[i].name, name)) return static_cast<int>(i);
+        if (strEqualNoCase(library.panels[i].name, name)) return static_cast<int>(i);
     }
     for (std::size_t i = 0; i < library.panels.size(); ++i) {
-        if (ipfEqualNoCase(library.panels[i].id, name)) return static_cast<int>(i);
+        if (strEqualNoCase(library.panels[i].id, name)) return static_cast<int>(i);
     }
     return -1;
 }

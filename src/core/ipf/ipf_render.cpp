@@ -1,5 +1,6 @@
 #include "core/ipf/ipf_render.h"
 
+#include <iterator>
 #include <vector>
 
 #include "core/host/cp437.h"
@@ -25,46 +26,23 @@ struct Block {
 
 enum RowState { NoRow = 0, TermCell = 1, DescCell = 2, TermRow = 3 };
 
-std::string hpOpen(int level) {
-    switch (level) {
-        case 1:
-            return "<i>";
-        case 2:
-            return "<b>";
-        case 3:
-            return "<b><i>";
-        case 4:
-            return "<span style=\"color:#0000c0\">";
-        case 5:
-            return "<u>";
-        case 6:
-            return "<u><i>";
-        case 7:
-            return "<u><b>";
-        case 8:
-            return "<span style=\"color:#c00000\">";
-        default:
-            return "<span style=\"color:#c000c0\">";
-    }
-}
+// The markup of the highlighted-phrase levels :hp1. to :hp9., opening and
+// closing; levels 4, 8 and 9 are colours.
+struct HpMarkup {
+    const char* open;
+    const char* close;
+};
+constexpr HpMarkup kHpMarkup[] = {
+    {"<i>", "</i>"},        {"<b>", "</b>"},
+    {"<b><i>", "</i></b>"}, {"<span style=\"color:#0000c0\">", "</span>"},
+    {"<u>", "</u>"},        {"<u><i>", "</i></u>"},
+    {"<u><b>", "</b></u>"}, {"<span style=\"color:#c00000\">", "</span>"},
+};
+constexpr HpMarkup kHpOtherLevel = {"<span style=\"color:#c000c0\">", "</span>"};
 
-std::string hpClose(int level) {
-    switch (level) {
-        case 1:
-            return "</i>";
-        case 2:
-            return "</b>";
-        case 3:
-            return "</i></b>";
-        case 5:
-            return "</u>";
-        case 6:
-            return "</i></u>";
-        case 7:
-            return "</b></u>";
-        default:
-            return "</span>";
-    }
+const HpMarkup& hpMarkup(int level) {
+    return level >= 1 && level <= static_cast<int>(std::size(kHpMarkup)) ? kHpMarkup[level - 1]
+                                                                         : kHpOtherLevel;
 }
 
 std::string percentEncoded(std::string_view s) {
@@ -136,6 +114,12 @@ class Renderer {
         lineStart_ = true;
         spaceOwed_ = false;
         spaceDone_ = false;
+    }
+    // A new paragraph opened by `html` (which may start it with a label).
+    void openPara(const std::string& html) {
+        beforeBlock();
+        out_ += html;
+        inPara_ = true;
     }
 
     // Flowed text: runs of blanks and line ends become one blank, none at
@@ -291,9 +275,7 @@ class Renderer {
                 break;
             case IpfKind::Paragraph:
                 if (innermost(IpfKind::DlEnd) != nullptr) endHeadCell();
-                beforeBlock();
-                out_ += "<p>";
-                inPara_ = true;
+                openPara("<p>");
                 break;
             case IpfKind::LinesBegin:
             case IpfKind::XmpBegin: {
@@ -342,7 +324,7 @@ class Renderer {
                 description(true);
                 break;
             case IpfKind::HpBegin:
-                pushInline(hpOpen(e.value), hpClose(e.value));
+                pushInline(hpMarkup(e.value).open, hpMarkup(e.value).close);
                 break;
             case IpfKind::HpEnd:
             case IpfKind::LinkEnd:
@@ -356,9 +338,7 @@ class Renderer {
                 if (ddf_) out_ += ddf_(e.value);
                 break;
             case IpfKind::Note:
-                beforeBlock();
-                out_ += "<p><b>" + label(e.text, "Hinweis:") + "</b> ";
-                inPara_ = true;
+                openPara("<p><b>" + label(e.text, "Hinweis:") + "</b> ");
                 break;
             case IpfKind::NtBegin:
             case IpfKind::WarningBegin: {

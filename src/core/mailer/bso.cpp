@@ -13,6 +13,7 @@
 
 #include "core/host/cp437.h"
 #include "core/host/host_files.h"
+#include "core/text/str.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "core/mailer/bso.h"
 #include "core/shell/notice_text.h"
 #include "core/shell/startup_status.h"
+#include "core/text/str.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "core/shell/notice_text.h"
 
 #include "core/config/scanner.h"
-#include "core/host/host_files.h"
 #include "core/shell/string_table.h"
+#include "core/text/str.h"
 
 namespace {
 

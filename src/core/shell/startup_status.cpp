@@ -4,6 +4,8 @@
 #include "core/config/scanner.h"
 #include "core/config/settings.h"
 
+StartupStatus startupStatus;
+
 namespace {
 
 int16_t to16(int32_t value) {

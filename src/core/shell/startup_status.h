@@ -12,6 +12,8 @@ struct StartupStatus {
     int16_t areasFirstErrorLine = 0;
     int16_t areasErrorCount = 0;
 };
+// The figures of this run's start.
+extern StartupStatus startupStatus;
 
 // Reads VuzEduv.CFG (cfgRead), then QelAreas.DAT (areasRead) from the
 // current directory, whatever the first read gave, and returns the figures.
