@@ -1,4 +1,5 @@
-// Pieces shared by the generator dialogs 3053, 3600, 3065 and 3068.
+// Pieces shared by the generator dialogs (Maximus, AdeptXBBS, ticker, dummy
+// TICs, FILEBONE.NA).
 #pragma once
 
 #include <string>
