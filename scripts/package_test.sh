@@ -69,7 +69,18 @@ printf 'AreasPath D:\\Files\r\nAreaLink QEL.INFO\r\n' > VuzEduv.CFG
 [ -s "$QELINFO_DRIVES/C/QelAreas.CTL" ]
 # The windows find the installed help library (without it the program ends
 # with 2) and end in order on SIGTERM, writing VuzEduv.CFG.
-QT_QPA_PLATFORM=offscreen timeout --preserve-status -s TERM 5 /usr/bin/qelinfo
+QT_QPA_PLATFORM=offscreen /usr/bin/qelinfo &
+pid=$!
+# SIGTERM only once the program catches it (0x4000 in SigCgt), however long
+# its start takes on a busy machine; a program that ends early fails here.
+for _ in $(seq 600); do
+  caught=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null || true)
+  [ -n "$caught" ] || { echo "qelinfo ended before SIGTERM" >&2; exit 1; }
+  (( 0x$caught & 0x4000 )) && break
+  sleep 0.1
+done
+kill -TERM "$pid"
+wait "$pid"
 grep -q "^AreaLink      QEL.INFO" VuzEduv.CFG
 
 echo "== manual page"
@@ -80,7 +91,10 @@ MANWIDTH=80 man qelinfo | grep -q "qelinfo generate format"
 echo "== remove"
 cd /
 $SUDO apt-get remove -y qelinfo
-! dpkg-query -W -f='${Status}' qelinfo 2>/dev/null | grep -q "ok installed"
+if dpkg-query -W -f='${Status}' qelinfo 2>/dev/null | grep -q "ok installed"; then
+  echo "still installed after removal" >&2
+  exit 1
+fi
 for f in /usr/bin/qelinfo /usr/share/qelinfo /usr/share/man/man1/qelinfo.1.gz \
          /usr/share/applications/qelinfo.desktop; do
   [ ! -e "$f" ] || { echo "left behind: $f" >&2; exit 1; }
