@@ -29,12 +29,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Hidden temporaries of `name` in `dir`: ".name.XXXXXX".
+// Hidden temporaries of `name` in `dir`: ".name.qel-XXXXXX".
 std::vector<std::string> temporariesOf(const fs::path& dir, const std::string& name) {
     std::vector<std::string> found;
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string entry = e.path().filename();
-        if (entry.size() == name.size() + 8 && entry.rfind("." + name + ".", 0) == 0)
+        if (entry.size() == name.size() + 12 && entry.rfind("." + name + ".qel-", 0) == 0)
             found.push_back(entry);
     }
     return found;
@@ -146,20 +146,22 @@ TEST_F(KilledWritesTest, NextWriteRemovesOnlyStaleTemporariesOfItsTarget) {
         bool removed;
     };
     const std::vector<Case> cases = {
-        {".QelAreas.CTL.a1B2c3", true, true},    // a leftover
-        {".QelAreas.CTL.Z9y8X7", true, true},    // and another
-        {".QelAreas.CTL.Q1w2E3", false, false},  // younger than this process: maybe in use
-        {".QelAreas.CTL.bak", true, false},      // not six letters or digits
-        {".QelAreas.CTL.ab-123", true, false},  {".QelAreas.CTL.abc1234", true, false},
-        {"QelAreas.CTL.a1B2c3", true, false},   // not hidden
-        {".QELAREAS.CTL.a1B2c3", true, false},  // another name
-        {".Other.CTL.a1B2c3", true, false},     // another target's, until that is written
+        {".QelAreas.CTL.qel-a1B2c3", true, true},    // a leftover
+        {".QelAreas.CTL.qel-Z9y8X7", true, true},    // and another
+        {".QelAreas.CTL.qel-Q1w2E3", false, false},  // younger than this process: maybe in use
+        {".QelAreas.CTL.qel-bak", true, false},      // not six letters or digits
+        {".QelAreas.CTL.qel-ab-123", true, false},  {".QelAreas.CTL.qel-abc1234", true, false},
+        {".QelAreas.CTL.backup", true, false},      // the sysop's own: no marker
+        {".QelAreas.CTL.a1B2c3", true, false},      // no marker either
+        {"QelAreas.CTL.qel-a1B2c3", true, false},   // not hidden
+        {".QELAREAS.CTL.qel-a1B2c3", true, false},  // another name
+        {".Other.CTL.qel-a1B2c3", true, false},     // another target's, until that is written
     };
     for (const Case& c : cases) make(c.name, c.old);
-    fs::create_directory(dir / ".QelAreas.CTL.d1R2c3");
-    fs::create_symlink(dir / ".QelAreas.CTL.a1B2c3", dir / ".QelAreas.CTL.s1M2l3");
+    fs::create_directory(dir / ".QelAreas.CTL.qel-d1R2c3");
+    fs::create_symlink(dir / ".QelAreas.CTL.qel-a1B2c3", dir / ".QelAreas.CTL.qel-s1M2l3");
     const timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
-    ::utimensat(AT_FDCWD, (dir / ".QelAreas.CTL.s1M2l3").c_str(), old, AT_SYMLINK_NOFOLLOW);
+    ::utimensat(AT_FDCWD, (dir / ".QelAreas.CTL.qel-s1M2l3").c_str(), old, AT_SYMLINK_NOFOLLOW);
 
     TextFile file;
     ASSERT_TRUE(file.open("C:\\QelAreas.CTL", TextFile::Mode::Replace));
@@ -167,14 +169,14 @@ TEST_F(KilledWritesTest, NextWriteRemovesOnlyStaleTemporariesOfItsTarget) {
     ASSERT_TRUE(file.commit());
 
     for (const Case& c : cases) EXPECT_EQ(!fs::exists(dir / c.name), c.removed) << c.name;
-    EXPECT_TRUE(fs::is_directory(dir / ".QelAreas.CTL.d1R2c3"));
-    EXPECT_TRUE(fs::is_symlink(dir / ".QelAreas.CTL.s1M2l3"));
+    EXPECT_TRUE(fs::is_directory(dir / ".QelAreas.CTL.qel-d1R2c3"));
+    EXPECT_TRUE(fs::is_symlink(dir / ".QelAreas.CTL.qel-s1M2l3"));
     EXPECT_EQ(readFile(dir / "QelAreas.CTL"), "new\r\n");
 
     // The other target's leftover goes when that target is written.
     ASSERT_TRUE(file.open("C:\\Other.CTL", TextFile::Mode::ReplaceNoSync));
     ASSERT_TRUE(file.commit());
-    EXPECT_FALSE(fs::exists(dir / ".Other.CTL.a1B2c3"));
+    EXPECT_FALSE(fs::exists(dir / ".Other.CTL.qel-a1B2c3"));
 }
 
 }  // namespace

@@ -321,7 +321,7 @@ EntryKind kindOfPath(const Resolved& r) {
     return entry.kind;
 }
 
-// A hidden, new file beside target, named ".NAME.XXXXXX", created with
+// A hidden, new file beside target, named ".NAME.qel-XXXXXX", created with
 // the given permissions (less the umask). -1 when none can be created.
 int createBeside(const std::string& target, mode_t perms, std::string& tempPath) {
     static std::mt19937_64 generator{std::random_device{}()};
@@ -332,7 +332,7 @@ int createBeside(const std::string& target, mode_t perms, std::string& tempPath)
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string suffix(6, 'X');
         for (char& c : suffix) c = kLetters[generator() % (sizeof kLetters - 1)];
-        tempPath = dir + (dir.back() == '/' ? "" : "/") + "." + name + "." + suffix;
+        tempPath = dir + (dir.back() == '/' ? "" : "/") + "." + name + kHostTempMarker + suffix;
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, perms);
         if (fd >= 0 || errno != EEXIST) return fd;
     }

@@ -86,7 +86,7 @@ class HostRun {
 // writing it fail or should it be dropped without commit(), it is removed
 // again. A Replace file is always written beside and renamed, also when it
 // is new, so that the area files and VuzEduv.CFG appear only whole.
-// Appended files are written in place. A temporary is named ".NAME.XXXXXX";
+// Appended files are written in place. A temporary is named ".NAME.qel-XXXXXX";
 // one that a killed process left beside its target (older than this
 // process) is removed when the target is next written, and SIGTERM, SIGHUP
 // and SIGINT in batch mode remove the temporaries and new files being

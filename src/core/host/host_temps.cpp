@@ -73,9 +73,13 @@ bool isTempSuffix(std::string_view six) {
     return true;
 }
 
-// ".X.XXXXXX" with a name X of one byte at least.
+constexpr std::size_t kMarkerSize = sizeof kHostTempMarker - 1;
+constexpr std::size_t kTempExtra = 1 + kMarkerSize + 6;  // ".", marker, suffix
+
+// ".X.qel-XXXXXX" with a name X of one byte at least.
 bool looksLikeTemp(std::string_view entry) {
-    return entry.size() >= 9 && entry[0] == '.' && entry[entry.size() - 7] == '.' &&
+    return entry.size() > kTempExtra && entry[0] == '.' &&
+           entry.substr(entry.size() - 6 - kMarkerSize, kMarkerSize) == kHostTempMarker &&
            isTempSuffix(entry.substr(entry.size() - 6));
 }
 
@@ -151,7 +155,8 @@ void hostRemoveStaleTemporaries(const std::string& dir, const std::string& name)
         }
     }
     std::erase_if(it->second, [&](const std::string& temp) {
-        if (temp.size() != name.size() + 8 || temp.compare(1, name.size(), name) != 0) return false;
+        if (temp.size() != name.size() + kTempExtra || temp.compare(1, name.size(), name) != 0)
+            return false;
         if (isStale(prefix + temp, start)) ::unlink((prefix + temp).c_str());
         return true;
     });

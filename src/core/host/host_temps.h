@@ -1,11 +1,16 @@
-// The hidden temporaries ".NAME.XXXXXX" that TextFile writes beside a target
-// before it renames them over it: which are being written now (for a signal
-// handler to remove), and which an earlier, killed process left behind.
+// The hidden temporaries ".NAME.qel-XXXXXX" that TextFile writes beside a
+// target before it renames them over it: which are being written now (for a
+// signal handler to remove), and which an earlier, killed process left
+// behind. The marker "qel-" keeps a sysop's own hidden files such as
+// ".VuzEduv.CFG.backup" out of the leftovers.
 #pragma once
 
 #include <signal.h>
 
 #include <string>
+
+// What stands between ".NAME" and the six random letters or digits.
+inline constexpr char kHostTempMarker[] = ".qel-";
 
 // While one lives, SIGTERM, SIGHUP and SIGINT wait: a file created under it
 // and remembered with hostTempAdd is in its slot before the handler of such a
