@@ -86,10 +86,6 @@ void placeDialog(PmWindow* w) {
     }
 }
 
-MRESULT dialogClassProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return WinDefDlgProc(hwnd, msg, mp1, mp2);
-}
-
 HWND createDialog(HWND parent, HWND owner, PFNWP proc, HMODULE module, ULONG id, void* createParams,
                   bool page) {
     const DialogTemplate* tmpl = pmFindDialog(module, id);
@@ -102,7 +98,7 @@ HWND createDialog(HWND parent, HWND owner, PFNWP proc, HMODULE module, ULONG id,
     w->id = tmpl->id;
     w->style = tmpl->style;
     w->proc = proc;
-    w->classProc = dialogClassProc;
+    w->classProc = WinDefDlgProc;
     w->module = module;
     w->parent = pmCheck(parent) != nullptr ? parent : HWND_DESKTOP;
     w->owner = pmCheck(owner) != nullptr ? owner : nullptr;

@@ -29,16 +29,14 @@ HWND makeFixed(PmKind kind) {
 // Visibility and enabled state of a window that has a widget; a handle
 // without one (the desktop, an object window) has neither.
 BOOL setWidgetState(HWND hwnd, void (QWidget::*set)(bool), BOOL on) {
-    const PmWindow* w = pmCheck(hwnd);
-    QWidget* widget = w != nullptr ? w->widget.data() : nullptr;
+    QWidget* widget = pmWidgetOf(hwnd);
     if (widget == nullptr) return FALSE;
     (widget->*set)(on != FALSE);
     return TRUE;
 }
 
 BOOL widgetState(HWND hwnd, bool (QWidget::*get)() const) {
-    const PmWindow* w = pmCheck(hwnd);
-    const QWidget* widget = w != nullptr ? w->widget.data() : nullptr;
+    const QWidget* widget = pmWidgetOf(hwnd);
     return (widget != nullptr && (widget->*get)()) ? TRUE : FALSE;
 }
 

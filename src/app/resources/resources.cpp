@@ -56,7 +56,7 @@ constexpr std::array<const MenuTemplate*, 1> kMenus = {&kMainMenu};
 constexpr std::array<const DialogTemplate*, 15> kDialogs = {
     &kMainDialog,   &kAreaMarkDialog, &kNoticeDialog, &kProductInfoDialog, &kMaximusDialog,
     &kTickerDialog, &kDummyTicDialog, &kFormDialog,   &kGeneralPage,       &kLinesPage,
-    &kNetworkPage,  &kServerPage,     &kAdeptDialog,  &kMailerDialog,      &kFileboneDialog,
+    &kNetworkPage,  &kServerPage,     &kAdeptDialog,  &kFileboneDialog,    &kMailerDialog,
 };
 
 const PmResourceModule& programModule() {

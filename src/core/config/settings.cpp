@@ -296,17 +296,20 @@ std::string cfgFormat() {
         value(keyword, text);
         added = true;
     };
+    const auto addedText = [&](int keyword) {
+        const TextSetting* s = textSetting(keyword);
+        if (std::string_view(s->buffer) != s->defaultValue)
+            addedValue(cfgKeywords[keyword], s->buffer);
+    };
     if (settings.TicComplete) addedValue("TicComplete", "Yes");
-    if (settings.TicTo[0] != '\0') addedValue("TicTo", settings.TicTo);
-    if (settings.Outbound[0] != '\0') addedValue("Outbound", settings.Outbound);
+    addedText(kTicTo);
+    addedText(kOutbound);
     if (settings.MaximusVersion != kMaximusVersionDefault) {
         // The keyword fills the whole column: one blank keeps the value apart.
         out += strPrintf("MaximusVersion %d\n", settings.MaximusVersion);
         added = true;
     }
-    if (const TextSetting* s = textSetting(kFileboneList);
-        std::string_view(s->buffer) != s->defaultValue)
-        addedValue("FileboneList", s->buffer);
+    addedText(kFileboneList);
     if (added) out += "\n";
     out += ";********************** End of File **********************\n";
     return out;
