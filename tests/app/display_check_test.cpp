@@ -1,7 +1,7 @@
 // The display check before Qt starts: which environments count as a display
 // Qt can use. Wayland displays are sockets made here; X displays are ones
 // that no server holds, so every X case is a refusal. The accepting X server
-// is the VNC session's, in scripts/headless_test.sh.
+// is the VNC session's, in scripts/headless-test.sh.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>

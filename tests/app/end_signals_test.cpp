@@ -14,6 +14,7 @@
 
 #include "app/help_integration.h"
 #include "app/main_dialog.h"
+#include "app/resources/ids.h"
 #include "app/startup.h"
 #include "core/areas/links.h"
 #include "pm_test_support.h"
@@ -24,6 +25,8 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kEndOfFile = ";********************** End of File **********************\r\n";
 
 const char kCatalogue[] = "QEL.ONE A One First area\r\nQEL.TWO A Two Second area\r\n";
 
@@ -75,12 +78,12 @@ TEST_F(EndSignalsTest, SigtermInAModalDialogEndsLikeEndeAndKeepsTheChangedSettin
     whenModal([&](HWND mainDialog) {
         // A changed setting: the second area marked and confirmed.
         whenModal([](HWND marking) {
-            focusControl(marking, 3011);
+            focusControl(marking, kAreaMarkList);
             pressKey(Qt::Key_End);
             pressKey(Qt::Key_Space);
-            clickControl(marking, 3012);
+            clickControl(marking, kAreaMarkOk);
         });
-        clickControl(mainDialog, 3006);
+        clickControl(mainDialog, kMainAreaMarkButton);
         ASSERT_TRUE(linksContains("QEL.TWO"));
         helpWasRunning = helpInstance != nullptr;
         // Then the product information, and the signal while it is open.
@@ -89,7 +92,7 @@ TEST_F(EndSignalsTest, SigtermInAModalDialogEndsLikeEndeAndKeepsTheChangedSettin
             pmSetModalHook([&](HWND) { ++modalAfterSignal; });
             ::raise(SIGTERM);
         });
-        runMainCommand(mainDialog, 2020);
+        runMainCommand(mainDialog, kCmdProductInfo);
     });
     EXPECT_EQ(runQelInfo(), 0);
 
@@ -99,7 +102,7 @@ TEST_F(EndSignalsTest, SigtermInAModalDialogEndsLikeEndeAndKeepsTheChangedSettin
     EXPECT_EQ(modalAfterSignal, 0);
     const std::string cfg = readFile("VuzEduv.CFG");
     EXPECT_NE(cfg.find("\r\nAreasPath     D:\\Files\r\n"), std::string::npos);
-    EXPECT_NE(cfg.find("\r\nAreaLink      QEL.TWO\r\n\r\n;****"), std::string::npos);
+    EXPECT_TRUE(endsWith(cfg, "\r\nAreaLink      QEL.TWO\r\n\r\n" + std::string(kEndOfFile)));
     EXPECT_TRUE(otherEntries().empty());
     EXPECT_EQ(currentHandler(SIGTERM), before);  // put back at the end of the run
 }
@@ -145,18 +148,18 @@ class ProgramProcess {
         posix_spawnattr_destroy(&attributes);
     }
     bool waitUntilRunning() const {
-        for (int i = 0; i < 1000 && started_; ++i) {
+        for (int i = 0; i < kPolls && started_; ++i) {
             if (fs::exists(root_ / "QelAreas.LOG")) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return false;
     }
     void signal(int s) const { ::kill(pid_, s); }
-    // The wait status; a program still running after ten seconds is killed
+    // The wait status; a program still running after a minute is killed
     // and counts as hanging (-1).
     int wait() {
         int status = -1;
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < kPolls; ++i) {
             if (::waitpid(pid_, &status, WNOHANG) == pid_) return status;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -166,6 +169,9 @@ class ProgramProcess {
     }
 
   private:
+    // Polled every 10 ms for up to a minute: generous for a sanitizer build
+    // on a busy machine, and ctest's own limit is longer still.
+    static constexpr int kPolls = 6000;
     fs::path root_;
     pid_t pid_ = -1;
     bool started_ = false;
@@ -192,7 +198,7 @@ TEST_F(EndSignalsTest, ProgramEndsInOrderOnSigterm) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     const std::string cfg = readFile("VuzEduv.CFG");
     EXPECT_EQ(cfg.rfind(";*********", 0), 0u);
-    EXPECT_NE(cfg.find("\r\nAreaLink      QEL.ONE\r\n"), std::string::npos);
+    EXPECT_TRUE(endsWith(cfg, "\r\nAreaLink      QEL.ONE\r\n\r\n" + std::string(kEndOfFile)));
     EXPECT_TRUE(otherEntries().empty());
 }
 

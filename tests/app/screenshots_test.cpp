@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "app/help_integration.h"
+#include "app/resources/ids.h"
 #include "app/startup.h"
 #include "pm/help_manager.h"
 #include "pm/help_window.h"
@@ -45,13 +46,13 @@ TEST_F(Screenshots, MainWindowAndHelpWindow) {
     whenModal([&](HWND mainDialog) {
         QWidget* main = pmWidgetOf(mainDialog);
         EXPECT_TRUE(main->grab().save(dir + "/main-window.png"));
-        clickControl(mainDialog, 3001);  // "Die Idee" in the help window
+        clickControl(mainDialog, kMainIdeaButton);  // "Die Idee" in the help window
         HelpWindow* help = shownHelpWindow();
         ASSERT_NE(help, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
         if (auto* browser = help->findChild<QTextBrowser*>()) helpText = browser->toPlainText();
         EXPECT_TRUE(help->grab().save(dir + "/help-window.png"));
-        WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(2015), 0);
+        WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
     });
     EXPECT_EQ(runQelInfo(), 0);
     EXPECT_TRUE(messageBoxes_.empty());

@@ -2,11 +2,7 @@
 // busy flag, and every failure reported.
 #include "core/mailer/bso.h"
 
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "child_process.h"
 #include "gen_test_support.h"
 
 namespace gentest {
@@ -274,21 +270,14 @@ TEST_F(BsoTest, FailedAppendKeepsTheOldLines) {
     for (const bool exists : {true, false}) {
         SCOPED_TRACE(exists ? "existing flow file" : "new flow file");
         if (exists) writeBytes(outbound_ / "09900064.clo", before);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{before.size() + 3, before.size() + 3};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
+        const int code = exitCodeWithSizeLimit(before.size() + 3, [this] {
             BsoReport report;
             const int result = queue(report);
             const bool named =
                 report.message.find("kann nicht geschrieben werden") != std::string::npos;
-            ::_exit(result == BsoWriteFailed && named ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            return result == BsoWriteFailed && named ? 0 : 1;
+        });
+        EXPECT_EQ(code, 0);
         std::map<std::string, std::string> expected;
         if (exists) expected["09900064.clo"] = before;
         EXPECT_EQ(outbound(), expected);

@@ -139,11 +139,9 @@ TEST_F(FormFileTest, OwnerOnlyAlsoOverAWiderFile) {
     FormData form = filledForm();
     ASSERT_TRUE(formWriteFile(form));
     EXPECT_EQ(fs::status(root_ / "24480012.QEL").permissions() & fs::perms::all, fs::perms(0600));
-    EXPECT_NE(readBytes(root_ / "24480012.QEL"), "old\r\n");
-    // Nothing beside it: no temporary file is left behind.
-    const auto tree = readTree(root_);
-    ASSERT_EQ(tree.size(), 1u);
-    EXPECT_EQ(tree.begin()->first, "24480012.QEL");
+    // The new form replaced the old bytes, and nothing lies beside it: no
+    // temporary file is left behind.
+    expectTreeMatchesGolden(root_, "form/plain");
 }
 
 TEST_F(FormFileTest, FileThatCannotBeCreatedKeepsItsName) {

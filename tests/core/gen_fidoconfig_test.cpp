@@ -127,7 +127,7 @@ TEST_F(FidoconfigTest, BlankInTheBaseLeavesEveryAreaOut) {
               "NET.OS2.UTIL: Verzeichnis 'D:\\Fido Files\\NET\\OS2\\UTIL' enth\x84lt ein "
               "Leerzeichen");
     EXPECT_EQ(report.areas, 0);
-    EXPECT_EQ(readBytes(drive('D') / "JunkTick.QEL"), kFidoHeader);
+    EXPECT_EQ(readBytes(drive('D') / "JunkTick.QEL"), "# File created by QEL Info\n");
     EXPECT_FALSE(fs::exists(drive('D') / "Fido Files"));
 }
 

@@ -88,9 +88,15 @@ TEST(Maximus3Block, KeepsWhatTheGrammarHolds) {
     std::string problem;
     const std::string block = genMax3Block(area, problem);
     EXPECT_EQ(problem, "");
-    EXPECT_NE(block.find("FileArea Video_Drivers!\n"), std::string::npos);
-    EXPECT_NE(block.find("    Desc      Treiber f\x81r \"OS/2\"\tund Warp\n"), std::string::npos);
-    EXPECT_NE(block.find("    Download  /srv/fido/files/OS2 Treiber\n"), std::string::npos);
+    EXPECT_EQ(block,
+              "\nFileArea Video_Drivers!\n"
+              "    Desc      Treiber f\x81r \"OS/2\"\tund Warp\n"
+              "    ACS       Disgrace\n"
+              "    Override  FILE File_Download Normal\n"
+              "    Override  FILE File_Upload AsstSysOp\n"
+              "    Download  /srv/fido/files/OS2 Treiber\n"
+              "    Upload    D:\\Uploads\n"
+              "End FileArea\n");
 }
 
 TEST(Maximus3Header, CommentLinesOfSeventyNine) {
