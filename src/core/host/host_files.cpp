@@ -177,10 +177,12 @@ void noteMissing(const std::string& dir, const std::string& name) {
 
 // The entry of dir whose name equals name without regard to ASCII case:
 // the exact spelling when it exists, else the first such name in the
-// directory's listing, else name itself (kind Missing). An inner level of a
-// path is looked for in the directory's listing, read once, since its
-// siblings are usually wanted too; the last level is tried by its exact
-// spelling first, so that a directory of many files is not read for one.
+// directory's listing, else name itself (kind Missing). Within a writer
+// run an inner level of a path is looked for in the directory's listing,
+// read once, since its siblings are usually wanted too; the last level, and
+// every level of a single call outside a run (whose listing would be thrown
+// away at once), is tried by its exact spelling first, so that a directory
+// of many files is not read for one.
 std::string lookup(const std::string& dir, const std::string& name, bool lastLevel,
                    EntryKind& kind) {
     DirState& state = known.dirs[dir];
@@ -193,7 +195,7 @@ std::string lookup(const std::string& dir, const std::string& name, bool lastLev
     const bool exactAsked =
         cached != state.entries.end() && cached->second.kind != EntryKind::Unknown;
     if (!exactAsked) {
-        if (!state.listed && !lastLevel) readListing(state, dir);
+        if (!state.listed && !lastLevel && runDepth > 0) readListing(state, dir);
         const bool inListing = state.entries.count(name) != 0;
         // A name the listing does not show may still be there on access
         // (an automounted share); one the run created the directory for
