@@ -2,7 +2,16 @@
 // busy flag, and every failure reported.
 #include "core/mailer/bso.h"
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 #include "child_process.h"
+#include "core/shell/batch.h"
 #include "gen_test_support.h"
 
 namespace gentest {
@@ -265,6 +274,31 @@ TEST_F(BsoTest, UnwritableOutboundIsReported) {
 
 // A flow file that cannot grow (a full disk, here a file size limit, which
 // holds for root too) keeps its old lines, and the flag is given back.
+// A signal that ends batch mode while the flag is held takes the flag along,
+// so that the mailer is not kept from the node. The flow file is a FIFO that
+// nobody writes, so reading it waits with the flag taken.
+TEST_F(BsoTest, SignalWhileTheFlagIsHeldRemovesIt) {
+    ASSERT_EQ(::mkfifo((outbound_ / "09900064.clo").c_str(), 0600), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (const int s : {SIGTERM, SIGHUP, SIGINT}) ::signal(s, SIG_DFL);
+        batchCatchSignals();
+        BsoReport report;
+        queue(report);
+        ::_exit(0);
+    }
+    const fs::path flag = outbound_ / "09900064.bsy";
+    for (int i = 0; i < 6000 && !fs::exists(flag); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(fs::exists(flag));
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_FALSE(fs::exists(flag));
+}
+
 TEST_F(BsoTest, FailedAppendKeepsTheOldLines) {
     const std::string before = "/ftn/a.zip\n/ftn/b.zip\n";
     for (const bool exists : {true, false}) {

@@ -13,6 +13,7 @@
 
 #include "core/host/cp437.h"
 #include "core/host/host_files.h"
+#include "core/host/host_temps.h"
 #include "core/text/str.h"
 
 namespace {
@@ -87,6 +88,9 @@ std::string systemJoin(std::string_view outbound, std::string_view name) {
 }
 
 // The busy flag of one node, taken exclusively and given back by release().
+// While it is held it stands in the list of files that an ending signal in
+// batch mode removes, so that a killed run does not keep the mailer away
+// from the node.
 class BusyFlag {
   public:
     BusyFlag() = default;
@@ -97,8 +101,10 @@ class BusyFlag {
     // 0 when taken; EEXIST when someone else holds it; another errno when
     // it cannot be created at all.
     int take(const std::string& hostPath) {
+        const HostTempGuard guard;  // listed before a signal can look
         const int fd = ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) return errno;
+        hostTempAdd(hostPath);
         // The process id, as mailers write it, tells a stale flag from a live one.
         const std::string pid = std::to_string(::getpid()) + "\n";
         const bool written =
@@ -113,7 +119,9 @@ class BusyFlag {
     // then leave the node alone until someone removes it.
     int release() {
         if (path_.empty()) return 0;
+        const HostTempGuard guard;  // removed and unlisted as one step
         const int err = ::unlink(path_.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+        hostTempDrop(path_);
         path_.clear();
         return err;
     }
