@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::size_t kTextSize = 500;  // message buffer, terminator included
 
-// Sets the title (kinds 3 and 4) and the text of the notice.
+// Sets the text of the notice, and the title of the form's notices.
 void BuildNoticeText(HWND dialog, NoticeKind kind) {
     if (kind == NoticeFormCreated || kind == NoticeFormQueued || kind == NoticeFormIncomplete)
         WinSetWindowText(dialog, buildNoticeTitle(kind).c_str());

@@ -23,6 +23,13 @@ void dlgShowField(HWND dialog, ULONG id, USHORT limit, const char* text) {
     WinSetDlgItemText(dialog, id, text);
 }
 
+std::string dlgFieldText(HWND dialog, ULONG id, LONG buffer) {
+    std::string text(static_cast<std::size_t>(buffer), '\0');
+    WinQueryDlgItemText(dialog, id, buffer, text.data());
+    text.resize(std::char_traits<char>::length(text.c_str()));  // up to the terminator
+    return text;
+}
+
 bool dlgChecked(HWND dialog, ULONG id) {
     return SHORT1FROMMR(WinSendDlgItemMsg(dialog, id, BM_QUERYCHECK, 0, 0)) != 0;
 }

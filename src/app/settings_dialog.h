@@ -3,6 +3,8 @@
 // the small field helpers they all use.
 #pragma once
 
+#include <string>
+
 #include "pm/pm.h"
 
 // What one such dialog does at its two moments. `init` fills the fields
@@ -24,6 +26,9 @@ MRESULT dlgSettingsProc(const DlgSettingsSteps& steps, HWND hwnd, ULONG msg, MPA
 
 // An entry field that takes at most `limit` bytes, showing `text`.
 void dlgShowField(HWND dialog, ULONG id, USHORT limit, const char* text);
+
+// A field's text, at most `buffer` - 1 bytes.
+std::string dlgFieldText(HWND dialog, ULONG id, LONG buffer = 300);
 
 // Whether a check box or radio button is checked, and setting it.
 bool dlgChecked(HWND dialog, ULONG id);

@@ -5,7 +5,6 @@
 #include "core/text/str.h"
 
 namespace {
-constexpr LONG kTextBuffer = 300;
 constexpr USHORT kPathLimit = 256;
 constexpr std::size_t kListedFailures = 12;
 
@@ -30,12 +29,6 @@ MRESULT dlgGeneratorProc(void (*init)(HWND dialog), bool (*confirm)(HWND dialog)
                          ULONG msg, MPARAM mp1, MPARAM mp2) {
     const DlgSettingsSteps steps = {kGeneratorOk, kGeneratorCancel, kGeneratorHelp, init, confirm};
     return dlgSettingsProc(steps, hwnd, msg, mp1, mp2);
-}
-
-std::string dlgFieldText(HWND dialog, ULONG id) {
-    char text[kTextBuffer] = {};
-    WinQueryDlgItemText(dialog, id, kTextBuffer, text);
-    return text;
 }
 
 void dlgShowPathField(HWND dialog, ULONG id, const char* text) {

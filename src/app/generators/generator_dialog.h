@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/generators/gen_report.h"
+#include "app/settings_dialog.h"
 #include "core/generators/outputs.h"
 #include "pm/pm.h"
 
@@ -15,9 +15,6 @@ MRESULT dlgGeneratorProc(void (*init)(HWND dialog), bool (*confirm)(HWND dialog)
 
 // An entry field that names a file or directory: text limit 256, and text.
 void dlgShowPathField(HWND dialog, ULONG id, const char* text);
-
-// A field's text, at most 299 characters.
-std::string dlgFieldText(HWND dialog, ULONG id);
 
 // Shows a setting's number in an entry field (unsigned decimal).
 void dlgShowNumber(HWND dialog, ULONG id, int32_t value);

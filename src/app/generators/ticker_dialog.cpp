@@ -47,10 +47,8 @@ void initDialog(HWND hwnd) {
 }
 
 bool confirm(HWND hwnd) {
-    char links[kLinksBuffer] = {};
-    WinQueryDlgItemText(hwnd, kTickerDefaultLinks, kLinksBuffer, links);
     cfgSetJunkTickCfg(dlgFieldText(hwnd, kTickerCfgFile));
-    cfgSetDefaultLinks(links);
+    cfgSetDefaultLinks(dlgFieldText(hwnd, kTickerDefaultLinks, kLinksBuffer));
     cfgSetAreaParams(dlgFieldText(hwnd, kTickerAreaParams));
     cfgSetAreasPath(dlgFieldText(hwnd, kTickerAreasPath));
 

@@ -13,9 +13,7 @@ void initDialog(HWND hwnd) {
 }
 
 bool confirm(HWND hwnd) {
-    char text[sizeof settings.Outbound] = {};
-    WinQueryDlgItemText(hwnd, kMailerOutbound, sizeof text, text);
-    cfgSetOutbound(text);
+    cfgSetOutbound(dlgFieldText(hwnd, kMailerOutbound, sizeof settings.Outbound));
     return true;
 }
 

@@ -124,7 +124,7 @@ inline constexpr USHORT kAreaMarkSelectAll = 3014;
 inline constexpr USHORT kAreaMarkDeselectAll = 3015;
 inline constexpr USHORT kAreaMarkHelp = 3016;
 
-// The push buttons every generator dialog (3053, 3600, 3065, 3068) has.
+// The push buttons every generator dialog (3053, 3600, 3630, 3065, 3068) has.
 inline constexpr USHORT kGeneratorOk = 3043;
 inline constexpr USHORT kGeneratorCancel = 3064;
 inline constexpr USHORT kGeneratorHelp = 3009;

@@ -4,17 +4,17 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <iterator>
+
 #include "core/host/host_temps.h"
 
 namespace {
-
-constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 struct Saved {
     struct sigaction action {};
     bool replaced = false;
 };
-Saved saved[3];
+Saved saved[std::size(kHostEndSignals)];
 
 }  // namespace
 
@@ -22,20 +22,20 @@ void hostCatchEndSignals(void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    for (const int signal : kEndSignals) sigaddset(&action.sa_mask, signal);
-    for (int i = 0; i < 3; ++i) {
+    for (const int signal : kHostEndSignals) sigaddset(&action.sa_mask, signal);
+    for (std::size_t i = 0; i < std::size(kHostEndSignals); ++i) {
         struct sigaction previous {};
-        if (::sigaction(kEndSignals[i], nullptr, &previous) != 0) continue;
+        if (::sigaction(kHostEndSignals[i], nullptr, &previous) != 0) continue;
         if (previous.sa_handler == SIG_IGN) continue;
         if (!saved[i].replaced) saved[i].action = previous;
-        if (::sigaction(kEndSignals[i], &action, nullptr) == 0) saved[i].replaced = true;
+        if (::sigaction(kHostEndSignals[i], &action, nullptr) == 0) saved[i].replaced = true;
     }
 }
 
 void hostReleaseEndSignals() {
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < std::size(kHostEndSignals); ++i) {
         if (!saved[i].replaced) continue;
-        ::sigaction(kEndSignals[i], &saved[i].action, nullptr);
+        ::sigaction(kHostEndSignals[i], &saved[i].action, nullptr);
         saved[i].replaced = false;
     }
 }

@@ -3,6 +3,11 @@
 // that ending loses nothing: no half-written file, no hidden temporary.
 #pragma once
 
+#include <signal.h>
+
+// The three, in one place for whoever catches or blocks them.
+inline constexpr int kHostEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
 // Installs `handler` for SIGTERM, SIGHUP and SIGINT. While it runs the three
 // are blocked. A signal that was ignored when the process started (nohup, a
 // background job) stays ignored.

@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/host/host_signals.h"
+
 namespace {
 
 // The temporaries being written, where a signal handler can find them:
@@ -98,7 +100,7 @@ bool isStale(const std::string& path, const timespec& start) {
 HostTempGuard::HostTempGuard() {
     sigset_t ends;
     sigemptyset(&ends);
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&ends, signal);
+    for (const int signal : kHostEndSignals) sigaddset(&ends, signal);
     ::pthread_sigmask(SIG_BLOCK, &ends, &previous_);
 }
 
