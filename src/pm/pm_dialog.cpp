@@ -202,12 +202,8 @@ ULONG WinProcessDlg(HWND dialog) {
     if (w == nullptr || w->kind != PmKind::Dialog || !w->widget) return DID_ERROR;
     // A dialog dismissed during its initialisation is never shown, nor is
     // one after WM_QUIT.
+    if (!w->dismissed && pmQuitPosted()) WinDismissDlg(dialog, DID_CANCEL);
     if (w->dismissed) return w->result;
-    if (pmQuitPosted()) {
-        w->dismissed = true;
-        w->result = DID_CANCEL;
-        return w->result;
-    }
     QWidget* widget = w->widget;
     placeDialog(w);
     // Like PM, a modal dialog disables its owner (and the owner's owners),

@@ -280,6 +280,10 @@ Resolved resolve(std::string_view path, bool lastLookup = true) {
 
     Resolved out;
     out.path = base;
+    const auto appendLevel = [&out](const std::string& name) {
+        if (out.path.empty() || out.path.back() != '/') out.path.push_back('/');
+        out.path.append(name);
+    };
     bool resolving = true;
     for (std::size_t n = 0; n < levels.size(); ++n) {
         const std::string& level = levels[n];
@@ -287,28 +291,22 @@ Resolved resolve(std::string_view path, bool lastLookup = true) {
         const std::string dir = out.path.empty() ? "/" : out.path;
         out.kind = EntryKind::Unknown;
         out.dir.clear();
-        if (resolving && level != "..") {
-            if (last) out.parentThere = true;
-            if (last && !lastLookup) {
-                out.dir = dir;
-                out.name = level;
-                if (out.path.empty() || out.path.back() != '/') out.path.push_back('/');
-                out.path.append(level);
-                break;
-            }
-            EntryKind kind;
-            const std::string name = lookup(dir, level, last, kind);
-            out.dir = dir;
-            out.name = name;
-            if (out.path.empty() || out.path.back() != '/') out.path.push_back('/');
-            out.path.append(name);
-            out.kind = kind;
-            resolving = kind == EntryKind::Directory;
-        } else {
-            if (last) out.parentThere = resolving;
-            if (out.path.empty() || out.path.back() != '/') out.path.push_back('/');
-            out.path.append(level);
+        if (last) out.parentThere = resolving;
+        if (!resolving || level == "..") {
+            appendLevel(level);
+            continue;
         }
+        out.dir = dir;
+        if (last && !lastLookup) {
+            out.name = level;
+            appendLevel(level);
+            break;
+        }
+        EntryKind kind;
+        out.name = lookup(dir, level, last, kind);
+        appendLevel(out.name);
+        out.kind = kind;
+        resolving = kind == EntryKind::Directory;
     }
     if (out.path.empty()) out.path.push_back('/');
     return out;
