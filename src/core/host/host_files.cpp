@@ -567,8 +567,8 @@ bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
         const HostTempGuard signalsWait;
         fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                      ownerOnly ? 0600 : 0666);
-        if (fd_ >= 0) hostTempAdd(target_);
         if (fd_ >= 0) {
+            hostTempAdd(target_);
             inPlace_ = true;
             if (!r.dir.empty())
                 noteCreated(
@@ -669,7 +669,9 @@ bool TextFile::commit() {
     const CallScope scope;
     writeOut();
     bool ok = !failed_;
-    if (sync_ && (inPlace_ || !temp_.empty())) ok = ok && ::fsync(fd_) == 0;
+    // Only a file written beside its target is synced: files made under
+    // their own name are those that are never synced.
+    if (sync_ && !temp_.empty()) ok = ok && ::fsync(fd_) == 0;
     ok = (::close(fd_) == 0) && ok;
     fd_ = -1;
     const auto [dir, name] = splitHostPath(target_);
