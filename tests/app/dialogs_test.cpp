@@ -6,6 +6,9 @@
 
 #include <QLineEdit>
 #include <QTabWidget>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "app/areas/area_mark_dialog.h"
 #include "app/form/form_dialog.h"
@@ -49,19 +52,28 @@ bool checked(HWND dialog, ULONG id) {
 }
 
 // A fixed local time for the time stamps in the written files: Thu Mar  5
-// 07:08:09 2026 in UTC.
+// 07:08:09 2026 in UTC. The caller's TZ comes back at the end.
 class FixedClock {
   public:
     FixedClock() {
+        if (const char* tz = std::getenv("TZ")) savedTz_ = tz;
         ::setenv("TZ", "UTC0", 1);
         ::tzset();
         hostSetClock([] { return std::time_t{1772694489}; });
     }
     ~FixedClock() {
         hostSetClock({});
-        ::unsetenv("TZ");
+        if (savedTz_)
+            ::setenv("TZ", savedTz_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
         ::tzset();
     }
+    FixedClock(const FixedClock&) = delete;
+    FixedClock& operator=(const FixedClock&) = delete;
+
+  private:
+    std::optional<std::string> savedTz_;
 };
 
 // The percent-sign header of a Maximus file with the fixed time stamp and
@@ -211,8 +223,7 @@ TEST_F(DialogsTest, MaximusUploadFollowsTheTextsAdeptFollowsItsCheckBox) {
     bool maximusBoxAtOpening = false;
     run(kMaximusDialogId, MaximusDlgProc, [&](HWND d) {
         typeInto(d, kMaximusCtlFile, "D:\\Max.CTL");
-        maximusBoxAtOpening =
-            SHORT1FROMMR(WinSendDlgItemMsg(d, kMaximusUseUpload, BM_QUERYCHECK, 0, 0)) != 0;
+        maximusBoxAtOpening = checked(d, kMaximusUseUpload);
         clickControl(d, kMaximusUseUpload);  // cleared: changes nothing
         clickControl(d, kGeneratorOk);
     });
@@ -459,7 +470,7 @@ TEST_F(DialogsTest, DummyTicsRefuseAnOriginThatIsNoAddress) {
 // Space ticks it, Tab on to the To field; OK stores both and writes them.
 TEST_F(DialogsTest, DummyTicsCompleteByKeyboard) {
     linksAdd("QEL.THREE");
-    hostSetClock([] { return std::time_t{1772694489}; });
+    const FixedClock clock;
     bool ticked = false;
     run(kDummyTicsDialogId, DummyTicDlgProc, [&](HWND d) {
         typeInto(d, kDummyPath, "E:\\Dummy");
@@ -468,13 +479,12 @@ TEST_F(DialogsTest, DummyTicsCompleteByKeyboard) {
         pressKey(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), widgetOf(d, kDummyComplete));
         pressKey(Qt::Key_Space);
-        ticked = SHORT1FROMMR(WinSendDlgItemMsg(d, kDummyComplete, BM_QUERYCHECK, 0, 0)) != 0;
+        ticked = checked(d, kDummyComplete);
         pressKey(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), widgetOf(d, kDummyTo));
         QTest::keyClicks(QApplication::focusWidget(), "2:2448/99.1");
         clickControl(d, kGeneratorOk);
     });
-    hostSetClock({});
     EXPECT_TRUE(ticked);
     EXPECT_EQ(cfgGetTicComplete(), 1);
     EXPECT_STREQ(cfgGetTicTo(), "2:2448/99.1");
@@ -491,12 +501,10 @@ TEST_F(DialogsTest, DummyTicsCompleteByKeyboard) {
     bool unticked = false;
     run(kDummyTicsDialogId, DummyTicDlgProc, [&](HWND d) {
         EXPECT_EQ(fieldText(d, kDummyTo), "2:2448/99.1");
-        EXPECT_NE(SHORT1FROMMR(WinSendDlgItemMsg(d, kDummyComplete, BM_QUERYCHECK, 0, 0)), 0);
+        EXPECT_TRUE(checked(d, kDummyComplete));
         focusControl(d, kDummyPath);
         pressKey(Qt::Key_V, Qt::AltModifier);
-        unticked = QTest::qWaitFor([d] {
-            return SHORT1FROMMR(WinSendDlgItemMsg(d, kDummyComplete, BM_QUERYCHECK, 0, 0)) == 0;
-        });
+        unticked = QTest::qWaitFor([d] { return !checked(d, kDummyComplete); });
         clickControl(d, kGeneratorOk);
     });
     EXPECT_TRUE(unticked);
