@@ -21,6 +21,7 @@
 #include "core/areas/links.h"
 #include "core/config/settings.h"
 #include "core/shell/notice_text.h"
+#include "main_window_steps.h"
 #include "pm/help_manager.h"
 #include "pm/help_window.h"
 #include "pm_test_support.h"
@@ -174,13 +175,7 @@ TEST_F(AppShellTest, GeneratorItemsFollowTheLinkList) {
                 disabledBefore.push_back(itemDisabled(mainDialog, item));
             markingAlwaysEnabled = !itemDisabled(mainDialog, kCmdMarkAreas);
             // Mark the second area in the marking dialog and confirm.
-            whenModal([](HWND marking) {
-                focusControl(marking, kAreaMarkList);
-                pressKey(Qt::Key_End);
-                pressKey(Qt::Key_Space);
-                clickControl(marking, kAreaMarkOk);
-            });
-            clickControl(mainDialog, kMainAreaMarkButton);
+            markLastAreaFromMain(mainDialog);
             openAndCloseAreasMenu(mainDialog);
             for (USHORT item : {kCmdMaximus, kCmdTicker, kCmdDummyTics, kCmdAdept, kCmdFilebone})
                 disabledAfter.push_back(itemDisabled(mainDialog, item));

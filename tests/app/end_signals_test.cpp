@@ -17,6 +17,7 @@
 #include "app/resources/ids.h"
 #include "app/startup.h"
 #include "core/areas/links.h"
+#include "main_window_steps.h"
 #include "pm_test_support.h"
 #include "work_dir_test.h"
 
@@ -77,13 +78,7 @@ TEST_F(EndSignalsTest, SigtermInAModalDialogEndsLikeEndeAndKeepsTheChangedSettin
     int modalAfterSignal = 0;
     whenModal([&](HWND mainDialog) {
         // A changed setting: the second area marked and confirmed.
-        whenModal([](HWND marking) {
-            focusControl(marking, kAreaMarkList);
-            pressKey(Qt::Key_End);
-            pressKey(Qt::Key_Space);
-            clickControl(marking, kAreaMarkOk);
-        });
-        clickControl(mainDialog, kMainAreaMarkButton);
+        markLastAreaFromMain(mainDialog);
         ASSERT_TRUE(linksContains("QEL.TWO"));
         helpWasRunning = helpInstance != nullptr;
         // Then the product information, and the signal while it is open.
