@@ -40,9 +40,9 @@
 
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
-#include "core/config/settings.h"
+#include "core/config/config.h"
 #include "core/generators/outputs.h"
-#include "core/shell/program_state.h"
+#include "core/startup/session.h"
 #include "core/text/str.h"
 
 namespace fs = std::filesystem;
@@ -80,24 +80,24 @@ std::string areaTag(int i) {
 }
 
 void setUpSystem() {
-    stateReset();
-    cfgSetMaximusCtl("D:\\QelAreas.CTL");
-    cfgSetAdeptPath("D:\\File_Areas");
-    cfgSetJunkTickCfg("D:\\JunkTick.QEL");
-    cfgSetAreasPath("D:\\Files");
-    cfgSetUploadPath("D:\\Uploads");
-    cfgSetUseAreaNames(0);
-    cfgSetDefaultLinks("2:2448/1000 2:2448/12");
-    cfgSetAreaParams("-p -d30");
-    cfgSetDummyPath("D:\\Dummy");
-    cfgSetTicOrigin("2:2448/12");
-    cfgSetTicPassword("GEHEIM");
-    cfgSetFileboneList("D:\\FILEBONE.NA");
+    resetState();
+    cfgSet(config, &Config::MaximusCtl, "D:\\QelAreas.CTL");
+    cfgSet(config, &Config::AdeptPath, "D:\\File_Areas");
+    cfgSet(config, &Config::JunkTickCfg, "D:\\JunkTick.QEL");
+    cfgSet(config, &Config::AreasPath, "D:\\Files");
+    cfgSet(config, &Config::UploadPath, "D:\\Uploads");
+    cfgSet(config, &Config::UseAreaNames, 0);
+    cfgSet(config, &Config::DefaultLinks, "2:2448/1000 2:2448/12");
+    cfgSet(config, &Config::AreaParams, "-p -d30");
+    cfgSet(config, &Config::DummyPath, "D:\\Dummy");
+    cfgSet(config, &Config::TicOrigin, "2:2448/12");
+    cfgSet(config, &Config::TicPassword, "GEHEIM");
+    cfgSet(config, &Config::FileboneList, "D:\\FILEBONE.NA");
     for (int i = 0; i < kAreas; ++i) {
         const std::string tag = areaTag(i);
-        areaCatalogue[i] = AreaRecord{tag, strPrintf("W%03d", i), strPrintf("Area_%03d", i),
+        areaCatalogue[i] = Area{tag, strPrintf("W%03d", i), strPrintf("Area_%03d", i),
                                       strPrintf("Files of area %d for the QEL Net", i)};
-        linksAdd(tag);
+        config.links.add(tag);
     }
 }
 

@@ -29,7 +29,7 @@
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
-#include "core/config/settings.h"
+#include "core/config/config.h"
 #include "core/text/str.h"
 
 namespace fs = std::filesystem;
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     const double before = peakRssMB();
     const double cpuBefore = cpuSeconds();
     const auto start = std::chrono::steady_clock::now();
-    const int result = config ? cfgRead() : areasRead();
+    const int result = config ? cfgRead(config, scan) : areasRead(catalogue, scan);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double cpu = cpuSeconds() - cpuBefore;
@@ -139,10 +139,10 @@ int main(int argc, char** argv) {
     std::printf(
         "%-15s %4.0f MB  wall %7.3f s  cpu %7.3f s  %.4f s/MB  peak RSS %6.1f MB (%.2f x file,"
         " %.1f MB before)  result %d, %d problems, %d entries\n",
-        kind.c_str(), mb, seconds, cpu, cpu / mb, peak, peak / mb, before, result, scanErrorCount(),
+        kind.c_str(), mb, seconds, cpu, cpu / mb, peak, peak / mb, before, result, scan.errorCount(),
         config ? linksFreeSlot() < 0 ? kLinkSlots : linksFreeSlot() : areasCount());
     areasClear();
-    linksClear();
+    config.links.clear();
     fs::current_path("/");
     fs::remove_all(dir);
     return 0;

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const int count = areasCount();
     FUZZ_CHECK(count >= 0 && count <= kAreaSlots);
     for (int i = 0; i < kAreaSlots; ++i) {
-        const AreaRecord& e = *areasEntry(i);
+        const Area& e = *areasEntry(i);
         if (i < count) {
             FUZZ_CHECK(isWord(e.tag) && isWord(e.word2) && isWord(e.word3));
             FUZZ_CHECK(isDescription(e.description));
@@ -64,10 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                    line.rfind("WRN: Unsafe area tag skipped: ", 0) == 0);
         FUZZ_CHECK(line.compare(line.size() - 2, 2, "}\n") == 0);
     }
-    FUZZ_CHECK(static_cast<int>(lines.size()) == scanErrorCount());
-    FUZZ_CHECK(result == (scanErrorCount() > 0 ? LoadProblems : LoadClean));
-    FUZZ_CHECK((scanErrorCount() > 0) == (scanFirstErrorLine() > 0));
-    FUZZ_CHECK(scanFirstErrorLine() <= scanState.line);
+    FUZZ_CHECK(static_cast<int>(lines.size()) == scan.errorCount());
+    FUZZ_CHECK(result == (scan.errorCount() > 0 ? LoadProblems : LoadClean));
+    FUZZ_CHECK((scan.errorCount() > 0) == (scan.firstErrorLine() > 0));
+    FUZZ_CHECK(scan.firstErrorLine() <= scan.line());
 
     return 0;
 }

@@ -14,8 +14,8 @@
 
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
-#include "core/config/settings.h"
-#include "core/shell/program_state.h"
+#include "core/config/config.h"
+#include "core/startup/session.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 
@@ -88,10 +88,10 @@ void checkLog(const std::vector<std::string>& lines, int result) {
         FUZZ_CHECK(line.size() > 2 && line.compare(line.size() - 2, 2, "}\n") == 0);
         if (line.rfind("WRN: String value to large", 0) != 0) ++counted;
     }
-    FUZZ_CHECK(counted == scanErrorCount());
-    FUZZ_CHECK(result == (scanErrorCount() > 0 ? LoadProblems : LoadClean));
-    FUZZ_CHECK((scanErrorCount() > 0) == (scanFirstErrorLine() > 0));
-    FUZZ_CHECK(scanFirstErrorLine() <= scanState.line);
+    FUZZ_CHECK(counted == scan.errorCount());
+    FUZZ_CHECK(result == (scan.errorCount() > 0 ? LoadProblems : LoadClean));
+    FUZZ_CHECK((scan.errorCount() > 0) == (scan.firstErrorLine() > 0));
+    FUZZ_CHECK(scan.firstErrorLine() <= scan.line());
 }
 
 std::string crlf(const std::string& text) {
@@ -107,7 +107,7 @@ std::string crlf(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    stateReset();
+    resetState();
     FuzzInput input(data, size);
     if (!input.text) return 0;
     std::vector<std::string>& lines = input.lines;
@@ -116,12 +116,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const Snapshot read = checkedSnapshot();
 
     // Written and read again: nothing may change, nothing may be reported.
-    const std::string written = crlf(cfgFormat());
+    const std::string written = crlf(cfgFormat(config));
     FUZZ_CHECK(written.size() >= 60 &&
                written.compare(written.size() - 60, 60,
                                ";********************** End of File **********************\r\n") ==
                    0);
-    cfgResetDefaults();
+    config = Config{};
     lines.clear();
     const auto again = scanTakeText(written, result);
     FUZZ_CHECK(result == LoadClean);

@@ -90,5 +90,5 @@ int displayReportMissing(std::FILE* err) {
         "  qelinfo --help       der Batch-Betrieb: Area-Dateien erzeugen und die Eingabedateien\n"
         "                       prüfen, ganz ohne Fenster.\n",
         err);
-    return kExitNoDisplay;
+    return ProgramNoDisplay;
 }

@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <string>
 
-// Exit status of a start without a reachable display (the batch mode uses 0
-// to 3, the windowed program 0 to 3 as well).
-inline constexpr int kExitNoDisplay = 4;
+#include "core/startup/exit_codes.h"
 
 // The environment the check reads; empty for a variable that is not set.
 struct DisplayEnv {
@@ -25,5 +23,5 @@ DisplayEnv displayEnvFromProcess();
 bool displayReachable(const DisplayEnv& env);
 
 // Tells the user on `err` that no display was found and what works without
-// one; answers kExitNoDisplay.
+// one; answers ProgramNoDisplay.
 int displayReportMissing(std::FILE* err);

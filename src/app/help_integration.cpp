@@ -69,22 +69,16 @@ void helpForHelp() {
     WinSendMsg(helpInstance, HM_DISPLAY_HELP, 0, 0);
 }
 
-HDDF BuildAreaDdfList(USHORT resourceNumber) {
+HDDF BuildAreaDdfList(const Catalogue& catalogue, USHORT resourceNumber) {
     if (resourceNumber != 1) return nullptr;
-    const int count = areasCount();
     ULONG size = 0;
-    for (int i = 0; i < count; ++i) {
-        if (const std::string* tag = areasTag(i)) size += static_cast<ULONG>(tag->size());
-        if (const std::string* desc = areasDescription(i)) size += static_cast<ULONG>(desc->size());
-    }
+    for (const Area& area : catalogue.areas)
+        size += static_cast<ULONG>(area.tag.size() + area.description.size());
     const HDDF ddf = DdfInitialize(helpInstance, size, 0);
     if (!ddf) return nullptr;
     if (DdfBeginList(ddf, 30, HMBT_NONE, HMLS_SINGLELINE)) {
-        for (int i = 0; i < count; ++i) {
-            const std::string* tag = areasTag(i);
-            const std::string* desc = areasDescription(i);
-            DdfListItem(ddf, tag ? tag->c_str() : "", desc ? desc->c_str() : "");
-        }
+        for (const Area& area : catalogue.areas)
+            DdfListItem(ddf, area.tag.c_str(), area.description.c_str());
     }
     DdfEndList(ddf);
     return ddf;

@@ -1,6 +1,8 @@
 // The program's one help instance over the help library VUZEDUV.HLP.
 #pragma once
 
+#include "core/areas/catalogue.h"
+
 #include "pm/pm.h"
 
 extern HWND helpInstance;      // null while there is none
@@ -24,4 +26,4 @@ void helpForHelp();
 
 // Answers HM_QUERY_DDF_DATA: for resource 1 the list of catalogue areas
 // (tag, description), else 0.
-HDDF BuildAreaDdfList(USHORT resourceNumber);
+HDDF BuildAreaDdfList(const Catalogue& catalogue, USHORT resourceNumber);

@@ -4,7 +4,7 @@
 
 #include "app/display_check.h"
 #include "app/startup.h"
-#include "core/shell/batch.h"
+#include "core/batch/batch.h"
 
 int main(int argc, char** argv) {
     if (argc > 1) {

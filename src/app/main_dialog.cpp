@@ -14,7 +14,7 @@
 #include "app/mailer/mailer_dialog.h"
 #include "app/notice_dialog.h"
 #include "app/resources/resources.h"
-#include "core/areas/links.h"
+#include "app/dialog_frame.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ PCSZ buttonName(USHORT button) {
     return nullptr;
 }
 
-void enableGeneratorItems(HWND pulldown) {
-    const USHORT state = linksAny() ? 0 : MIA_DISABLED;
+void enableGeneratorItems(HWND pulldown, const Config& config) {
+    const USHORT state = config.links.any() ? 0 : MIA_DISABLED;
     for (USHORT item : kGeneratorItems)
         WinSendMsg(pulldown, MM_SETITEMATTR, MPFROM2SHORT(item, TRUE),
                    MPFROM2SHORT(MIA_DISABLED, state));
@@ -117,8 +117,7 @@ void runMainCommand(HWND mainDialog, USHORT id) {
             break;
         case Action::Dialog:
             if (command->procedure)
-                WinDlgBox(HWND_DESKTOP, mainDialog, command->procedure, 0, command->dialog,
-                          nullptr);
+                dlgOpen(mainDialog, command->procedure, command->dialog, dlgSession(mainDialog));
             break;
     }
 }
@@ -126,12 +125,13 @@ void runMainCommand(HWND mainDialog, USHORT id) {
 MRESULT MainDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_INITDLG:
+            dlgKeepSession(hwnd, mp2);
             // The buttons are numbered 3001 to 3009; 3008 names no control,
             // asking for it changes nothing.
             for (USHORT id = kMainIdeaButton; id <= kMainHelpButton; ++id)
                 SetButtonIcon(hwnd, id, buttonName(id));
             SetButtonIcon(hwnd, kMainMembersButton, buttonName(kMainMembersButton));
-            ShowStartupNotices(hwnd);
+            ShowStartupNotices(hwnd, dlgSession(hwnd));
             break;
         case WM_COMMAND: {
             const USHORT id = SHORT1FROMMP(mp1);
@@ -140,7 +140,8 @@ MRESULT MainDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return 0;
         }
         case WM_INITMENU:
-            if (SHORT1FROMMP(mp1) == kMenuAreas) enableGeneratorItems(HWNDFROMMP(mp2));
+            if (SHORT1FROMMP(mp1) == kMenuAreas)
+                enableGeneratorItems(HWNDFROMMP(mp2), dlgSession(hwnd).config);
             break;
         case WM_WINDOWPOSCHANGED:
             followMinimise(hwnd, static_cast<const SWP*>(PVOIDFROMMP(mp1)));
@@ -149,7 +150,7 @@ MRESULT MainDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             helpAssociate(hwnd, mp1);
             break;
         case HM_QUERY_DDF_DATA:
-            return MRFROMP(BuildAreaDdfList(SHORT1FROMMP(mp2)));
+            return MRFROMP(BuildAreaDdfList(dlgSession(hwnd).catalogue, SHORT1FROMMP(mp2)));
         case HM_INFORM:
             return WinSendMsg(prevObjComWindow, HM_INFORM, mp1, mp2);
         default:

@@ -2,28 +2,35 @@
 
 #include "app/button_icon.h"
 #include "core/form/form_data.h"
-#include "core/shell/startup_status.h"
+#include "core/startup/session.h"
 
 namespace {
 
 constexpr std::size_t kTextSize = 500;  // message buffer, terminator included
 
+// What a notice shows: the dialog's creation parameters.
+struct NoticeRequest {
+    NoticeKind kind;
+    const Session* session;
+};
+
 // Sets the text of the notice, and the title of the form's notices.
-void BuildNoticeText(HWND dialog, NoticeKind kind) {
+void BuildNoticeText(HWND dialog, const NoticeRequest& request) {
+    const NoticeKind kind = request.kind;
     if (kind == NoticeFormCreated || kind == NoticeFormQueued || kind == NoticeFormIncomplete)
         WinSetWindowText(dialog, buildNoticeTitle(kind).c_str());
-    std::string message = buildNoticeText(kind, startupStatus, formData.FormFileName, AdminAddress);
+    const Session& session = *request.session;
+    std::string message =
+        buildNoticeText(kind, session.status, session.form.FormFileName, AdminAddress);
     if (message.size() > kTextSize - 1) message.resize(kTextSize - 1);
     WinSetDlgItemText(dialog, kNoticeText, message.c_str());
 }
 
-// The kind of notice comes as the creation parameters (a pointer to a
-// NoticeKind), read once at WM_INITDLG; without one the dialog shows the
-// configuration's notice.
+// The notice comes as the creation parameters (a NoticeRequest), read once
+// at WM_INITDLG.
 MRESULT NoticeDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_INITDLG) {
-        const auto* kind = static_cast<const NoticeKind*>(PVOIDFROMMP(mp2));
-        BuildNoticeText(hwnd, kind ? *kind : NoticeConfig);
+        BuildNoticeText(hwnd, *static_cast<const NoticeRequest*>(PVOIDFROMMP(mp2)));
         SetButtonIcon(hwnd, kNoticeOk);
         SetButtonIcon(hwnd, kNoticeHelp);
         return 0;
@@ -33,11 +40,12 @@ MRESULT NoticeDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void noticeShow(HWND owner, NoticeKind kind) {
-    WinDlgBox(HWND_DESKTOP, owner, NoticeDlgProc, 0, kNoticeDialogId, &kind);
+void noticeShow(HWND owner, NoticeKind kind, const Session& session) {
+    NoticeRequest request{kind, &session};
+    WinDlgBox(HWND_DESKTOP, owner, NoticeDlgProc, 0, kNoticeDialogId, &request);
 }
 
-void ShowStartupNotices(HWND mainDialog) {
-    if (startupStatus.configResult != 0) noticeShow(mainDialog, NoticeConfig);
-    if (startupStatus.areasResult != 0) noticeShow(mainDialog, NoticeAreas);
+void ShowStartupNotices(HWND mainDialog, const Session& session) {
+    if (session.status.configResult != LoadClean) noticeShow(mainDialog, NoticeConfig, session);
+    if (session.status.areasResult != LoadClean) noticeShow(mainDialog, NoticeAreas, session);
 }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "app/resources/ids.h"
-#include "core/shell/notice_text.h"
+#include "core/startup/session.h"
+#include "core/text/notice_text.h"
 #include "pm/pm.h"
 
-// Shows notice `kind` modally, owned by `owner`. The kind travels as the
-// dialog's creation parameters.
-void noticeShow(HWND owner, NoticeKind kind);
+// Shows notice `kind` about `session` (its start-up figures, its form file)
+// modally, owned by `owner`. Both travel as the dialog's creation
+// parameters.
+void noticeShow(HWND owner, NoticeKind kind, const Session& session);
 // One notice for each input file that was not read cleanly, the
 // configuration's first.
-void ShowStartupNotices(HWND mainDialog);
+void ShowStartupNotices(HWND mainDialog, const Session& session);

@@ -6,7 +6,8 @@
 #include "app/help_integration.h"
 #include "app/main_dialog.h"
 #include "app/resources/resources.h"
-#include "core/config/settings.h"
+#include "core/config/config.h"
+#include "core/startup/exit_codes.h"
 #include "pm/help_manager.h"
 
 HAB anchorBlock = nullptr;
@@ -41,28 +42,28 @@ void reportMissingHelp(ULONG code) {
                   MB_OK | MB_ERROR);
 }
 
-// Reads VuzEduv.CFG, then QelAreas.DAT, and fills startupStatus.
-void LoadStartupData() {
-    startupStatus = loadStartupData();
-}
-
 }  // namespace
 
 int runQelInfo() {
+    // The run's data, handed to the main dialog and from it to every dialog.
+    Session session;
     resRegister();
     anchorBlock = WinInitialize(0);
     const HMQ queue = WinCreateMsgQueue(anchorBlock, 0);
     // A kill, a closed session or Ctrl+C ends the run as "~Ende" does.
     shellCatchEndSignals(queue);
-    LoadStartupData();
+    {
+        ScanLog log;
+        loadStartupData(session, log);
+    }
 
-    int status = 0;
+    int status = ProgramOk;
     HWND menu = nullptr;
     const HWND mainDialog =
-        WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, MainDlgProc, 0, kMainDialogId, nullptr);
+        WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, MainDlgProc, 0, kMainDialogId, &session);
     if (!mainDialog) {
         WinAlarm(HWND_DESKTOP, WA_ERROR);
-        status = 1;
+        status = ProgramNoMainWindow;
     } else {
         menu = WinLoadMenu(mainDialog, 0, kMainMenuId);
         WinSendMsg(mainDialog, WM_UPDATEFRAME, MPFROMLONG(FCF_MENU), 0);
@@ -73,18 +74,18 @@ int runQelInfo() {
             WinProcessDlg(mainDialog);
         } else {
             reportMissingHelp(code);
-            status = 2;
+            status = ProgramNoHelp;
         }
     }
 
     helpEnd(mainDialog);
     // The settings are written on every way out, also after a failed start.
-    if (cfgWrite() != 0) {
+    if (cfgWrite(session.config) != CfgWritten) {
         WinMessageBox(HWND_DESKTOP, HWND_DESKTOP,
                       "Die Einstellungen konnten nicht in 'VuzEduv.CFG' geschrieben werden; "
                       "die alte Datei bleibt unver\x84ndert.",
                       "QEL Info - Fehler", 0, MB_OK | MB_ERROR);
-        if (status == 0) status = 3;
+        if (status == ProgramOk) status = ProgramConfigNotWritten;
     }
     if (menu) WinDestroyWindow(menu);
     if (mainDialog) WinDestroyWindow(mainDialog);

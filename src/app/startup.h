@@ -1,10 +1,11 @@
 // Start-up and shutdown of the program.
 #pragma once
 
-#include "core/shell/startup_status.h"
+#include "core/startup/session.h"
 #include "pm/pm.h"
 
 extern HAB anchorBlock;
 
-// The whole run from start to stop; answers the exit status.
+// The whole run from start to stop: reads the session's files, shows the
+// main dialog, writes VuzEduv.CFG. Answers a ProgramExit.
 int runQelInfo();

@@ -14,7 +14,7 @@
 
 #include <span>
 
-#include "core/shell/string_table.h"
+#include "core/text/string_table.h"
 #include "pm/pm.h"
 
 // No presentation parameter colour given: the control keeps its default.

@@ -19,8 +19,8 @@
 #include "app/startup.h"
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
-#include "core/config/settings.h"
-#include "core/shell/notice_text.h"
+#include "core/config/config.h"
+#include "core/text/notice_text.h"
 #include "main_window_steps.h"
 #include "pm/help_manager.h"
 #include "pm/help_window.h"
@@ -320,7 +320,7 @@ TEST_F(AppShellTest, MailerFromTheServicesMenuSetsTheOutbound) {
     });
     EXPECT_TRUE(opened);
     EXPECT_EQ(panel, kPanelMailer);
-    EXPECT_STREQ(cfgGetOutbound(), outbound.c_str());
+    EXPECT_STREQ(config.Outbound.c_str(), outbound.c_str());
     const std::string tail = "AreaLink      QEL.ONE\r\n\r\nOutbound      " + outbound +
                              "\r\n\r\n;********************** End of File "
                              "**********************\r\n";

@@ -21,7 +21,7 @@
 #include "app/notice_dialog.h"
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
-#include "core/config/settings.h"
+#include "core/config/config.h"
 #include "core/form/form_data.h"
 #include "core/host/host_files.h"
 #include "core/text/str.h"
@@ -94,7 +94,7 @@ class DialogsTest : public WorkDirTest {
                   "QEL.ONE A One First area\r\n"
                   "QEL.TWO B *Two Second area\r\n"
                   "QEL.THREE C Three Third area\r\n");
-        ASSERT_EQ(areasRead(), 0);
+        ASSERT_EQ(areasRead(catalogue, scan), 0);
     }
     // Opens dialog `id` modally from a hidden owner; `steps` act inside it.
     ULONG run(ULONG id, PFNWP procedure, std::function<void(HWND)> steps) {
@@ -104,8 +104,8 @@ class DialogsTest : public WorkDirTest {
 };
 
 TEST_F(DialogsTest, AreaMarkingPreselectsLinksAndOkTakesTheSelection) {
-    linksAdd("qel.three");  // other letter case than the catalogue
-    linksAdd("OLD.AREA");   // not in the catalogue
+    config.links.add("qel.three");  // other letter case than the catalogue
+    config.links.add("OLD.AREA");   // not in the catalogue
     run(kAreaMarkDialogId, AreaMarkDlgProc, [](HWND d) {
         const SHORT first = SHORT1FROMMR(WinSendDlgItemMsg(d, kAreaMarkList, LM_QUERYSELECTION,
                                                            MPFROMSHORT(USHORT(LIT_FIRST)), 0));
@@ -121,7 +121,7 @@ TEST_F(DialogsTest, AreaMarkingPreselectsLinksAndOkTakesTheSelection) {
 }
 
 TEST_F(DialogsTest, AreaMarkingCancelKeepsLinksAndButtonsSelectAll) {
-    linksAdd("OLD.AREA");
+    config.links.add("OLD.AREA");
     run(kAreaMarkDialogId, AreaMarkDlgProc, [](HWND d) {
         clickControl(d, kAreaMarkSelectAll);  // select all
         EXPECT_EQ(
@@ -143,8 +143,8 @@ TEST_F(DialogsTest, AreaMarkingCancelKeepsLinksAndButtonsSelectAll) {
 TEST_F(DialogsTest, AreaMarkingKeepsLongTagsWhole) {
     const std::string tag = "QEL." + std::string(60, 'L');
     writeFile("QelAreas.DAT", tag + " A Long " + std::string(600, 'd') + "\r\n");
-    ASSERT_EQ(areasRead(), 0);
-    linksAdd(tag);
+    ASSERT_EQ(areasRead(catalogue, scan), 0);
+    config.links.add(tag);
     std::string line;
     run(kAreaMarkDialogId, AreaMarkDlgProc, [&](HWND d) {
         char text[1024] = {};
@@ -159,10 +159,10 @@ TEST_F(DialogsTest, AreaMarkingKeepsLongTagsWhole) {
 }
 
 TEST_F(DialogsTest, MaximusCorrectsZeroNumbersOnceThenWrites) {
-    linksAdd("QEL.ONE");
-    linksAdd("QEL.TWO");
-    linksAdd("QEL.THREE");
-    cfgSetUseAreaNames(1);
+    config.links.add("QEL.ONE");
+    config.links.add("QEL.TWO");
+    config.links.add("QEL.THREE");
+    cfgSet(config, &Config::UseAreaNames, 1);
     fs::create_directories(drive('D') / "Max");
     std::vector<std::string> afterFirstPress;
     bool openAfterFirstPress = false;
@@ -181,8 +181,8 @@ TEST_F(DialogsTest, MaximusCorrectsZeroNumbersOnceThenWrites) {
     });
     EXPECT_TRUE(openAfterFirstPress);
     EXPECT_EQ(afterFirstPress, (std::vector<std::string>{"100", "1"}));
-    EXPECT_EQ(cfgGetUseAreaNames(), 0);
-    EXPECT_EQ(cfgGetAreaNoStart(), 100);
+    EXPECT_EQ(config.UseAreaNames, 0);
+    EXPECT_EQ(config.AreaNoStart, 100);
     const std::string ctl = readFile(drive('D') / "Max" / "QelAreas.CTL");
     // The '*' area gets no block and no number; the upload path equals the
     // base but for letter case, so each area uploads into its own directory.
@@ -195,19 +195,19 @@ TEST_F(DialogsTest, MaximusCorrectsZeroNumbersOnceThenWrites) {
 }
 
 TEST_F(DialogsTest, MaximusCancelStoresNothingAndFailureIsReported) {
-    linksAdd("QEL.ONE");
+    config.links.add("QEL.ONE");
     run(kMaximusDialogId, MaximusDlgProc, [](HWND d) {
         typeInto(d, kMaximusCtlFile, "X:\\elsewhere.ctl");
         pressKey(Qt::Key_Escape);
     });
-    EXPECT_STREQ(cfgGetMaximusCtl(), "C:\\QelAreas.CTL");
+    EXPECT_STREQ(config.MaximusCtl.c_str(), "C:\\QelAreas.CTL");
     EXPECT_TRUE(messageBoxes_.empty());
 
     run(kMaximusDialogId, MaximusDlgProc, [](HWND d) {
         typeInto(d, kMaximusCtlFile, "Q:\\no\\such\\dir\\a.ctl");
         clickControl(d, kGeneratorOk);
     });
-    EXPECT_STREQ(cfgGetMaximusCtl(), "Q:\\no\\such\\dir\\a.ctl");
+    EXPECT_STREQ(config.MaximusCtl.c_str(), "Q:\\no\\such\\dir\\a.ctl");
     ASSERT_EQ(messageBoxes_.size(), 1u);
     EXPECT_NE(messageBoxes_[0].find("'Q:\\no\\such\\dir\\a.ctl'"), std::string::npos);
 }
@@ -216,10 +216,10 @@ TEST_F(DialogsTest, MaximusCancelStoresNothingAndFailureIsReported) {
 // decide and its check box only shows them; in the AdeptXBBS dialog the
 // check box decides.
 TEST_F(DialogsTest, MaximusUploadFollowsTheTextsAdeptFollowsItsCheckBox) {
-    linksAdd("QEL.ONE");
+    config.links.add("QEL.ONE");
     fs::create_directories(drive('D'));
-    cfgSetAreasPath("D:\\Files");
-    cfgSetUploadPath("D:\\Up");
+    cfgSet(config, &Config::AreasPath, "D:\\Files");
+    cfgSet(config, &Config::UploadPath, "D:\\Up");
     bool maximusBoxAtOpening = false;
     run(kMaximusDialogId, MaximusDlgProc, [&](HWND d) {
         typeInto(d, kMaximusCtlFile, "D:\\Max.CTL");
@@ -250,7 +250,7 @@ TEST_F(DialogsTest, MaximusUploadFollowsTheTextsAdeptFollowsItsCheckBox) {
 }
 
 TEST_F(DialogsTest, TickerFormatButtonsEnableParametersAndChooseTheWriter) {
-    linksAdd("QEL.TWO");
+    config.links.add("QEL.TWO");
     fs::create_directories(drive('D') / "Tick");
     std::vector<bool> paramsEnabled;
     run(kTickerDialogId, TickerDlgProc, [&](HWND d) {
@@ -284,13 +284,13 @@ TEST_F(DialogsTest, TickerFormatButtonsEnableParametersAndChooseTheWriter) {
 // the group at the chosen button, the arrow key goes back to Maximus/2.
 TEST_F(DialogsTest, MaximusGrammarChosenByKeyboard) {
     FixedClock clock;
-    linksAdd("QEL.ONE");
-    linksAdd("QEL.TWO");
-    linksAdd("QEL.THREE");
+    config.links.add("QEL.ONE");
+    config.links.add("QEL.TWO");
+    config.links.add("QEL.THREE");
     fs::create_directories(drive('D'));
-    cfgSetMaximusCtl("D:\\QelAreas.CTL");
-    cfgSetAreasPath("D:\\Files");
-    cfgSetUploadPath("D:\\Files");
+    cfgSet(config, &Config::MaximusCtl, "D:\\QelAreas.CTL");
+    cfgSet(config, &Config::AreasPath, "D:\\Files");
+    cfgSet(config, &Config::UploadPath, "D:\\Files");
     bool twoAtOpening = false;
     run(kMaximusDialogId, MaximusDlgProc, [&](HWND d) {
         twoAtOpening = checked(d, kMaximusGrammar2) && !checked(d, kMaximusGrammar3);
@@ -299,7 +299,7 @@ TEST_F(DialogsTest, MaximusGrammarChosenByKeyboard) {
         pressKey(Qt::Key_Return);  // OK is the default button
     });
     EXPECT_TRUE(twoAtOpening);
-    EXPECT_EQ(cfgGetMaximusVersion(), 3);
+    EXPECT_EQ(config.MaximusVersion, 3);
     const std::string block =
         "    ACS       Disgrace\n"
         "    Override  FILE File_Download Normal\n"
@@ -328,7 +328,7 @@ TEST_F(DialogsTest, MaximusGrammarChosenByKeyboard) {
     });
     EXPECT_TRUE(threeAtOpening);
     EXPECT_EQ(focusAfterTab, kMaximusGrammar3);
-    EXPECT_EQ(cfgGetMaximusVersion(), 2);
+    EXPECT_EQ(config.MaximusVersion, 2);
     const std::string ctl = readFile(drive('D') / "QelAreas.CTL");
     EXPECT_EQ(ctl.substr(0, 81 * 7),
               maximusHeader("%  QELAREAS.CTL                     QEL Area Definitionen f\x81r "
@@ -341,8 +341,8 @@ TEST_F(DialogsTest, MaximusGrammarChosenByKeyboard) {
 // The fourth format from the keyboard (Alt+F): parameters enabled, LF line
 // ends, the '*' area too; the next opening starts with JunkTick again.
 TEST_F(DialogsTest, TickerFidoconfigChosenByKeyboard) {
-    linksAdd("QEL.TWO");
-    linksAdd("QEL.ONE");
+    config.links.add("QEL.TWO");
+    config.links.add("QEL.ONE");
     fs::create_directories(drive('D') / "Tick");
     bool paramsEnabled = false;
     run(kTickerDialogId, TickerDlgProc, [&](HWND d) {
@@ -378,15 +378,15 @@ TEST_F(DialogsTest, TickerFidoconfigChosenByKeyboard) {
 TEST_F(DialogsTest, FileboneListNamesTheAreaItCannotHold) {
     FixedClock clock;
     areaCatalogue[2].description = "";  // no catalogue line gives this, a hand-edited one might
-    linksAdd("QEL.ONE");
-    linksAdd("QEL.TWO");
-    linksAdd("QEL.THREE");
+    config.links.add("QEL.ONE");
+    config.links.add("QEL.TWO");
+    config.links.add("QEL.THREE");
     fs::create_directories(drive('D') / "Lists");
     run(kFileboneDialogId, FileboneDlgProc, [](HWND d) {
         typeInto(d, kFileboneList, "D:\\Lists\\FILEBONE.NA");
         pressKey(Qt::Key_Return);
     });
-    EXPECT_STREQ(cfgGetFileboneList(), "D:\\Lists\\FILEBONE.NA");
+    EXPECT_STREQ(config.FileboneList.c_str(), "D:\\Lists\\FILEBONE.NA");
     EXPECT_EQ(readFile(drive('D') / "Lists" / "FILEBONE.NA"),
               "; Orvantis (QEL Net) file echoes, listed by QEL Info 1.0 on Thu Mar  5 07:08:09 "
               "2026\r\n"
@@ -397,7 +397,7 @@ TEST_F(DialogsTest, FileboneListNamesTheAreaItCannotHold) {
 }
 
 TEST_F(DialogsTest, DummyTicsWritesOnePairPerLinkedArea) {
-    linksAdd("QEL.THREE");
+    config.links.add("QEL.THREE");
     run(kDummyTicsDialogId, DummyTicDlgProc, [](HWND d) {
         typeInto(d, kDummyPath, "E:\\Dummy\\");
         typeInto(d, kDummyOrigin, "2:2448/1");
@@ -418,8 +418,8 @@ TEST_F(DialogsTest, DummyTicsWritesOnePairPerLinkedArea) {
 // No TICs without an origin a ticker accepts: OK names the field, keeps the
 // dialog open with the focus on it, and stores and writes nothing.
 TEST_F(DialogsTest, DummyTicsRefuseAnOriginThatIsNoAddress) {
-    linksAdd("QEL.THREE");
-    cfgSetTicOrigin("2:2448/1");
+    config.links.add("QEL.THREE");
+    cfgSet(config, &Config::TicOrigin, "2:2448/1");
     struct Case {
         const char* origin;
         bool complete;
@@ -457,11 +457,11 @@ TEST_F(DialogsTest, DummyTicsRefuseAnOriginThatIsNoAddress) {
         ASSERT_EQ(messageBoxes_.size(), 1u);
         EXPECT_NE(messageBoxes_[0].find(c.named), std::string::npos) << messageBoxes_[0];
         EXPECT_EQ(messageBoxes_[0].find("GEHEIM"), std::string::npos);
-        EXPECT_STREQ(cfgGetDummyPath(), "C:\\Dummy");
-        EXPECT_STREQ(cfgGetTicOrigin(), "2:2448/1");
-        EXPECT_STREQ(cfgGetTicPassword(), "");
-        EXPECT_EQ(cfgGetTicComplete(), 0);
-        EXPECT_STREQ(cfgGetTicTo(), "");
+        EXPECT_STREQ(config.DummyPath.c_str(), "C:\\Dummy");
+        EXPECT_STREQ(config.TicOrigin.c_str(), "2:2448/1");
+        EXPECT_STREQ(config.TicPassword.c_str(), "");
+        EXPECT_EQ(config.TicComplete, 0);
+        EXPECT_STREQ(config.TicTo.c_str(), "");
         EXPECT_FALSE(fs::exists(drives_));
     }
 }
@@ -469,7 +469,7 @@ TEST_F(DialogsTest, DummyTicsRefuseAnOriginThatIsNoAddress) {
 // Complete TICs by keyboard alone: Tab from the password to the check box,
 // Space ticks it, Tab on to the To field; OK stores both and writes them.
 TEST_F(DialogsTest, DummyTicsCompleteByKeyboard) {
-    linksAdd("QEL.THREE");
+    config.links.add("QEL.THREE");
     const FixedClock clock;
     bool ticked = false;
     run(kDummyTicsDialogId, DummyTicDlgProc, [&](HWND d) {
@@ -486,8 +486,8 @@ TEST_F(DialogsTest, DummyTicsCompleteByKeyboard) {
         clickControl(d, kGeneratorOk);
     });
     EXPECT_TRUE(ticked);
-    EXPECT_EQ(cfgGetTicComplete(), 1);
-    EXPECT_STREQ(cfgGetTicTo(), "2:2448/99.1");
+    EXPECT_EQ(config.TicComplete, 1);
+    EXPECT_STREQ(config.TicTo.c_str(), "2:2448/99.1");
     EXPECT_TRUE(messageBoxes_.empty());
     EXPECT_EQ(readFile(drive('E') / "Dummy" / "00000002.TIC"),
               "Area QEL.THREE\r\nAreaDesc Third area\r\nFile DUMMY.2\r\nCrc DDA754A4\r\n"
@@ -508,8 +508,8 @@ TEST_F(DialogsTest, DummyTicsCompleteByKeyboard) {
         clickControl(d, kGeneratorOk);
     });
     EXPECT_TRUE(unticked);
-    EXPECT_EQ(cfgGetTicComplete(), 0);
-    EXPECT_STREQ(cfgGetTicTo(), "2:2448/99.1");  // kept for the next time
+    EXPECT_EQ(config.TicComplete, 0);
+    EXPECT_STREQ(config.TicTo.c_str(), "2:2448/99.1");  // kept for the next time
     EXPECT_EQ(readFile(drive('E') / "Dummy" / "00000002.TIC").substr(0, 14), "File DUMMY.2\r\n");
 }
 
@@ -571,7 +571,7 @@ TEST_F(DialogsTest, CompleteFormIsWrittenOnCloseRequestAndNamedInTheNotice) {
         });
         WinPostMsg(form, WM_CLOSE, 0, 0);
     });
-    EXPECT_EQ(std::string(formData.PostCode), "12345");  // cut to the field's width
+    EXPECT_EQ(std::string(form.PostCode), "12345");  // cut to the field's width
     EXPECT_NE(noticeText.find("'24480012.QEL'"), std::string::npos) << noticeText;
     const std::string file = readFile("24480012.QEL");
     EXPECT_NE(file.find("\r\nStadt.........: 12345 Kiel\r\n"), std::string::npos);
@@ -585,7 +585,7 @@ TEST_F(DialogsTest, CompleteFormIsWrittenOnCloseRequestAndNamedInTheNotice) {
 // and says so. With the box cleared it is written only, as before.
 TEST_F(DialogsTest, FormWithMailerQueuesItselfForTheAdministrator) {
     fs::create_directories(root_ / "outb");
-    cfgSetOutbound((root_ / "outb").string());
+    cfgSet(config, &Config::Outbound, (root_ / "outb").string());
     struct Case {
         bool clear;
         const char* notice;
@@ -594,7 +594,7 @@ TEST_F(DialogsTest, FormWithMailerQueuesItselfForTheAdministrator) {
          {Case{false, resFindString(kStrFormQueued)}, Case{true, resFindString(kStrFormCreated)}}) {
         SCOPED_TRACE(c.clear ? "box cleared" : "box as it opens");
         fs::remove_all(root_ / "outb" / "09900064.clo");
-        formData = FormData{};
+        form = FormData{};
         std::string noticeText;
         bool shown = false, checkedAtFirst = false;
         run(kFormDialogId, FormDlgProc, [&](HWND form) {
@@ -631,7 +631,7 @@ TEST_F(DialogsTest, FormWithMailerQueuesItselfForTheAdministrator) {
 // A form that cannot be queued is written all the same; a message names the
 // reason, and the notice asks the sysop to send it by hand.
 TEST_F(DialogsTest, FormThatCannotBeQueuedSaysWhy) {
-    cfgSetOutbound("D:\\Binkley\\Outbound");
+    cfgSet(config, &Config::Outbound, "D:\\Binkley\\Outbound");
     std::string noticeText;
     run(kFormDialogId, FormDlgProc, [&](HWND form) {
         fillForm(form);
@@ -651,7 +651,7 @@ TEST_F(DialogsTest, FormThatCannotBeQueuedSaysWhy) {
 }
 
 TEST_F(DialogsTest, MailerDialogShowsAndStoresTheOutbound) {
-    cfgSetOutbound("D:\\Binkley\\Outbound");
+    cfgSet(config, &Config::Outbound, "D:\\Binkley\\Outbound");
     std::string shown;
     run(kMailerDialogId, MailerDlgProc, [&](HWND d) {
         shown = fieldText(d, kMailerOutbound);
@@ -659,20 +659,20 @@ TEST_F(DialogsTest, MailerDialogShowsAndStoresTheOutbound) {
         clickControl(d, kMailerCancel);
     });
     EXPECT_EQ(shown, "D:\\Binkley\\Outbound");
-    EXPECT_STREQ(cfgGetOutbound(), "D:\\Binkley\\Outbound");  // Cancel changes nothing
+    EXPECT_STREQ(config.Outbound.c_str(), "D:\\Binkley\\Outbound");  // Cancel changes nothing
 
     run(kMailerDialogId, MailerDlgProc, [&](HWND d) {
         typeInto(d, kMailerOutbound, "/var/spool/ftn/outb");
         clickControl(d, kMailerOk);
     });
-    EXPECT_STREQ(cfgGetOutbound(), "/var/spool/ftn/outb");
+    EXPECT_STREQ(config.Outbound.c_str(), "/var/spool/ftn/outb");
 
     // An emptied field switches the mailer off.
     run(kMailerDialogId, MailerDlgProc, [&](HWND d) {
         typeInto(d, kMailerOutbound, "");
         clickControl(d, kMailerOk);
     });
-    EXPECT_STREQ(cfgGetOutbound(), "");
+    EXPECT_STREQ(config.Outbound.c_str(), "");
 }
 
 }  // namespace

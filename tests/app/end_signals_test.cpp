@@ -79,7 +79,7 @@ TEST_F(EndSignalsTest, SigtermInAModalDialogEndsLikeEndeAndKeepsTheChangedSettin
     whenModal([&](HWND mainDialog) {
         // A changed setting: the second area marked and confirmed.
         markLastAreaFromMain(mainDialog);
-        ASSERT_TRUE(linksContains("QEL.TWO"));
+        ASSERT_TRUE(config.links.contains("QEL.TWO"));
         helpWasRunning = helpInstance != nullptr;
         // Then the product information, and the signal while it is open.
         whenModal([&](HWND productInfo) {

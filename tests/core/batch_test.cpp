@@ -3,7 +3,7 @@
 
 #include "core/generators/outputs.h"
 #include "core/mailer/bso.h"
-#include "core/shell/batch.h"
+#include "core/batch/batch.h"
 #include "gen_catalogues.h"
 
 namespace gentest {

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "child_process.h"
-#include "core/shell/batch.h"
+#include "core/batch/batch.h"
 #include "gen_test_support.h"
 
 namespace gentest {

@@ -23,10 +23,10 @@ TEST_F(CatalogueTest, ReadsFieldsAndSkipsFiller) {
               "QEL.OS2.UTIL   Q  Os2Util   Utilities for OS/2; tested \t \r\n"
               "QEL.INTERN\tX\t*Intern\tNetwork \xFF internal\r\n"
               "QEL.LAST Q Last Last line without end");
-    EXPECT_EQ(areasRead(), LoadClean);
+    EXPECT_EQ(areasRead(catalogue, scan), LoadClean);
     EXPECT_EQ(log(), "");
     ASSERT_EQ(areasCount(), 3);
-    const AreaRecord& a = *areasEntry(0);
+    const Area& a = *areasEntry(0);
     EXPECT_EQ(field(a.tag), "QEL.OS2.UTIL");
     EXPECT_EQ(field(a.word2), "Q");
     EXPECT_EQ(field(a.word3), "Os2Util");
@@ -61,7 +61,7 @@ TEST_F(CatalogueTest, At512EntriesFurtherLinesAreReported) {
     std::string text;
     for (int i = 0; i < 512; ++i) text += "AREA" + std::to_string(i) + " G N Area\r\n";
     writeFile("QelAreas.DAT", text + "; only a comment\r\n\r\n");
-    EXPECT_EQ(areasRead(), LoadClean);
+    EXPECT_EQ(areasRead(catalogue, scan), LoadClean);
     EXPECT_EQ(areasCount(), 512);
     EXPECT_EQ(areasFreeSlot(), -1);
 
@@ -73,14 +73,14 @@ TEST_F(CatalogueTest, At512EntriesFurtherLinesAreReported) {
 }
 
 TEST_F(CatalogueTest, MissingOrEmptyFileLeavesCatalogue) {
-    EXPECT_EQ(areasRead(), LoadCannotOpen);
+    EXPECT_EQ(areasRead(catalogue, scan), LoadCannotOpen);
     EXPECT_EQ(areasCount(), 0);
     EXPECT_EQ(areasTag(0), nullptr);
 
     writeFile("QelAreas.DAT", "A B C D\r\n");
-    ASSERT_EQ(areasRead(), LoadClean);
+    ASSERT_EQ(areasRead(catalogue, scan), LoadClean);
     writeFile("QelAreas.DAT", "");
-    EXPECT_EQ(areasRead(), LoadNothingRead);
+    EXPECT_EQ(areasRead(catalogue, scan), LoadNothingRead);
     EXPECT_EQ(areasCount(), 1);
 }
 
@@ -91,20 +91,20 @@ TEST_F(CatalogueTest, ReadsFromGivenDirectory) {
 }
 
 TEST_F(CatalogueTest, LinkList) {
-    EXPECT_EQ(linksAny(), 0);
-    EXPECT_EQ(linksAdd("QEL.OS2"), 1);
-    EXPECT_EQ(linksAdd("qel.os2"), 1);  // a second copy is stored too
-    EXPECT_EQ(linksContains("Qel.Os2"), 1);
-    EXPECT_EQ(linksContains("QEL.OS"), 0);
+    EXPECT_EQ(config.links.any(), 0);
+    EXPECT_EQ(config.links.add("QEL.OS2"), 1);
+    EXPECT_EQ(config.links.add("qel.os2"), 1);  // a second copy is stored too
+    EXPECT_EQ(config.links.contains("Qel.Os2"), 1);
+    EXPECT_EQ(config.links.contains("QEL.OS"), 0);
     EXPECT_EQ(linksFreeSlot(), 2);
-    EXPECT_EQ(linksAny(), 1);
-    for (int i = 2; i < kLinkSlots; ++i) ASSERT_EQ(linksAdd("T" + std::to_string(i)), 1);
-    EXPECT_EQ(linksAdd("FULL"), 0);
-    EXPECT_EQ(linksContains("FULL"), 0);
+    EXPECT_EQ(config.links.any(), 1);
+    for (int i = 2; i < kLinkSlots; ++i) ASSERT_EQ(config.links.add("T" + std::to_string(i)), 1);
+    EXPECT_EQ(config.links.add("FULL"), 0);
+    EXPECT_EQ(config.links.contains("FULL"), 0);
     EXPECT_EQ(linksFreeSlot(), -1);
-    linksClear();
-    EXPECT_EQ(linksAny(), 0);
-    EXPECT_EQ(linksContains("QEL.OS2"), 0);
+    config.links.clear();
+    EXPECT_EQ(config.links.any(), 0);
+    EXPECT_EQ(config.links.contains("QEL.OS2"), 0);
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(FormFileTest, GoldenFiles) {
         freshWorld();
         FormData form = filledForm();
         if (c.change) c.change(form);
-        EXPECT_TRUE(formWriteFile(form));
+        EXPECT_EQ(formWriteFile(form), FormWritten);
         EXPECT_EQ(form.FormFileName, c.name);
         expectTreeMatchesGolden(root_, c.golden);
     }
@@ -125,9 +125,9 @@ TEST_F(FormFileTest, GoldenFiles) {
 
 TEST_F(FormFileTest, SecondWriteReplacesTheFirst) {
     FormData form = filledForm();
-    ASSERT_TRUE(formWriteFile(form));
+    ASSERT_EQ(formWriteFile(form), FormWritten);
     formTake(form.Surname, "Schmidt");
-    ASSERT_TRUE(formWriteFile(form));
+    ASSERT_EQ(formWriteFile(form), FormWritten);
     const std::string text = readBytes(root_ / "24480012.QEL");
     EXPECT_NE(text.find("Nachname......: Schmidt\r\n"), std::string::npos);
     EXPECT_EQ(readTree(root_).size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(FormFileTest, OwnerOnlyAlsoOverAWiderFile) {
     writeBytes(root_ / "24480012.QEL", "old\r\n");
     fs::permissions(root_ / "24480012.QEL", fs::perms(0644));
     FormData form = filledForm();
-    ASSERT_TRUE(formWriteFile(form));
+    ASSERT_EQ(formWriteFile(form), FormWritten);
     EXPECT_EQ(fs::status(root_ / "24480012.QEL").permissions() & fs::perms::all, fs::perms(0600));
     // The new form replaced the old bytes, and nothing lies beside it: no
     // temporary file is left behind.
@@ -147,7 +147,7 @@ TEST_F(FormFileTest, OwnerOnlyAlsoOverAWiderFile) {
 TEST_F(FormFileTest, FileThatCannotBeCreatedKeepsItsName) {
     fs::create_directories(root_ / "24480012.QEL" / "in-the-way");
     FormData form = filledForm();
-    EXPECT_FALSE(formWriteFile(form));
+    EXPECT_EQ(formWriteFile(form), FormNotWritten);
     EXPECT_EQ(form.FormFileName, "24480012.QEL");
 }
 

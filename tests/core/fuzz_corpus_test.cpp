@@ -11,7 +11,7 @@
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
-#include "core/config/settings.h"
+#include "core/config/config.h"
 #include "test_env.h"
 
 namespace {
@@ -36,12 +36,12 @@ TEST_F(FuzzCorpusTest, CatalogueSeedsReadWhole) {
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
         writeFile("QelAreas.DAT", readFile(file));
-        const int result = areasRead();
-        EXPECT_EQ(result, scanErrorCount() > 0 ? LoadProblems : LoadClean);
+        const int result = areasRead(catalogue, scan);
+        EXPECT_EQ(result, scan.errorCount() > 0 ? LoadProblems : LoadClean);
         const int count = areasCount();
         EXPECT_GT(count, 0);
         for (int i = 0; i < kAreaSlots; ++i) {
-            const AreaRecord& e = *areasEntry(i);
+            const Area& e = *areasEntry(i);
             const bool used = i < count;
             EXPECT_EQ(e.tag && e.word2 && e.word3 && e.description, used) << i;
             if (used) {
@@ -57,17 +57,17 @@ TEST_F(FuzzCorpusTest, ConfigSeedsSurviveWriteAndRead) {
     ASSERT_FALSE(files.empty());
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
-        cfgResetDefaults();
+        config = Config{};
         writeFile("VuzEduv.CFG", readFile(file));
-        const int result = cfgRead();
-        EXPECT_EQ(result, scanErrorCount() > 0 ? LoadProblems : LoadClean);
-        const std::string once = cfgFormat();
-        ASSERT_EQ(cfgWrite(), 0);
-        cfgResetDefaults();
+        const int result = cfgRead(config, scan);
+        EXPECT_EQ(result, scan.errorCount() > 0 ? LoadProblems : LoadClean);
+        const std::string once = cfgFormat(config);
+        ASSERT_EQ(cfgWrite(config), 0);
+        config = Config{};
         writeFile("QelAreas.LOG", "");
-        EXPECT_EQ(cfgRead(), LoadClean);
+        EXPECT_EQ(cfgRead(config, scan), LoadClean);
         EXPECT_EQ(log(), "");
-        EXPECT_EQ(cfgFormat(), once);
+        EXPECT_EQ(cfgFormat(config), once);
     }
 }
 

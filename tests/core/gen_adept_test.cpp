@@ -17,28 +17,28 @@ TEST_F(AdeptTest, GoldenFiles) {
                             {{"adept/upload",
                               [] {
                                   useFullSettings();
-                                  cfgSetAreaNoStart(200);
-                                  cfgSetAreaNoDiff(10);
+                                  cfgSet(config, &Config::AreaNoStart, 200);
+                                  cfgSet(config, &Config::AreaNoDiff, 10);
                               },
-                              Catalogue::Mixed},
+                              Areas::Mixed},
                              true},
                             // Base "D:\": one backslash before the tag; ULPATH repeats the area's
                             // own directory; names stay tags whatever UseAreaNames holds.
                             {{"adept/own_dirs_root",
                               [] {
                                   useFullSettings();
-                                  cfgSetAreasPath("D:\\");
+                                  cfgSet(config, &Config::AreasPath, "D:\\");
                               },
-                              Catalogue::Mixed},
+                              Areas::Mixed},
                              false},
-                            {{"adept/empty_settings", useEmptySettings, Catalogue::Minimal}, true},
+                            {{"adept/empty_settings", useEmptySettings, Areas::Minimal}, true},
                         },
                         genAdeptFile);
 }
 
 TEST_F(AdeptTest, NoLinkedTagGivesAnEmptyFile) {
     useFullSettings();
-    useCatalogue(Catalogue::NoLinkedTag);
+    useCatalogue(Areas::NoLinkedTag);
     writeBytes(drive('D') / "File_Areas", "old contents\r\n");
     ASSERT_EQ(genAdeptFile(true), 0);
     EXPECT_EQ(readTree(drives_), (std::map<std::string, std::string>{{"D/File_Areas", ""}}));

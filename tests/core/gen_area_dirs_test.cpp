@@ -24,10 +24,10 @@ TEST(AreaDirPath, OneBackslashBetweenBaseAndTagLevels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.base) + " + " + c.tag);
-        cfgSetAreasPath(c.base);
+        cfgSet(config, &Config::AreasPath, c.base);
         EXPECT_EQ(genAreaDirPath(c.tag), c.path);
     }
-    cfgResetDefaults();
+    config = Config{};
 }
 
 TEST(MakePathLevels, ShallowestFirstAndRelativePathsFromTheirFirstLevel) {

@@ -13,7 +13,7 @@ namespace gentest {
 // and 20 characters; descriptions with blanks, ';', a code page 437 byte and
 // more than 55 characters. One link names a tag outside the catalogue, one
 // differs from its tag in letter case.
-inline std::vector<AreaRecord> mixedCatalogue() {
+inline std::vector<Area> mixedCatalogue() {
     return {
         area("NET.OS2.UTIL", "OS2UTIL", "OS2_Util", "Tools for OS/2"),
         area("NET.DOS.GAMES", "DOSGAMES", "Dos_Games", "Games for DOS"),
@@ -46,14 +46,14 @@ inline const char* mixedCatalogueFile() {
 }
 
 // One linked area with an empty description.
-inline std::vector<AreaRecord> minimalCatalogue() {
+inline std::vector<Area> minimalCatalogue() {
     return {area("SINGLE", "ONE", "One", "")};
 }
 
 // For the formats of today's systems: what each of them can and cannot
 // hold. Quotes in the last word only and in a word before it, '%', ';', an
 // empty description, a dotted word3, a '*' area and a tag of 24 characters.
-inline std::vector<AreaRecord> todayCatalogue() {
+inline std::vector<Area> todayCatalogue() {
     return {
         area("NET.OS2.UTIL", "OS2UTIL", "OS2_Util", "Tools for OS/2"),
         area("QEL.INTERN.ANNOUNCEMENTS", "QELINTERN", "*Intern",
@@ -75,74 +75,74 @@ inline std::vector<std::string> todayLinks() {
 }
 
 // Every output goes to drive D:.
-inline void useFullSettings() {
-    cfgSetMaximusCtl("D:\\QelAreas.CTL");
-    cfgSetAdeptPath("D:\\File_Areas");
-    cfgSetJunkTickCfg("D:\\JunkTick.QEL");
-    cfgSetAreasPath("D:\\Files");
-    cfgSetUploadPath("D:\\Uploads");
-    cfgSetUseAreaNames(1);
-    cfgSetAreaNoStart(100);
-    cfgSetAreaNoDiff(1);
-    cfgSetLevelVisible("Disgrace");
-    cfgSetLevelDownload("Normal");
-    cfgSetLevelUpload("AsstSysOp");
-    cfgSetDefaultLinks("2:2448/1000 2:2448/12");
-    cfgSetAreaParams("-p -d30");
-    cfgSetDummyPath("D:\\Dummy\\Import");
-    cfgSetTicOrigin("2:2448/12");
-    cfgSetTicPassword("GEHEIM");
-    cfgSetFileboneList("D:\\FILEBONE.NA");
+inline void useFullSettings(Config& config) {
+    cfgSet(config, &Config::MaximusCtl, "D:\\QelAreas.CTL");
+    cfgSet(config, &Config::AdeptPath, "D:\\File_Areas");
+    cfgSet(config, &Config::JunkTickCfg, "D:\\JunkTick.QEL");
+    cfgSet(config, &Config::AreasPath, "D:\\Files");
+    cfgSet(config, &Config::UploadPath, "D:\\Uploads");
+    cfgSet(config, &Config::UseAreaNames, 1);
+    cfgSet(config, &Config::AreaNoStart, 100);
+    cfgSet(config, &Config::AreaNoDiff, 1);
+    cfgSet(config, &Config::LevelVisible, "Disgrace");
+    cfgSet(config, &Config::LevelDownload, "Normal");
+    cfgSet(config, &Config::LevelUpload, "AsstSysOp");
+    cfgSet(config, &Config::DefaultLinks, "2:2448/1000 2:2448/12");
+    cfgSet(config, &Config::AreaParams, "-p -d30");
+    cfgSet(config, &Config::DummyPath, "D:\\Dummy\\Import");
+    cfgSet(config, &Config::TicOrigin, "2:2448/12");
+    cfgSet(config, &Config::TicPassword, "GEHEIM");
+    cfgSet(config, &Config::FileboneList, "D:\\FILEBONE.NA");
 }
 
 // Every setting empty but the names of the files to write; areas and dummy
 // files then go to the root of drive C:.
-inline void useEmptySettings() {
-    useFullSettings();
-    cfgSetAreasPath("");
-    cfgSetUploadPath("");
-    cfgSetUseAreaNames(0);
-    cfgSetLevelVisible("");
-    cfgSetLevelDownload("");
-    cfgSetLevelUpload("");
-    cfgSetDefaultLinks("");
-    cfgSetAreaParams("");
-    cfgSetDummyPath("");
-    cfgSetTicOrigin("");
-    cfgSetTicPassword("");
+inline void useEmptySettings(Config& config) {
+    useFullSettings(config);
+    cfgSet(config, &Config::AreasPath, "");
+    cfgSet(config, &Config::UploadPath, "");
+    cfgSet(config, &Config::UseAreaNames, 0);
+    cfgSet(config, &Config::LevelVisible, "");
+    cfgSet(config, &Config::LevelDownload, "");
+    cfgSet(config, &Config::LevelUpload, "");
+    cfgSet(config, &Config::DefaultLinks, "");
+    cfgSet(config, &Config::AreaParams, "");
+    cfgSet(config, &Config::DummyPath, "");
+    cfgSet(config, &Config::TicOrigin, "");
+    cfgSet(config, &Config::TicPassword, "");
 }
 
 // Full: every slot taken, QEL.AREA000 to QEL.AREA511, and every area linked.
-enum class Catalogue { Mixed, Minimal, NoLinkedTag, Today, Full };
+enum class Areas { Mixed, Minimal, NoLinkedTag, Today, Full };
 
-inline void useCatalogue(Catalogue which) {
+inline void useCatalogue(Areas which, Catalogue& catalogue, Config& config) {
     switch (which) {
-        case Catalogue::Mixed:
-            setCatalogue(mixedCatalogue());
-            setLinks(mixedLinks());
+        case Areas::Mixed:
+            setCatalogue(catalogue, mixedCatalogue());
+            setLinks(config, mixedLinks());
             break;
-        case Catalogue::Minimal:
-            setCatalogue(minimalCatalogue());
-            setLinks({"SINGLE"});
+        case Areas::Minimal:
+            setCatalogue(catalogue, minimalCatalogue());
+            setLinks(config, {"SINGLE"});
             break;
-        case Catalogue::NoLinkedTag:
-            setCatalogue(mixedCatalogue());
-            setLinks({"NOT.IN.CATALOGUE"});
+        case Areas::NoLinkedTag:
+            setCatalogue(catalogue, mixedCatalogue());
+            setLinks(config, {"NOT.IN.CATALOGUE"});
             break;
-        case Catalogue::Today:
-            setCatalogue(todayCatalogue());
-            setLinks(todayLinks());
+        case Areas::Today:
+            setCatalogue(catalogue, todayCatalogue());
+            setLinks(config, todayLinks());
             break;
-        case Catalogue::Full: {
-            std::vector<AreaRecord> entries;
+        case Areas::Full: {
+            std::vector<Area> entries;
             std::vector<std::string> links;
             for (int i = 0; i < kAreaSlots; ++i) {
                 const std::string tag = strPrintf("QEL.AREA%03d", i);
-                entries.push_back(AreaRecord{tag, "W2", "W3", "Area " + std::to_string(i)});
+                entries.push_back(Area{tag, "W2", "W3", "Area " + std::to_string(i)});
                 links.push_back(tag);
             }
-            setCatalogue(entries);
-            setLinks(links);
+            setCatalogue(catalogue, entries);
+            setLinks(config, links);
             break;
         }
     }
@@ -153,8 +153,8 @@ inline void useCatalogue(Catalogue which) {
 // golden tree its output must match.
 struct GoldenRun {
     std::string golden;
-    std::function<void()> settings;
-    Catalogue catalogue;
+    std::function<void(Config&)> settings;
+    Areas catalogue;
     std::function<void(TempWorld&)> files = nullptr;
 };
 
@@ -162,10 +162,10 @@ struct GoldenRun {
 // everything, and compares the drives with the golden tree; the writer's
 // report, for its counts.
 inline GenReport expectGoldenRun(TempWorld& world, const GoldenRun& run,
-                                 const std::function<int(GenReport*)>& write) {
+                                 const std::function<int(GenReport&)>& write) {
     world.freshWorld();
-    run.settings();
-    useCatalogue(run.catalogue);
+    run.settings(world.config);
+    useCatalogue(run.catalogue, world.catalogue, world.config);
     if (run.files) run.files(world);
     return world.expectWritesGolden(write, run.golden);
 }
@@ -179,11 +179,11 @@ struct BbsGoldenRun {
 };
 
 inline void expectBbsGoldenRuns(TempWorld& world, const std::vector<BbsGoldenRun>& cases,
-                                int (*write)(bool useUploadPath, GenReport* report)) {
+                                int (*write)(const GenInput& input, GenReport& report)) {
     for (const BbsGoldenRun& c : cases) {
         SCOPED_TRACE(c.run.golden);
-        const GenReport report =
-            expectGoldenRun(world, c.run, [&](GenReport* r) { return write(c.useUploadPath, r); });
+        const GenReport report = expectGoldenRun(
+            world, c.run, [&](GenReport& r) { return write(world.input(c.useUploadPath), r); });
         EXPECT_EQ(report.skipped, c.skipped);
     }
 }

@@ -15,8 +15,8 @@ class DummyTicsTest : public TempWorld {};
 // Complete TICs for the full settings: the sysop's own node below the origin.
 void useCompleteSettings() {
     useFullSettings();
-    cfgSetTicComplete(1);
-    cfgSetTicTo("2:2448/99");
+    cfgSet(config, &Config::TicComplete, 1);
+    cfgSet(config, &Config::TicTo, "2:2448/99");
 }
 
 TEST_F(DummyTicsTest, GoldenFiles) {
@@ -27,48 +27,48 @@ TEST_F(DummyTicsTest, GoldenFiles) {
     const Case cases[] = {
         // Linked at indexes 0, 2, 3, 4, 5: DUMMY.0, DUMMY.2 ... and 00000000.TIC ...;
         // the missing directory is created with all its levels.
-        {"without trailing backslash", {"dummytics/full", useFullSettings, Catalogue::Mixed}},
+        {"without trailing backslash", {"dummytics/full", useFullSettings, Areas::Mixed}},
         {"with trailing backslash",
          {"dummytics/full",
           [] {
               useFullSettings();
-              cfgSetDummyPath("D:\\Dummy\\Import\\");
+              cfgSet(config, &Config::DummyPath, "D:\\Dummy\\Import\\");
           },
-          Catalogue::Mixed}},
+          Areas::Mixed}},
         // Files of an earlier run are replaced.
         {"earlier run",
-         {"dummytics/full", useFullSettings, Catalogue::Mixed,
+         {"dummytics/full", useFullSettings, Areas::Mixed,
           [](TempWorld& t) {
               writeBytes(t.drive('D') / "Dummy/Import/DUMMY.0", "old\r\n");
               writeBytes(t.drive('D') / "Dummy/Import/00000000.TIC", "old\r\n");
           }}},
         // Empty DummyPath: the root of C:; "Pw " and the origin lines keep their blank.
-        {"empty settings", {"dummytics/empty_settings", useEmptySettings, Catalogue::Minimal}},
+        {"empty settings", {"dummytics/empty_settings", useEmptySettings, Areas::Minimal}},
         // A To address alone does not make the TICs complete.
         {"TicTo without TicComplete",
          {"dummytics/full",
           [] {
               useFullSettings();
-              cfgSetTicTo("2:2448/99");
+              cfgSet(config, &Config::TicTo, "2:2448/99");
           },
-          Catalogue::Mixed}},
+          Areas::Mixed}},
         // Complete TICs in the keyword order of FSC-0087, the same time in every Path line.
         {"complete, node addresses",
-         {"dummytics/complete_node", useCompleteSettings, Catalogue::Mixed}},
+         {"dummytics/complete_node", useCompleteSettings, Areas::Mixed}},
         // Point addresses, a domain and a text after the origin's address; an empty
         // password stands as "Pw" alone.
         {"complete, point addresses",
          {"dummytics/complete_point",
           [] {
               useCompleteSettings();
-              cfgSetTicOrigin("2:2448/12.5@qelnet Zentrale");
-              cfgSetTicTo("2:2448/99.1");
-              cfgSetTicPassword("");
+              cfgSet(config, &Config::TicOrigin, "2:2448/12.5@qelnet Zentrale");
+              cfgSet(config, &Config::TicTo, "2:2448/99.1");
+              cfgSet(config, &Config::TicPassword, "");
           },
-          Catalogue::Mixed}},
+          Areas::Mixed}},
         // An empty area description stands as "AreaDesc" alone.
         {"complete, empty description",
-         {"dummytics/complete_minimal", useCompleteSettings, Catalogue::Minimal}},
+         {"dummytics/complete_minimal", useCompleteSettings, Areas::Minimal}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.trace);
@@ -78,9 +78,9 @@ TEST_F(DummyTicsTest, GoldenFiles) {
 
 TEST_F(DummyTicsTest, FiveHundredTwelveLinkedAreas) {
     useFullSettings();
-    useCatalogue(Catalogue::Full);
+    useCatalogue(Areas::Full);
     GenReport report;
-    ASSERT_EQ(genDummyTics(&report), 0);
+    ASSERT_EQ(genDummyTics(input(), report), 0);
     EXPECT_EQ(report.areas, 512);
     EXPECT_EQ(report.files, 1024);
     EXPECT_EQ(readTree(drive('D') / "Dummy/Import").size(), 1024u);
@@ -95,10 +95,10 @@ TEST_F(DummyTicsTest, FiveHundredTwelveLinkedAreas) {
 // file of its area from being written.
 TEST_F(DummyTicsTest, ReportsFilesThatCannotBeCreated) {
     useFullSettings();
-    useCatalogue(Catalogue::Minimal);
+    useCatalogue(Areas::Minimal);
     std::filesystem::create_directories(drive('D') / "Dummy/Import/DUMMY.0");
     GenReport report;
-    EXPECT_EQ(genDummyTics(&report), 1);
+    EXPECT_EQ(genDummyTics(input(), report), 1);
     EXPECT_EQ(report.failed, std::vector<std::string>{"D:\\Dummy\\Import\\DUMMY.0"});
     EXPECT_EQ(report.files, 1);
     EXPECT_TRUE(std::filesystem::exists(drive('D') / "Dummy/Import/00000000.TIC"));
@@ -108,7 +108,7 @@ TEST_F(DummyTicsTest, ReportsFilesThatCannotBeCreated) {
 // on disk, CR LF included.
 TEST_F(DummyTicsTest, CompleteTicsNameSizeAndCrcOfTheFileOnDisk) {
     useCompleteSettings();
-    useCatalogue(Catalogue::Mixed);
+    useCatalogue(Areas::Mixed);
     ASSERT_EQ(genDummyTics(), 0);
     const fs::path dir = drive('D') / "Dummy/Import";
     int checked = 0;

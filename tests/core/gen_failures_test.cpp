@@ -17,8 +17,8 @@ struct Writer {
 };
 
 const Writer kWriters[] = {
-    {"maximus", cfgSetMaximusCtl, [](GenReport* r) { return genMaximusFile(true, r); }},
-    {"adept", cfgSetAdeptPath, [](GenReport* r) { return genAdeptFile(true, r); }},
+    {"maximus", cfgSetMaximusCtl, [](GenReport* r) { return genMaximusFile(input(true), *r); }},
+    {"adept", cfgSetAdeptPath, [](GenReport* r) { return genAdeptFile(input(true), *r); }},
     {"junktick", cfgSetJunkTickCfg, genJunkTickFile},
     {"nef", cfgSetJunkTickCfg, genNefFile},
     {"ttick", cfgSetJunkTickCfg, genTTickFile},
@@ -31,7 +31,7 @@ class WriterFailureTest : public TempWorld {
     void startWriter(const Writer& writer, const char* target) {
         freshWorld();
         useFullSettings();
-        useCatalogue(Catalogue::Minimal);
+        useCatalogue(Areas::Minimal);
         writer.setTarget(target);
     }
 };

@@ -87,13 +87,13 @@ TEST_F(FidoconfigTest, GoldenFiles) {
         // Every linked area, the '*' one too, with links and parameters; a
         // quote in the last word stays, one before it cannot be written; an
         // empty description gives no -d.
-        {{"fidoconfig/full", useFullSettings, Catalogue::Today},
+        {{"fidoconfig/full", useFullSettings, Areas::Today},
          {"BEST.TOOLS: Beschreibung 'Die \"besten\" Tools' enth\x84lt ein Wort, das mit '\"' "
           "endet"}},
         // No links, no parameters; areas on the root of C:.
-        {{"fidoconfig/empty_settings", useEmptySettings, Catalogue::Minimal}, {}},
+        {{"fidoconfig/empty_settings", useEmptySettings, Areas::Minimal}, {}},
         // No linked tag in the catalogue: the comment line alone.
-        {{"fidoconfig/no_links", useFullSettings, Catalogue::NoLinkedTag}, {}},
+        {{"fidoconfig/no_links", useFullSettings, Areas::NoLinkedTag}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run.golden);
@@ -103,11 +103,11 @@ TEST_F(FidoconfigTest, GoldenFiles) {
 
 TEST_F(FidoconfigTest, MachinePathsAsCreated) {
     useFullSettings();
-    cfgSetAreasPath((root_ / "files").string() + "/");
-    cfgSetDefaultLinks("");
-    useCatalogue(Catalogue::Mixed);
+    cfgSet(config, &Config::AreasPath, (root_ / "files").string() + "/");
+    cfgSet(config, &Config::DefaultLinks, "");
+    useCatalogue(Areas::Mixed);
     GenReport report;
-    ASSERT_EQ(genFidoconfigFile(&report), 0);
+    ASSERT_EQ(genFidoconfigFile(input(), report), 0);
     EXPECT_TRUE(report.skipped.empty());
     fixMachinePaths(drive('D') / "JunkTick.QEL", "/srv/fido");
     expectTreeMatchesGolden(drives_, "fidoconfig/machine_paths/drives");
@@ -118,10 +118,10 @@ TEST_F(FidoconfigTest, MachinePathsAsCreated) {
 // out, gets no directory, and the file holds its comment line alone.
 TEST_F(FidoconfigTest, BlankInTheBaseLeavesEveryAreaOut) {
     useFullSettings();
-    cfgSetAreasPath("D:\\Fido Files");
-    useCatalogue(Catalogue::Mixed);
+    cfgSet(config, &Config::AreasPath, "D:\\Fido Files");
+    useCatalogue(Areas::Mixed);
     GenReport report;
-    ASSERT_EQ(genFidoconfigFile(&report), 0);
+    ASSERT_EQ(genFidoconfigFile(input(), report), 0);
     ASSERT_EQ(report.skipped.size(), 5u);
     EXPECT_EQ(report.skipped[0],
               "NET.OS2.UTIL: Verzeichnis 'D:\\Fido Files\\NET\\OS2\\UTIL' enth\x84lt ein "

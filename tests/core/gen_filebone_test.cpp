@@ -63,9 +63,9 @@ TEST_F(FileboneTest, GoldenFiles) {
     const Case cases[] = {
         // The '*' area is not for BBS programs; the area without a
         // description cannot be listed. No directory or banner is made.
-        {{"filebone/today", useFullSettings, Catalogue::Today}, {"EMPTY: Beschreibung fehlt"}, 6},
-        {{"filebone/mixed", useFullSettings, Catalogue::Mixed}, {}, 4},
-        {{"filebone/no_links", useFullSettings, Catalogue::NoLinkedTag}, {}, 0},
+        {{"filebone/today", useFullSettings, Areas::Today}, {"EMPTY: Beschreibung fehlt"}, 6},
+        {{"filebone/mixed", useFullSettings, Areas::Mixed}, {}, 4},
+        {{"filebone/no_links", useFullSettings, Areas::NoLinkedTag}, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run.golden);

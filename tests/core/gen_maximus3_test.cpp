@@ -129,25 +129,25 @@ TEST_F(Maximus3Test, GoldenFiles) {
             // Names from word3 with the upload directory; the '*' area gets no
             // block, quotes stay, and the areas the grammar cannot hold are left
             // out with their directories.
-            {{"maximus3/names_upload", useFullSettings, Catalogue::Today}, true, kMax3Skipped},
+            {{"maximus3/names_upload", useFullSettings, Areas::Today}, true, kMax3Skipped},
             // Numbers 10, 15, 20 ... as in the Maximus/2 file: an area left out
             // keeps its number; a dotted word3 is no problem for a number; each
             // area uploads into its own directory.
             {{"maximus3/numbers_own_upload",
               [] {
                   useFullSettings();
-                  cfgSetUseAreaNames(0);
-                  cfgSetAreaNoStart(10);
-                  cfgSetAreaNoDiff(5);
+                  cfgSet(config, &Config::UseAreaNames, 0);
+                  cfgSet(config, &Config::AreaNoStart, 10);
+                  cfgSet(config, &Config::AreaNoDiff, 5);
               },
-              Catalogue::Today},
+              Areas::Today},
              false,
              {kMax3Skipped[0], kMax3Skipped[2]}},
             // Empty levels and an empty description leave their lines out;
             // areas on the root of C:.
-            {{"maximus3/empty_settings", useEmptySettings, Catalogue::Minimal}, true, {}},
+            {{"maximus3/empty_settings", useEmptySettings, Areas::Minimal}, true, {}},
             // No linked tag in the catalogue: the header alone.
-            {{"maximus3/no_links", useFullSettings, Catalogue::NoLinkedTag}, true, {}},
+            {{"maximus3/no_links", useFullSettings, Areas::NoLinkedTag}, true, {}},
         },
         genMaximus3File);
 }
@@ -158,11 +158,11 @@ TEST_F(Maximus3Test, GoldenFiles) {
 TEST_F(Maximus3Test, MachinePathsAsCreated) {
     useFullSettings();
     fs::create_directories(root_ / "files" / "net");
-    cfgSetAreasPath((root_ / "files").string());
-    cfgSetUploadPath((root_ / "up").string() + "/");
-    useCatalogue(Catalogue::Today);
+    cfgSet(config, &Config::AreasPath, (root_ / "files").string());
+    cfgSet(config, &Config::UploadPath, (root_ / "up").string() + "/");
+    useCatalogue(Areas::Today);
     GenReport report;
-    ASSERT_EQ(genMaximus3File(true, &report), 0);
+    ASSERT_EQ(genMaximus3File(input(true), report), 0);
     EXPECT_EQ(report.skipped, kMax3Skipped);
     fixMachinePaths(drive('D') / "QelAreas.CTL", "/srv/fido");
     expectTreeMatchesGolden(drives_, "maximus3/machine_paths/drives");

@@ -34,33 +34,33 @@ TEST_F(MaximusTest, GoldenFiles) {
         *this,
         {
             // Names from word3; the '*' area gets no block; upload directory used.
-            {{"maximus/names_upload", useFullSettings, Catalogue::Mixed}, true},
+            {{"maximus/names_upload", useFullSettings, Areas::Mixed}, true},
             // Numbers 10, 15, 20, 25 in catalogue order; a base with a trailing
             // backslash; an existing files.bbs stays as it is, its directory untouched.
             {{"maximus/numbers_existing_banner",
               [] {
                   useFullSettings();
-                  cfgSetAreasPath("D:\\Files\\");
-                  cfgSetUseAreaNames(0);
-                  cfgSetAreaNoStart(10);
-                  cfgSetAreaNoDiff(5);
+                  cfgSet(config, &Config::AreasPath, "D:\\Files\\");
+                  cfgSet(config, &Config::UseAreaNames, 0);
+                  cfgSet(config, &Config::AreaNoStart, 10);
+                  cfgSet(config, &Config::AreaNoDiff, 5);
               },
-              Catalogue::Mixed, putOwnBanner},
+              Areas::Mixed, putOwnBanner},
              false},
             // Empty levels, paths and description; areas on the root of C:.
-            {{"maximus/empty_settings", useEmptySettings, Catalogue::Minimal}, false},
+            {{"maximus/empty_settings", useEmptySettings, Areas::Minimal}, false},
             // No linked tag in the catalogue: the header alone.
-            {{"maximus/no_links", useFullSettings, Catalogue::NoLinkedTag}, true},
+            {{"maximus/no_links", useFullSettings, Areas::NoLinkedTag}, true},
         },
         genMaximusFile);
 }
 
 TEST_F(MaximusTest, CountsBlocksAndNewBanners) {
     useFullSettings();
-    useCatalogue(Catalogue::Mixed);
+    useCatalogue(Areas::Mixed);
     writeBytes(drive('D') / "Files/NEWS/FILES.BBS", "kept\r\n");
     GenReport report;
-    ASSERT_EQ(genMaximusFile(false, &report), 0);
+    ASSERT_EQ(genMaximusFile(input(false), report), 0);
     EXPECT_EQ(report.areas, 4);
     EXPECT_EQ(report.banners, 3);
     EXPECT_EQ(readBytes(drive('D') / "Files/NEWS/FILES.BBS"), "kept\r\n");
@@ -68,10 +68,10 @@ TEST_F(MaximusTest, CountsBlocksAndNewBanners) {
 
 TEST_F(MaximusTest, NumbersBeyondSixteenBitsAreWrittenAsStored) {
     useFullSettings();
-    cfgSetUseAreaNames(0);
-    cfgSetAreaNoStart(2147483647);
-    cfgSetAreaNoDiff(2147483647);
-    useCatalogue(Catalogue::Mixed);
+    cfgSet(config, &Config::UseAreaNames, 0);
+    cfgSet(config, &Config::AreaNoStart, 2147483647);
+    cfgSet(config, &Config::AreaNoDiff, 2147483647);
+    useCatalogue(Areas::Mixed);
     ASSERT_EQ(genMaximusFile(false), 0);
     const std::string file = readBytes(drive('D') / "QelAreas.CTL");
     for (const char* name : {"AREA 2147483647\r\n", "AREA 4294967294\r\n", "AREA 6442450941\r\n",
@@ -81,10 +81,10 @@ TEST_F(MaximusTest, NumbersBeyondSixteenBitsAreWrittenAsStored) {
 
 TEST_F(MaximusTest, FiveHundredTwelveLinkedAreas) {
     useFullSettings();
-    cfgSetUseAreaNames(0);
-    useCatalogue(Catalogue::Full);
+    cfgSet(config, &Config::UseAreaNames, 0);
+    useCatalogue(Areas::Full);
     GenReport report;
-    ASSERT_EQ(genMaximusFile(false, &report), 0);
+    ASSERT_EQ(genMaximusFile(input(false), report), 0);
     EXPECT_EQ(report.areas, 512);
     EXPECT_EQ(report.banners, 512);
     EXPECT_EQ(readTree(drive('D') / "Files/QEL").size(), 512u);

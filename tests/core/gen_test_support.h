@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -24,7 +25,8 @@
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
-#include "core/config/settings.h"
+#include "core/config/config.h"
+#include "core/generators/frame.h"
 #include "core/generators/gen_report.h"
 #include "core/host/host_files.h"
 #include "core/text/str.h"
@@ -126,20 +128,19 @@ inline void expectTreeMatchesGolden(const fs::path& actualRoot, const std::strin
     }
 }
 
-inline AreaRecord area(const char* tag, const char* word2, const char* word3,
-                       const char* description) {
-    return AreaRecord{tag, word2, word3, description};
+inline Area area(const char* tag, const char* group, const char* shortName,
+                 const char* description) {
+    return Area{tag, group, shortName, description};
 }
 
-inline void setCatalogue(const std::vector<AreaRecord>& entries) {
-    areasClear();
-    for (std::size_t i = 0; i < entries.size() && i < kAreaSlots; ++i)
-        areaCatalogue[i] = entries[i];
+inline void setCatalogue(Catalogue& catalogue, const std::vector<Area>& entries) {
+    catalogue.areas.assign(entries.begin(),
+                           entries.begin() + std::min<std::size_t>(entries.size(), kAreaSlots));
 }
 
-inline void setLinks(const std::vector<std::string>& tags) {
-    linksClear();
-    for (const std::string& tag : tags) linksAdd(tag);
+inline void setLinks(Config& config, const std::vector<std::string>& tags) {
+    config.links.clear();
+    for (const std::string& tag : tags) config.links.add(tag);
 }
 
 // The writers' world: a fresh temporary current directory and drive tree for
@@ -160,10 +161,10 @@ class TempWorld : public TempDirTest {
   public:
     // Runs a writer that must write everything and compares the drive tree
     // with the golden tree `golden`; the writer's report, for its counts.
-    GenReport expectWritesGolden(const std::function<int(GenReport*)>& write,
+    GenReport expectWritesGolden(const std::function<int(GenReport&)>& write,
                                  const std::string& golden) {
         GenReport report;
-        EXPECT_EQ(write(&report), 0);
+        EXPECT_EQ(write(report), 0);
         EXPECT_TRUE(report.failed.empty()) << report.failed.front();
         expectTreeMatchesGolden(drives_, golden);
         return report;

@@ -29,9 +29,9 @@ TEST_F(TickerTest, GoldenFiles) {
         Catalogue catalogue;
     };
     const Case cases[] = {
-        {"full", useFullSettings, Catalogue::Mixed},
-        {"empty_settings", useEmptySettings, Catalogue::Minimal},
-        {"no_links", useFullSettings, Catalogue::NoLinkedTag},
+        {"full", useFullSettings, Areas::Mixed},
+        {"empty_settings", useEmptySettings, Areas::Minimal},
+        {"no_links", useFullSettings, Areas::NoLinkedTag},
     };
     for (const Format& format : kFormats) {
         for (const Case& c : cases) {
@@ -46,7 +46,7 @@ TEST_F(TickerTest, GoldenFiles) {
 // blanks for every later output.
 TEST_F(TickerTest, JunkTickLeavesTheCatalogueDescriptionAlone) {
     useFullSettings();
-    useCatalogue(Catalogue::Mixed);
+    useCatalogue(Areas::Mixed);
     ASSERT_EQ(genJunkTickFile(), 0);
     ASSERT_NE(areasDescription(0), nullptr);
     EXPECT_EQ(*areasDescription(0), "Tools for OS/2");

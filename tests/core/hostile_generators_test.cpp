@@ -12,7 +12,7 @@
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
-#include "core/config/settings.h"
+#include "core/config/config.h"
 #include "core/generators/adept.h"
 #include "core/generators/dummy_tics.h"
 #include "core/generators/maximus.h"
@@ -68,13 +68,13 @@ class HostileGeneratorTest : public TempDirTest {
     void SetUp() override {
         TempDirTest::SetUp();
         hostSetClock([] { return gentest::kFixedTime; });
-        cfgSetAreasPath("D:\\Files\\Areas");
-        cfgSetDummyPath("E:\\Dummy");
-        cfgSetMaximusCtl("C:\\Out\\QelAreas.CTL");
-        cfgSetAdeptPath("C:\\Out\\Adept.CTL");
-        cfgSetJunkTickCfg("C:\\Out\\JunkTick.QEL");
-        cfgSetUploadPath("C:\\Up");
-        cfgSetTicOrigin("2:2448/1");
+        cfgSet(config, &Config::AreasPath, "D:\\Files\\Areas");
+        cfgSet(config, &Config::DummyPath, "E:\\Dummy");
+        cfgSet(config, &Config::MaximusCtl, "C:\\Out\\QelAreas.CTL");
+        cfgSet(config, &Config::AdeptPath, "C:\\Out\\Adept.CTL");
+        cfgSet(config, &Config::JunkTickCfg, "C:\\Out\\JunkTick.QEL");
+        cfgSet(config, &Config::UploadPath, "C:\\Up");
+        cfgSet(config, &Config::TicOrigin, "2:2448/1");
         // Something there already, which must stay as it is.
         writeFile(drives_ / "C" / "AUTOEXEC.BAT", "PROMPT $P$G\r\n");
         writeFile(drives_ / "D" / "Files" / "keep.txt", "keep\r\n");
@@ -104,8 +104,8 @@ class HostileGeneratorTest : public TempDirTest {
     }
 
     static void linkAll() {
-        linksClear();
-        for (const std::string& tag : allTags()) linksAdd(tag);
+        config.links.clear();
+        for (const std::string& tag : allTags()) config.links.add(tag);
     }
 
     static void runEveryWriter() {
@@ -158,8 +158,8 @@ TEST_F(HostileGeneratorTest, CatalogueReadThenEveryWriter) {
     for (std::size_t i = 0; i < tags.size(); ++i)
         catalogue += tags[i] + " G Name" + std::to_string(i) + " " + description(i) + "\r\n";
     writeFile("QelAreas.DAT", catalogue);
-    EXPECT_EQ(areasRead(), LoadProblems);
-    EXPECT_EQ(scanErrorCount(), static_cast<int>(kHostileTags.size()));
+    EXPECT_EQ(areasRead(catalogue, scan), LoadProblems);
+    EXPECT_EQ(scan.errorCount(), static_cast<int>(kHostileTags.size()));
     ASSERT_EQ(areasCount(), static_cast<int>(kGoodTags.size() + kOddSafeTags.size()));
     for (int i = 0; i < areasCount(); ++i) EXPECT_TRUE(areasTagIsSafe(*areasTag(i)));
     linkAll();
@@ -190,11 +190,11 @@ TEST_F(HostileGeneratorTest, UnfilteredCatalogueStillStaysInside) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.areasPath);
-        cfgSetAreasPath(c.areasPath);
+        cfgSet(config, &Config::AreasPath, c.areasPath);
         areasClear();
         const std::vector<std::string> tags = allTags();
         for (std::size_t i = 0; i < tags.size(); ++i)
-            areaCatalogue[i] = AreaRecord{tags[i], "G", "Name" + std::to_string(i), description(i)};
+            areaCatalogue[i] = Area{tags[i], "G", "Name" + std::to_string(i), description(i)};
         linkAll();
         freshOutputs();
         std::vector<std::string> allowed = kAllowed;

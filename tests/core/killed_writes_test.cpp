@@ -21,7 +21,7 @@
 
 #include "child_process.h"
 #include "core/host/host_files.h"
-#include "core/shell/batch.h"
+#include "core/batch/batch.h"
 #include "core/text/str.h"
 #include "test_env.h"
 

@@ -9,7 +9,7 @@
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
-#include "core/config/settings.h"
+#include "core/config/config.h"
 #include "test_env.h"
 
 namespace {
@@ -50,7 +50,7 @@ class LargeInputTest : public TempDirTest {
         const int count = areasCount();
         ASSERT_LE(count, kAreaSlots);
         for (int i = 0; i < kAreaSlots; ++i) {
-            const AreaRecord& e = *areasEntry(i);
+            const Area& e = *areasEntry(i);
             const bool used = i < count;
             EXPECT_EQ(e.tag.has_value(), used) << i;
             EXPECT_EQ(e.word2.has_value(), used) << i;
@@ -63,7 +63,7 @@ class LargeInputTest : public TempDirTest {
 TEST_F(LargeInputTest, CatalogueLineOfTenMegabytes) {
     const std::string description = "Beschreibung " + std::string(kTenMB, 'd');
     writeFile("QelAreas.DAT", "QEL.LONG L Long " + description + "  \r\nQEL.NEXT N Next Next area");
-    EXPECT_EQ(areasRead(), LoadClean);
+    EXPECT_EQ(areasRead(catalogue, scan), LoadClean);
     ASSERT_EQ(areasCount(), 2);
     EXPECT_EQ(*areasDescription(0), description);
     EXPECT_EQ(*areasTag(1), "QEL.NEXT");
@@ -73,7 +73,7 @@ TEST_F(LargeInputTest, CatalogueLineOfTenMegabytes) {
 TEST_F(LargeInputTest, CatalogueTagOfTenMegabytesWithoutLineEnd) {
     const std::string tag(kTenMB, 'T');
     writeFile("QelAreas.DAT", tag + " W2 W3 Description");
-    EXPECT_EQ(areasRead(), LoadClean);
+    EXPECT_EQ(areasRead(catalogue, scan), LoadClean);
     ASSERT_EQ(areasCount(), 1);
     EXPECT_EQ(*areasTag(0), tag);
     EXPECT_EQ(*areasDescription(0), "Description");
@@ -93,11 +93,11 @@ TEST_F(LargeInputTest, ConfigLineOfTenMegabytes) {
     const ConfigLineCase cases[] = {
         {"line value", "TicOrigin " + x + "\r\nTicPassword pw", LoadClean,
          "WRN: String value to large - only partial data used {line 1}\r\n",
-         [] { return std::string(cfgGetTicOrigin()) + "|" + cfgGetTicPassword(); },
+         [] { return std::string(config.TicOrigin.c_str()) + "|" + config.TicPassword.c_str(); },
          std::string(64, 'x') + "|pw"},
         {"word value", "AreasPath " + x, LoadClean,
          "WRN: String value to large - only partial data used {line 1}\r\n",
-         [] { return std::string(cfgGetAreasPath()); }, std::string(1023, 'x')},
+         [] { return std::string(config.AreasPath.c_str()); }, std::string(1023, 'x')},
         {"area tag", "AreaLink " + x + "\r\nAreaLink B", LoadClean,
          "WRN: String value to large - only partial data used {line 1}\r\n",
          [] { return linkList[0].value_or("-") + "|" + linkList[1].value_or("-"); },
@@ -105,17 +105,17 @@ TEST_F(LargeInputTest, ConfigLineOfTenMegabytes) {
         // DefaultLinks stops after 4096 bytes and reads on at the next byte.
         {"DefaultLinks", "DefaultLinks " + x, LoadProblems,
          "WRN: Unknown keyword found {line 1}\r\n",
-         [] { return std::string(cfgGetDefaultLinks()); }, std::string(4096, 'x')},
+         [] { return std::string(config.DefaultLinks.c_str()); }, std::string(4096, 'x')},
         {"no keyword", x + "\r\nTicPassword pw", LoadProblems,
-         "WRN: Unknown keyword found {line 1}\r\n", [] { return std::string(cfgGetTicPassword()); },
+         "WRN: Unknown keyword found {line 1}\r\n", [] { return std::string(config.TicPassword.c_str()); },
          "pw"},
     };
     for (const ConfigLineCase& c : cases) {
         SCOPED_TRACE(c.name);
-        cfgResetDefaults();
+        config = Config{};
         writeFile("QelAreas.LOG", "");
         writeFile("VuzEduv.CFG", c.file);
-        EXPECT_EQ(cfgRead(), c.result);
+        EXPECT_EQ(cfgRead(config, scan), c.result);
         EXPECT_EQ(log(), c.log);
         EXPECT_EQ(c.value(), c.expected);
     }
@@ -124,12 +124,12 @@ TEST_F(LargeInputTest, ConfigLineOfTenMegabytes) {
 // A NUL byte ends the text: what stands behind it is not read.
 TEST_F(LargeInputTest, NulInsideLineEndsTheText) {
     writeFile("VuzEduv.CFG", std::string("AreaLink A\0B\r\nAreaLink C\r\n", 26));
-    EXPECT_EQ(cfgRead(), LoadClean);
+    EXPECT_EQ(cfgRead(config, scan), LoadClean);
     EXPECT_EQ(linkList[0], "A");
     EXPECT_FALSE(linkList[1]);
 
     writeFile("QelAreas.DAT", std::string("A.B W2 W3 First\0 half\r\nC.D W2 W3 Second\r\n", 41));
-    EXPECT_EQ(areasRead(), LoadClean);
+    EXPECT_EQ(areasRead(catalogue, scan), LoadClean);
     ASSERT_EQ(areasCount(), 1);
     EXPECT_EQ(*areasDescription(0), "First");
     EXPECT_EQ(log(), "");
@@ -144,15 +144,15 @@ TEST_F(LargeInputTest, BinaryGarbage) {
             writeFile("VuzEduv.CFG", bytes);
 
             writeFile("QelAreas.LOG", "");
-            const int catalogue = areasRead();
-            EXPECT_EQ(catalogue, scanErrorCount() > 0 ? LoadProblems : LoadClean);
-            EXPECT_EQ(logLines(""), scanErrorCount());  // every problem counted
+            const int catalogue = areasRead(catalogue, scan);
+            EXPECT_EQ(catalogue, scan.errorCount() > 0 ? LoadProblems : LoadClean);
+            EXPECT_EQ(logLines(""), scan.errorCount());  // every problem counted
             expectCatalogueWhole();
 
             writeFile("QelAreas.LOG", "");
-            const int config = cfgRead();
-            EXPECT_EQ(config, scanErrorCount() > 0 ? LoadProblems : LoadClean);
-            EXPECT_EQ(logLines("WRN: String value to large"), scanErrorCount());
+            const int config = cfgRead(config, scan);
+            EXPECT_EQ(config, scan.errorCount() > 0 ? LoadProblems : LoadClean);
+            EXPECT_EQ(logLines("WRN: String value to large"), scan.errorCount());
             bool gap = false;
             for (const auto& slot : linkList) {
                 EXPECT_FALSE(gap && slot) << "a tag after an empty slot";

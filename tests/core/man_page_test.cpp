@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/batch.h"
+#include "core/batch/batch.h"
 
 namespace {
 

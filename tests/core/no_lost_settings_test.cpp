@@ -21,7 +21,7 @@
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
-#include "core/config/settings.h"
+#include "core/config/config.h"
 #include "core/generators/adept.h"
 #include "core/generators/maximus.h"
 #include "core/generators/ticker.h"
@@ -40,19 +40,19 @@ class NoLostSettingsTest : public TempDirTest {
     // k, and a full LinkList of long tags makes the file about 40 KB, so
     // that it takes many writes.
     static void setVersion(int k) {
-        cfgResetDefaults();
-        cfgSetLevelVisible(strPrintf("Level%d", k));
-        cfgSetAreasPath(strPrintf("D:\\Files\\V%d\\", k));
-        cfgSetTicOrigin(strPrintf("2:2448/%d Version %d", k % 1000, k));
-        cfgSetDefaultLinks(std::string(static_cast<std::size_t>(k % 97) * 20, 'L'));
-        linksClear();
+        config = Config{};
+        cfgSet(config, &Config::LevelVisible, strPrintf("Level%d", k));
+        cfgSet(config, &Config::AreasPath, strPrintf("D:\\Files\\V%d\\", k));
+        cfgSet(config, &Config::TicOrigin, strPrintf("2:2448/%d Version %d", k % 1000, k));
+        cfgSet(config, &Config::DefaultLinks, std::string(static_cast<std::size_t>(k % 97) * 20, 'L'));
+        config.links.clear();
         const int links = kLinkSlots - k % 50;
         for (int i = 0; i < links; ++i)
-            linksAdd(strPrintf("QEL.VERSION%d.AREA%03d.WITH.A.RATHER.LONG.TAG.NAME", k, i));
+            config.links.add(strPrintf("QEL.VERSION%d.AREA%03d.WITH.A.RATHER.LONG.TAG.NAME", k, i));
     }
     static std::string fileOf(int k) {
         setVersion(k);
-        return crlf(cfgFormat());
+        return crlf(cfgFormat(config));
     }
 
     // Names in the working directory: VuzEduv.CFG and whatever else is there.
@@ -67,9 +67,9 @@ class NoLostSettingsTest : public TempDirTest {
         const std::string text = readFile("VuzEduv.CFG");
         const std::size_t n = sizeof kEndLine - 1;
         if (text.size() < n || text.compare(text.size() - n, n, kEndLine) != 0) return -1;
-        if (cfgRead() != LoadClean) return -1;
+        if (cfgRead(config, scan) != LoadClean) return -1;
         int k = -1;
-        if (std::sscanf(cfgGetLevelVisible(), "Level%d", &k) != 1) return -1;
+        if (std::sscanf(config.LevelVisible.c_str(), "Level%d", &k) != 1) return -1;
         return text == fileOf(k) ? k : -1;
     }
 };
@@ -82,7 +82,7 @@ class NoLostSettingsTest : public TempDirTest {
 TEST_F(NoLostSettingsTest, KilledWriterLeavesOldOrNewFile) {
     setVersion(0);
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(cfgWrite(), 0);
+    ASSERT_EQ(cfgWrite(config), 0);
     const long writeNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
                              std::chrono::steady_clock::now() - start)
                              .count();
@@ -97,7 +97,7 @@ TEST_F(NoLostSettingsTest, KilledWriterLeavesOldOrNewFile) {
         const long pauseNs = pause(random);
         const int status = statusAfterKill(SIGKILL, writes, pauseNs, [&](int n) {
             setVersion(first + n);
-            cfgWrite();
+            cfgWrite(config);
             return true;
         });
         ASSERT_NE(status, -1);
@@ -125,7 +125,7 @@ TEST_F(NoLostSettingsTest, KilledWriterLeavesOldOrNewFile) {
 TEST_F(NoLostSettingsTest, FullDiskKeepsOldFile) {
     const std::string old = fileOf(1);
     setVersion(1);
-    ASSERT_EQ(cfgWrite(), 0);
+    ASSERT_EQ(cfgWrite(config), 0);
     const std::string fresh = fileOf(2);
     const std::vector<rlim_t> limits = {
         0, 1, 100, 4095, 4096, 4097, 8192, 9000, 20000, fresh.size() / 2, fresh.size() - 1};
@@ -134,7 +134,7 @@ TEST_F(NoLostSettingsTest, FullDiskKeepsOldFile) {
         EXPECT_EQ(exitCodeWithSizeLimit(limit,
                                         [] {
                                             setVersion(2);
-                                            return cfgWrite();
+                                            return cfgWrite(config);
                                         }),
                   1);
         EXPECT_EQ(readFile("VuzEduv.CFG"), old);
@@ -143,21 +143,21 @@ TEST_F(NoLostSettingsTest, FullDiskKeepsOldFile) {
 
     // With room enough the same write goes through.
     setVersion(2);
-    EXPECT_EQ(cfgWrite(), 0);
+    EXPECT_EQ(cfgWrite(config), 0);
     EXPECT_EQ(readFile("VuzEduv.CFG"), fresh);
     EXPECT_EQ(entries(), std::set<std::string>{"VuzEduv.CFG"});
 }
 
 TEST_F(NoLostSettingsTest, ReadOnlyDirectoryKeepsOldFile) {
     setVersion(1);
-    ASSERT_EQ(cfgWrite(), 0);
+    ASSERT_EQ(cfgWrite(config), 0);
     const std::string old = readFile("VuzEduv.CFG");
     fs::permissions(root_,
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     if (::access(".", W_OK) == 0) GTEST_SKIP() << "running with rights that ignore permissions";
     setVersion(2);
-    EXPECT_EQ(cfgWrite(), 1);
+    EXPECT_EQ(cfgWrite(config), 1);
     fs::permissions(root_, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(readFile("VuzEduv.CFG"), old);
     EXPECT_EQ(entries(), std::set<std::string>{"VuzEduv.CFG"});
@@ -181,11 +181,11 @@ TEST_F(NoLostSettingsTest, FailingWriterKeepsOldAreaFile) {
     std::string catalogue;
     for (int i = 0; i < 128; ++i) {
         catalogue += strPrintf("QEL.AREA%03d G Name%03d Area number %d\r\n", i, i, i);
-        linksAdd(strPrintf("QEL.AREA%03d", i));
+        config.links.add(strPrintf("QEL.AREA%03d", i));
     }
     writeFile("QelAreas.DAT", catalogue);
-    ASSERT_EQ(areasRead(), LoadClean);
-    cfgSetAreasPath("D:\\Files");
+    ASSERT_EQ(areasRead(catalogue, scan), LoadClean);
+    cfgSet(config, &Config::AreasPath, "D:\\Files");
     const fs::path out = drives_ / "C" / "Out";
     const std::string old = "old area file\r\n";
     for (const Writer& w : writers) {

@@ -1,8 +1,8 @@
 // Notice titles and messages (code page 437) for every kind.
 #include <gtest/gtest.h>
 
-#include "core/shell/notice_text.h"
-#include "core/shell/string_table.h"
+#include "core/text/notice_text.h"
+#include "core/text/string_table.h"
 
 namespace {
 

@@ -31,17 +31,17 @@ TEST_F(ScannerTest, LoadResults) {
     ASSERT_TRUE(text);
     EXPECT_EQ(result, LoadClean);
     EXPECT_EQ(*text, "abc\r\n");
-    EXPECT_EQ(scanState.line, 1);
-    EXPECT_EQ(scanState.errorCount, 0);
-    EXPECT_EQ(scanState.firstErrorLine, 0);
+    EXPECT_EQ(scan.line(), 1);
+    EXPECT_EQ(scan.errorCount(), 0);
+    EXPECT_EQ(scan.firstErrorLine(), 0);
 }
 
 TEST_F(ScannerTest, FailedLoadKeepsStateOfFileBefore) {
     scanState = {9, 2, 4};
     int result = 0;
     scanLoadFile(std::nullopt, "missing.txt", result);
-    EXPECT_EQ(scanState.errorCount, 2);
-    EXPECT_EQ(scanState.firstErrorLine, 4);
+    EXPECT_EQ(scan.errorCount(), 2);
+    EXPECT_EQ(scan.firstErrorLine(), 4);
 }
 
 TEST(ScanJoinPath, AddsOneBackslash) {
@@ -61,7 +61,7 @@ TEST(ScanLines, CountsLfOnly) {
         scanState = {};
         const char* p = c.text;
         while (*p) p = scanStep(p);
-        EXPECT_EQ(scanState.line, c.lines);
+        EXPECT_EQ(scan.line(), c.lines);
     }
 }
 
@@ -70,7 +70,7 @@ TEST(ScanSkipFiller, SkipsCommentAndEmptyLines) {
     const char* text = "\r\n  ; one\r\n\t;two\n\n   Key";
     const char* p = scanSkipFiller(text);
     EXPECT_STREQ(p, "Key");
-    EXPECT_EQ(scanState.line, 5);
+    EXPECT_EQ(scan.line(), 5);
 }
 
 TEST(ScanFindKeyword, NeedsSeparatorAfter) {
@@ -111,7 +111,7 @@ class ScanValueTest : public TempDirTest {
             EXPECT_STREQ(buffer.c_str(), c.value);
             EXPECT_STREQ(end, c.rest);
             EXPECT_EQ(log(), c.log);
-            EXPECT_EQ(scanState.errorCount, 0);  // a cut value is not counted
+            EXPECT_EQ(scan.errorCount(), 0);  // a cut value is not counted
         }
     }
 };
@@ -176,7 +176,7 @@ TEST_F(ScanValueTest, Integers) {
         const char* end = scanReadInt(c.text, value);
         EXPECT_EQ(value, c.value);
         EXPECT_STREQ(end, c.rest);
-        EXPECT_EQ(scanState.errorCount, c.errors);
+        EXPECT_EQ(scan.errorCount(), c.errors);
         EXPECT_EQ(log(), c.errors ? "WRN: Missing integer value {line 1}\r\n" : "");
     }
 }
@@ -197,7 +197,7 @@ TEST_F(ScanValueTest, YesNo) {
         int32_t flag = 7;
         scanReadYesNo(c.text, flag);
         EXPECT_EQ(flag, c.flag);
-        EXPECT_EQ(scanState.errorCount, c.errors);
+        EXPECT_EQ(scan.errorCount(), c.errors);
         EXPECT_EQ(log(), c.errors ? "WRN: Expected 'Yes' or 'No' {line 1}\r\n" : "");
     }
 }
@@ -217,7 +217,7 @@ TEST_F(ScannerTest, TokensOfOneLine) {
     EXPECT_EQ(shortLine.position(), nullptr);
     EXPECT_EQ(shortLine.read(false), std::nullopt);
     EXPECT_EQ(shortLine.read(true), std::nullopt);
-    EXPECT_EQ(scanState.errorCount, 1);
+    EXPECT_EQ(scan.errorCount(), 1);
     EXPECT_EQ(log(), "WRN: Missing token {line 1}\r\n");
 }
 
@@ -251,10 +251,10 @@ TEST_F(ScannerTest, LogLineForms) {
 TEST(ScanCountError, KeepsFirstLine) {
     scanState = {4, 0, 0};
     scanCountError();
-    scanState.line = 9;
+    scan.line() = 9;
     scanCountError();
-    EXPECT_EQ(scanErrorCount(), 2);
-    EXPECT_EQ(scanFirstErrorLine(), 4);
+    EXPECT_EQ(scan.errorCount(), 2);
+    EXPECT_EQ(scan.firstErrorLine(), 4);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/config/settings.h"
+#include "core/config/config.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -18,7 +18,7 @@ namespace {
 class SettingsTest : public TempDirTest {};
 
 TEST_F(SettingsTest, WritesDefaultsInFixedLayout) {
-    ASSERT_EQ(cfgWrite(), 0);
+    ASSERT_EQ(cfgWrite(config), 0);
     EXPECT_EQ(readFile("VuzEduv.CFG"),
               readFile(std::filesystem::path(QEL_TEST_DATA) / "config" / "defaults.CFG"));
     struct stat st {};
@@ -27,16 +27,16 @@ TEST_F(SettingsTest, WritesDefaultsInFixedLayout) {
 }
 
 TEST_F(SettingsTest, WritesEveryValueAndLink) {
-    cfgSetUseAreaNames(0);
-    cfgSetAreaNoStart(10);
-    cfgSetAreaNoDiff(5);
-    cfgSetAdeptPath("D:\\Adept\\File Areas");
-    cfgSetDefaultLinks("2:2448/100 2:2448/200");
-    cfgSetTicPassword("geheim");
-    cfgSetTicOrigin("2:2448/1 Zentrale");
-    linksAdd("QEL.OS2.UTIL");
-    linksAdd("QEL.INFO");
-    ASSERT_EQ(cfgWrite(), 0);
+    cfgSet(config, &Config::UseAreaNames, 0);
+    cfgSet(config, &Config::AreaNoStart, 10);
+    cfgSet(config, &Config::AreaNoDiff, 5);
+    cfgSet(config, &Config::AdeptPath, "D:\\Adept\\File Areas");
+    cfgSet(config, &Config::DefaultLinks, "2:2448/100 2:2448/200");
+    cfgSet(config, &Config::TicPassword, "geheim");
+    cfgSet(config, &Config::TicOrigin, "2:2448/1 Zentrale");
+    config.links.add("QEL.OS2.UTIL");
+    config.links.add("QEL.INFO");
+    ASSERT_EQ(cfgWrite(config), 0);
     const std::string text = readFile("VuzEduv.CFG");
     EXPECT_NE(text.find("\r\nAdeptPath     D:\\Adept\\File Areas\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\nUseAreaNames  No\r\nAreaNoStart   10\r\nAreaNoDiff    5\r\n\r\n"),
@@ -82,15 +82,15 @@ TEST_F(SettingsTest, AddedKeywordsFollowTheLinksWhenSet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cfgResetDefaults();
-        linksClear();
-        linksAdd("QEL.INFO");
-        cfgSetTicComplete(c.complete);
-        cfgSetTicTo(c.to);
-        cfgSetOutbound(c.outbound);
-        cfgSetMaximusVersion(c.maximusVersion);
-        cfgSetFileboneList(c.filebone);
-        ASSERT_EQ(cfgWrite(), 0);
+        config = Config{};
+        config.links.clear();
+        config.links.add("QEL.INFO");
+        cfgSet(config, &Config::TicComplete, c.complete);
+        cfgSet(config, &Config::TicTo, c.to);
+        cfgSet(config, &Config::Outbound, c.outbound);
+        cfgSet(config, &Config::MaximusVersion, c.maximusVersion);
+        cfgSet(config, &Config::FileboneList, c.filebone);
+        ASSERT_EQ(cfgWrite(config), 0);
         const std::string tail = std::string(
                                      "TicPassword   \r\n"
                                      "\r\n"
@@ -104,32 +104,32 @@ TEST_F(SettingsTest, AddedKeywordsFollowTheLinksWhenSet) {
 }
 
 TEST_F(SettingsTest, RoundTripWithoutMessages) {
-    cfgSetMaximusCtl("E:\\Max\\QelAreas.CTL");
-    cfgSetUploadPath("E:\\Up");
-    cfgSetAreasPath("E:\\Files\\");
-    cfgSetUseAreaNames(0);
-    cfgSetAreaNoStart(300);
-    cfgSetAreaNoDiff(10);
-    cfgSetLevelVisible("Normal");
-    cfgSetDefaultLinks("2:2448/100 2:2448/200");
-    cfgSetAreaParams("-d30 -x");
-    cfgSetDummyPath("E:\\Dummy\\");
-    cfgSetTicPassword("PW");
-    cfgSetTicOrigin("2:2448/1");
-    cfgSetAdeptPath("E:\\Adept Areas");
-    cfgSetTicComplete(1);
-    cfgSetTicTo("2:2448/99.1 Eigene");
-    cfgSetOutbound("E:\\Binkley Out\\outb");
-    cfgSetMaximusVersion(3);
-    cfgSetFileboneList("E:\\Fido Lists\\FILEBONE.NA");
-    linksAdd("A.B");
-    linksAdd("C");
+    cfgSet(config, &Config::MaximusCtl, "E:\\Max\\QelAreas.CTL");
+    cfgSet(config, &Config::UploadPath, "E:\\Up");
+    cfgSet(config, &Config::AreasPath, "E:\\Files\\");
+    cfgSet(config, &Config::UseAreaNames, 0);
+    cfgSet(config, &Config::AreaNoStart, 300);
+    cfgSet(config, &Config::AreaNoDiff, 10);
+    cfgSet(config, &Config::LevelVisible, "Normal");
+    cfgSet(config, &Config::DefaultLinks, "2:2448/100 2:2448/200");
+    cfgSet(config, &Config::AreaParams, "-d30 -x");
+    cfgSet(config, &Config::DummyPath, "E:\\Dummy\\");
+    cfgSet(config, &Config::TicPassword, "PW");
+    cfgSet(config, &Config::TicOrigin, "2:2448/1");
+    cfgSet(config, &Config::AdeptPath, "E:\\Adept Areas");
+    cfgSet(config, &Config::TicComplete, 1);
+    cfgSet(config, &Config::TicTo, "2:2448/99.1 Eigene");
+    cfgSet(config, &Config::Outbound, "E:\\Binkley Out\\outb");
+    cfgSet(config, &Config::MaximusVersion, 3);
+    cfgSet(config, &Config::FileboneList, "E:\\Fido Lists\\FILEBONE.NA");
+    config.links.add("A.B");
+    config.links.add("C");
     const Settings written = settings;
-    ASSERT_EQ(cfgWrite(), 0);
+    ASSERT_EQ(cfgWrite(config), 0);
 
-    cfgResetDefaults();
-    linksClear();
-    EXPECT_EQ(cfgRead(), LoadClean);
+    config = Config{};
+    config.links.clear();
+    EXPECT_EQ(cfgRead(config, scan), LoadClean);
     EXPECT_EQ(log(), "");
     EXPECT_EQ(std::memcmp(&written, &settings, sizeof settings), 0);
     EXPECT_EQ(linkList[0], "A.B");
@@ -149,48 +149,48 @@ TEST_F(SettingsTest, ReadCases) {
     const ReadCase cases[] = {
         {"path with a blank is cut", "UploadPath C:\\My Uploads\r\n", LoadProblems,
          "WRN: Unknown keyword found {line 1}\r\n",
-         [] { EXPECT_STREQ(cfgGetUploadPath(), "C:\\My"); }},
+         [] { EXPECT_STREQ(config.UploadPath.c_str(), "C:\\My"); }},
         {"value on the next line", "DummyPath\r\nD:\\Dummy\r\n", LoadProblems,
-         "WRN: Unknown keyword found {line 2}\r\n", [] { EXPECT_STREQ(cfgGetDummyPath(), ""); }},
+         "WRN: Unknown keyword found {line 2}\r\n", [] { EXPECT_STREQ(config.DummyPath.c_str(), ""); }},
         {"yes/no missing keeps flag", "UseAreaNames\r\n", LoadProblems,
-         "WRN: Expected 'Yes' or 'No' {line 1}\r\n", [] { EXPECT_EQ(cfgGetUseAreaNames(), 1); }},
+         "WRN: Expected 'Yes' or 'No' {line 1}\r\n", [] { EXPECT_EQ(config.UseAreaNames, 1); }},
         {"integers", "AreaNoStart 250\r\nAreaNoDiff\r\n", LoadProblems,
          "WRN: Missing integer value {line 2}\r\n",
          [] {
-             EXPECT_EQ(cfgGetAreaNoStart(), 250);
-             EXPECT_EQ(cfgGetAreaNoDiff(), 1);
+             EXPECT_EQ(config.AreaNoStart, 250);
+             EXPECT_EQ(config.AreaNoDiff, 1);
          }},
         {"keyword case and indentation", "  maximusctl X:\\a.ctl\r\n\tLEVELUPLOAD Sysop\r\n",
          LoadClean, "",
          [] {
-             EXPECT_STREQ(cfgGetMaximusCtl(), "X:\\a.ctl");
-             EXPECT_STREQ(cfgGetLevelUpload(), "Sysop");
+             EXPECT_STREQ(config.MaximusCtl.c_str(), "X:\\a.ctl");
+             EXPECT_STREQ(config.LevelUpload.c_str(), "Sysop");
          }},
         {"entries sharing a line",
          "LevelVisible A LevelDownload B UseAreaNames No AreaNoDiff 3 "
          "TicOrigin 2:2/3 AreaParams x\r\n",
          LoadClean, "",
          [] {
-             EXPECT_STREQ(cfgGetLevelVisible(), "A");
-             EXPECT_STREQ(cfgGetLevelDownload(), "B");
-             EXPECT_EQ(cfgGetUseAreaNames(), 0);
-             EXPECT_EQ(cfgGetAreaNoDiff(), 3);
-             EXPECT_STREQ(cfgGetTicOrigin(), "2:2/3 AreaParams x");
-             EXPECT_STREQ(cfgGetAreaParams(), "");
+             EXPECT_STREQ(config.LevelVisible.c_str(), "A");
+             EXPECT_STREQ(config.LevelDownload.c_str(), "B");
+             EXPECT_EQ(config.UseAreaNames, 0);
+             EXPECT_EQ(config.AreaNoDiff, 3);
+             EXPECT_STREQ(config.TicOrigin.c_str(), "2:2/3 AreaParams x");
+             EXPECT_STREQ(config.AreaParams.c_str(), "");
          }},
         {"keyword directly before ';'", "LevelVisible;x\r\nLevelDownload ;x\r\n", LoadProblems,
          "WRN: Unknown keyword found {line 1}\r\n",
          [] {
-             EXPECT_STREQ(cfgGetLevelVisible(), "Disgrace");
-             EXPECT_STREQ(cfgGetLevelDownload(), "");
+             EXPECT_STREQ(config.LevelVisible.c_str(), "Disgrace");
+             EXPECT_STREQ(config.LevelDownload.c_str(), "");
          }},
         {"default links trailing blanks", "DefaultLinks 2:2/1 2:2/2   ;c\r\n", LoadClean, "",
-         [] { EXPECT_STREQ(cfgGetDefaultLinks(), "2:2/1 2:2/2"); }},
+         [] { EXPECT_STREQ(config.DefaultLinks.c_str(), "2:2/1 2:2/2"); }},
         {"default links end at a tab", "DefaultLinks 2:2/1\t2:2/2\r\n", LoadProblems,
          "WRN: Unknown keyword found {line 1}\r\n",
-         [] { EXPECT_STREQ(cfgGetDefaultLinks(), "2:2/1"); }},
+         [] { EXPECT_STREQ(config.DefaultLinks.c_str(), "2:2/1"); }},
         {"default links keep high bytes", "DefaultLinks \x81\xFE\r\n", LoadClean, "",
-         [] { EXPECT_STREQ(cfgGetDefaultLinks(), "\x81\xFE"); }},
+         [] { EXPECT_STREQ(config.DefaultLinks.c_str(), "\x81\xFE"); }},
         {"area link without name", "AreaLink\r\nAreaLink A.B\r\n", LoadProblems,
          "WRN: Missing area name {line 1}\r\n",
          [] {
@@ -199,41 +199,41 @@ TEST_F(SettingsTest, ReadCases) {
          }},
         {"cut password is logged, not counted", "TicPassword 123456789012345678901234567890123\r\n",
          LoadClean, "WRN: String value to large - only partial data used {line 1}\r\n",
-         [] { EXPECT_STREQ(cfgGetTicPassword(), "12345678901234567890123456789012"); }},
+         [] { EXPECT_STREQ(config.TicPassword.c_str(), "12345678901234567890123456789012"); }},
         {"complete TICs and To sharing a line", "ticcomplete yes TicTo 2:2448/99 Eigene\r\n",
          LoadClean, "",
          [] {
-             EXPECT_EQ(cfgGetTicComplete(), 1);
-             EXPECT_STREQ(cfgGetTicTo(), "2:2448/99 Eigene");
+             EXPECT_EQ(config.TicComplete, 1);
+             EXPECT_STREQ(config.TicTo.c_str(), "2:2448/99 Eigene");
          }},
         {"complete TICs neither yes nor no", "TicComplete 1\r\nTicTo\r\n", LoadProblems,
          "WRN: Expected 'Yes' or 'No' {line 1}\r\n",
          [] {
-             EXPECT_EQ(cfgGetTicComplete(), 0);
-             EXPECT_STREQ(cfgGetTicTo(), "");
+             EXPECT_EQ(config.TicComplete, 0);
+             EXPECT_STREQ(config.TicTo.c_str(), "");
          }},
         {"outbound keeps blanks, ends at ';'", "outbound D:\\Binkley Out\\outb ;c\r\n", LoadClean,
-         "", [] { EXPECT_STREQ(cfgGetOutbound(), "D:\\Binkley Out\\outb "); }},
+         "", [] { EXPECT_STREQ(config.Outbound.c_str(), "D:\\Binkley Out\\outb "); }},
         {"maximus version 2 or 3 only",
          "MaximusVersion 3\r\nMaximusVersion 4\r\nMaximusVersion\r\nFileboneList E:\\Fido "
          "Lists\\F.NA\r\n",
          LoadProblems,
          "WRN: Expected '2' or '3' {line 2}\r\nWRN: Missing integer value {line 3}\r\n",
          [] {
-             EXPECT_EQ(cfgGetMaximusVersion(), 3);
-             EXPECT_STREQ(cfgGetFileboneList(), "E:\\Fido Lists\\F.NA");
+             EXPECT_EQ(config.MaximusVersion, 3);
+             EXPECT_STREQ(config.FileboneList.c_str(), "E:\\Fido Lists\\F.NA");
          }},
         {"unknown keyword", "\r\n; c\r\nFoo bar\r\nAreasPath D:\\\r\n", LoadProblems,
          "WRN: Unknown keyword found {line 3}\r\n",
-         [] { EXPECT_STREQ(cfgGetAreasPath(), "D:\\"); }},
+         [] { EXPECT_STREQ(config.AreasPath.c_str(), "D:\\"); }},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        cfgResetDefaults();
-        linksClear();
+        config = Config{};
+        config.links.clear();
         std::filesystem::remove("QelAreas.LOG");
         writeFile("VuzEduv.CFG", c.file);
-        EXPECT_EQ(cfgRead(), c.result);
+        EXPECT_EQ(cfgRead(config, scan), c.result);
         EXPECT_EQ(log(), c.log);
         c.check();
     }
@@ -243,16 +243,16 @@ TEST_F(SettingsTest, ReadCases) {
 // (the defaults file above); each newer setting joins it only when changed,
 // after the links, and reads back.
 TEST_F(SettingsTest, NewerSettingsWrittenOnlyWhenChanged) {
-    linksAdd("A.B");
-    cfgSetMaximusVersion(2);
-    cfgSetFileboneList("C:\\FILEBONE.NA");
-    const std::string plain = cfgFormat();
+    config.links.add("A.B");
+    cfgSet(config, &Config::MaximusVersion, 2);
+    cfgSet(config, &Config::FileboneList, "C:\\FILEBONE.NA");
+    const std::string plain = cfgFormat(config);
     EXPECT_EQ(plain.find("MaximusVersion"), std::string::npos);
     EXPECT_EQ(plain.find("FileboneList"), std::string::npos);
 
-    cfgSetMaximusVersion(3);
-    cfgSetFileboneList("/srv/fido/lists/FILEBONE.NA");
-    ASSERT_EQ(cfgWrite(), 0);
+    cfgSet(config, &Config::MaximusVersion, 3);
+    cfgSet(config, &Config::FileboneList, "/srv/fido/lists/FILEBONE.NA");
+    ASSERT_EQ(cfgWrite(config), 0);
     const std::string text = readFile("VuzEduv.CFG");
     const std::string tail =
         "AreaLink      A.B\r\n"
@@ -263,32 +263,32 @@ TEST_F(SettingsTest, NewerSettingsWrittenOnlyWhenChanged) {
         ";********************** End of File **********************\r\n";
     EXPECT_TRUE(endsWith(text, tail));
 
-    cfgResetDefaults();
-    EXPECT_EQ(cfgRead(), LoadClean);
+    config = Config{};
+    EXPECT_EQ(cfgRead(config, scan), LoadClean);
     EXPECT_EQ(log(), "");
-    EXPECT_EQ(cfgGetMaximusVersion(), 3);
-    EXPECT_STREQ(cfgGetFileboneList(), "/srv/fido/lists/FILEBONE.NA");
+    EXPECT_EQ(config.MaximusVersion, 3);
+    EXPECT_STREQ(config.FileboneList.c_str(), "/srv/fido/lists/FILEBONE.NA");
 
-    cfgSetMaximusVersion(7);  // only 3 selects Maximus 3
-    EXPECT_EQ(cfgGetMaximusVersion(), 2);
+    cfgSet(config, &Config::MaximusVersion, 7);  // only 3 selects Maximus 3
+    EXPECT_EQ(config.MaximusVersion, 2);
 }
 
 TEST_F(SettingsTest, ReadReplacesLinkList) {
-    linksAdd("OLD");
+    config.links.add("OLD");
     writeFile("VuzEduv.CFG", "AreaLink NEW\r\nAreaLink NEW\r\n");
-    EXPECT_EQ(cfgRead(), LoadClean);
+    EXPECT_EQ(cfgRead(config, scan), LoadClean);
     EXPECT_EQ(linkList[0], "NEW");
     EXPECT_EQ(linkList[1], "NEW");  // duplicates are kept
     EXPECT_FALSE(linkList[2]);
 }
 
 TEST_F(SettingsTest, MissingOrEmptyFileKeepsEverything) {
-    linksAdd("KEEP");
-    cfgSetLevelVisible("Mine");
-    EXPECT_EQ(cfgRead(), LoadCannotOpen);
+    config.links.add("KEEP");
+    cfgSet(config, &Config::LevelVisible, "Mine");
+    EXPECT_EQ(cfgRead(config, scan), LoadCannotOpen);
     writeFile("VuzEduv.CFG", "");
-    EXPECT_EQ(cfgRead(), LoadNothingRead);
-    EXPECT_STREQ(cfgGetLevelVisible(), "Mine");
+    EXPECT_EQ(cfgRead(config, scan), LoadNothingRead);
+    EXPECT_STREQ(config.LevelVisible.c_str(), "Mine");
     EXPECT_EQ(linkList[0], "KEEP");
 }
 
@@ -296,27 +296,27 @@ TEST_F(SettingsTest, At512LinksFurtherLinesAreReported) {
     std::string text;
     for (int i = 0; i < 513; ++i) text += "AreaLink A" + std::to_string(i) + "\r\n";
     writeFile("VuzEduv.CFG", text);
-    EXPECT_EQ(cfgRead(), LoadProblems);
+    EXPECT_EQ(cfgRead(config, scan), LoadProblems);
     EXPECT_EQ(linkList[511], "A511");
-    EXPECT_EQ(scanErrorCount(), 1);
-    EXPECT_EQ(scanFirstErrorLine(), 513);
+    EXPECT_EQ(scan.errorCount(), 1);
+    EXPECT_EQ(scan.firstErrorLine(), 513);
     EXPECT_EQ(log(), "WRN: Too many areas linked {line 513}\r\n");
 }
 
 TEST_F(SettingsTest, SettersRespectCapacity) {
-    cfgSetTicPassword("old");
-    cfgSetTicPassword(std::string(33, 'x'));
-    EXPECT_STREQ(cfgGetTicPassword(), "old");
-    cfgSetTicPassword(std::string(32, 'y'));
-    EXPECT_EQ(std::string(cfgGetTicPassword()), std::string(32, 'y'));
-    cfgSetDefaultLinks(std::string(4096, 'd'));
-    EXPECT_EQ(std::strlen(cfgGetDefaultLinks()), 4096u);
-    cfgSetAreaParams(std::string(100, 'p'));
-    EXPECT_STREQ(cfgGetAreaParams(), "");
-    cfgSetTicTo(std::string(65, 't'));
-    EXPECT_STREQ(cfgGetTicTo(), "");
-    cfgSetTicTo(std::string(64, 't'));
-    EXPECT_EQ(std::strlen(cfgGetTicTo()), 64u);
+    cfgSet(config, &Config::TicPassword, "old");
+    cfgSet(config, &Config::TicPassword, std::string(33, 'x'));
+    EXPECT_STREQ(config.TicPassword.c_str(), "old");
+    cfgSet(config, &Config::TicPassword, std::string(32, 'y'));
+    EXPECT_EQ(std::string(config.TicPassword.c_str()), std::string(32, 'y'));
+    cfgSet(config, &Config::DefaultLinks, std::string(4096, 'd'));
+    EXPECT_EQ(std::strlen(config.DefaultLinks.c_str()), 4096u);
+    cfgSet(config, &Config::AreaParams, std::string(100, 'p'));
+    EXPECT_STREQ(config.AreaParams.c_str(), "");
+    cfgSet(config, &Config::TicTo, std::string(65, 't'));
+    EXPECT_STREQ(config.TicTo.c_str(), "");
+    cfgSet(config, &Config::TicTo, std::string(64, 't'));
+    EXPECT_EQ(std::strlen(config.TicTo.c_str()), 64u);
 }
 
 TEST_F(SettingsTest, FailedWriteIsReported) {
@@ -328,7 +328,7 @@ TEST_F(SettingsTest, FailedWriteKeepsOldFile) {
     std::filesystem::permissions(root_, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
     if (::access(".", W_OK) == 0) GTEST_SKIP() << "running with rights that ignore permissions";
-    EXPECT_EQ(cfgWrite(), 1);
+    EXPECT_EQ(cfgWrite(config), 1);
     std::filesystem::permissions(root_, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
     EXPECT_EQ(readFile("VuzEduv.CFG"), "old contents");

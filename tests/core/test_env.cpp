@@ -9,7 +9,7 @@
 
 #include "core/areas/catalogue.h"
 #include "core/config/scanner.h"
-#include "core/shell/program_state.h"
+#include "core/host/host_files.h"
 
 namespace fs = std::filesystem;
 
@@ -36,7 +36,8 @@ void TempDirTest::SetUp() {
 }
 
 void TempDirTest::TearDown() {
-    stateReset();
+    scan.endFile();
+    hostSetClock({});
     fs::current_path(previous_);
     std::error_code ignored;
     fs::permissions(root_.parent_path(), fs::perms::owner_all, fs::perm_options::add, ignored);
@@ -44,7 +45,14 @@ void TempDirTest::TearDown() {
 }
 
 void TempDirTest::resetState() {
-    stateReset();
+    session = Session{};
+    scan.endFile();
+    scan.startFile();
+    hostSetClock({});
+}
+
+GenInput TempDirTest::input(bool useUploadPath) const {
+    return GenInput{config, catalogue, genRequestFrom(config, useUploadPath), hostTime()};
 }
 
 void TempDirTest::freshWorld() {
@@ -71,9 +79,9 @@ std::string TempDirTest::readFile(const fs::path& path) const {
 void TempDirTest::expectCatalogueProblems(std::string_view bytes, int errors, int firstLine,
                                           std::string_view log) {
     writeFile("QelAreas.DAT", bytes);
-    EXPECT_EQ(areasRead(), LoadProblems);
-    EXPECT_EQ(scanErrorCount(), errors);
-    EXPECT_EQ(scanFirstErrorLine(), firstLine);
+    EXPECT_EQ(areasRead(catalogue, scan), LoadProblems);
+    EXPECT_EQ(scan.errorCount(), errors);
+    EXPECT_EQ(scan.firstErrorLine(), firstLine);
     EXPECT_EQ(this->log(), log);
 }
 

@@ -1,6 +1,7 @@
 // A fresh world per test: the current directory and the drive folders lie in
-// a temporary tree, and the program's state is reset before and after. The
-// writer, batch and dialog fixtures build on it.
+// a temporary tree, and the test's own session (settings, links, catalogue,
+// form) starts as a fresh start has it. The writer, batch and dialog
+// fixtures build on it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "core/generators/frame.h"
+#include "core/startup/session.h"
 
 class TempDirTest : public ::testing::Test {
   public:
@@ -29,14 +33,26 @@ class TempDirTest : public ::testing::Test {
     void expectCatalogueProblems(std::string_view bytes, int errors, int firstLine,
                                  std::string_view log);
 
+    // What a writer reads: the session's settings, links and catalogue, the
+    // request the stored settings give and the clock's time.
+    GenInput input(bool useUploadPath = false) const;
+
+    // The test's data, as the program holds it for one run.
+    Session session;
+    Config& config = session.config;
+    Catalogue& catalogue = session.catalogue;
+    FormData& form = session.form;
+    // The scanner's state while the test reads a file.
+    ScanLog scan;
+
     std::filesystem::path root_;    // the current directory during the test
     std::filesystem::path drives_;  // folder of the drive letters
 
   protected:
     void SetUp() override;
     void TearDown() override;
-    // The program's state as a fresh start has it; a fixture that needs
-    // more (a fixed clock) adds it here.
+    // The session as a fresh start has it and the real clock; a fixture
+    // that needs more (a fixed clock) adds it here.
     virtual void resetState();
 
   private:

@@ -1,65 +1,52 @@
 #include "app/areas/area_mark_dialog.h"
 
 #include <algorithm>
-#include <cstring>
+#include <vector>
 #include <string>
 
 #include "app/button_icon.h"
-#include "core/areas/catalogue.h"
-#include "core/areas/links.h"
+#include "app/dialog_frame.h"
 
 namespace {
 
 constexpr std::size_t kLineSize = 512;
 
 // "%-20s  %s", at most 511 bytes. A description that does not fit is cut;
-// the tag at the start always stays whole, so it can be taken back.
-std::string listLine(const std::string& tag, const std::string* description) {
+// the tag at the start always stays whole.
+std::string listLine(const std::string& tag, const std::string& description) {
     std::string line = tag;
     if (line.size() < 20) line.resize(20, ' ');
     line += "  ";
-    if (description) line += *description;
+    line += description;
     if (line.size() > kLineSize - 1) line.resize(std::max(kLineSize - 1, tag.size()));
     return line;
 }
 
-// Lists every catalogue entry, the linked ones selected.
-void FillAreaList(HWND dialog) {
+// Lists every catalogue entry, the linked ones selected. Line n of the list
+// shows area n of the catalogue.
+void FillAreaList(HWND dialog, const Session& session) {
     WinSendDlgItemMsg(dialog, kAreaMarkList, LM_DELETEALL, 0, 0);
-    const int count = areasCount();
-    for (int i = 0; i < count; ++i) {
-        const std::string* tag = areasTag(i);
-        if (!tag) continue;
-        const std::string line = listLine(*tag, areasDescription(i));
+    for (const Area& area : session.catalogue.areas) {
+        const std::string line = listLine(area.tag, area.description);
         const MRESULT index =
             WinSendDlgItemMsg(dialog, kAreaMarkList, LM_INSERTITEM,
                               MPFROMSHORT(static_cast<USHORT>(LIT_END)), MPFROMP(line.c_str()));
-        if (linksContains(*tag))
+        if (session.config.links.contains(area.tag))
             WinSendDlgItemMsg(dialog, kAreaMarkList, LM_SELECTITEM,
                               MPFROMSHORT(SHORT1FROMMR(index)), MPFROMSHORT(TRUE));
     }
 }
 
-// Rebuilds the LinkList from the selected lines.
-void TakeMarkedAreas(HWND dialog) {
-    linksClear();
+// Rebuilds the links from the selected lines: the tags of their areas.
+void TakeMarkedAreas(HWND dialog, Session& session) {
+    const std::vector<Area>& areas = session.catalogue.areas;
+    Links& links = session.config.links;
+    links.clear();
     SHORT index = SHORT1FROMMR(WinSendDlgItemMsg(dialog, kAreaMarkList, LM_QUERYSELECTION,
                                                  MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), 0));
     while (index != LIT_NONE) {
-        // Read back whole: a tag longer than the 49 characters of a fixed
-        // 50-byte read would otherwise be linked cut short.
-        const SHORT textLength =
-            SHORT1FROMMR(WinSendDlgItemMsg(dialog, kAreaMarkList, LM_QUERYITEMTEXTLENGTH,
-                                           MPFROMSHORT(static_cast<USHORT>(index)), 0));
-        std::string line(static_cast<std::size_t>(std::max<SHORT>(textLength, 0)) + 1, '\0');
-        WinSendDlgItemMsg(
-            dialog, kAreaMarkList, LM_QUERYITEMTEXT,
-            MPFROM2SHORT(static_cast<USHORT>(index), static_cast<USHORT>(line.size())),
-            MPFROMP(line.data()));
-        const char* text = line.c_str();
-        const std::size_t start = std::strspn(text, " \t");
-        const std::size_t length = std::strcspn(text + start, " \t");
-        if (length > 0) linksAdd(std::string_view(text + start, length));
+        if (index >= 0 && static_cast<std::size_t>(index) < areas.size())
+            links.add(areas[static_cast<std::size_t>(index)].tag);
         index = SHORT1FROMMR(WinSendDlgItemMsg(dialog, kAreaMarkList, LM_QUERYSELECTION,
                                                MPFROMSHORT(static_cast<USHORT>(index)), 0));
     }
@@ -70,7 +57,8 @@ void TakeMarkedAreas(HWND dialog) {
 MRESULT AreaMarkDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_INITDLG:
-            FillAreaList(hwnd);
+            dlgKeepSession(hwnd, mp2);
+            FillAreaList(hwnd, dlgSession(hwnd));
             for (ULONG id : {kAreaMarkOk, kAreaMarkCancel, kAreaMarkSelectAll, kAreaMarkDeselectAll,
                              kAreaMarkHelp})
                 SetButtonIcon(hwnd, id);
@@ -78,7 +66,7 @@ MRESULT AreaMarkDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_COMMAND:
             switch (SHORT1FROMMP(mp1)) {
                 case kAreaMarkOk:
-                    TakeMarkedAreas(hwnd);
+                    TakeMarkedAreas(hwnd, dlgSession(hwnd));
                     break;
                 case kAreaMarkSelectAll: {
                     const SHORT count = SHORT1FROMMR(

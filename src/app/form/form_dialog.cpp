@@ -1,13 +1,15 @@
 #include "app/form/form_dialog.h"
 
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <string>
 
 #include "app/help_integration.h"
 #include "app/notice_dialog.h"
-#include "app/settings_dialog.h"
+#include "app/dialog_frame.h"
 #include "app/startup.h"
-#include "core/config/settings.h"
+#include "core/config/config.h"
 #include "core/form/form_data.h"
 #include "core/form/form_file.h"
 #include "core/host/host_files.h"
@@ -22,48 +24,58 @@ constexpr ULONG UM_CHECKPAGE = WM_USER + 1;
 // An entry field and the FormData field it fills.
 struct Binding {
     ULONG control;
-    char* field;
+    char* (*field)(FormData& form);
     LONG width;  // bytes, terminator included
 };
 
-template <std::size_t N>
-Binding bind(ULONG control, char (&field)[N]) {
-    return {control, field, static_cast<LONG>(N)};
+template <auto Member>
+Binding bind(ULONG control) {
+    using Field = std::remove_reference_t<decltype(std::declval<FormData&>().*Member)>;
+    return {control, [](FormData& form) -> char* { return form.*Member; },
+            static_cast<LONG>(sizeof(Field))};
 }
 
-FormData& f = formData;
+using F = FormData;
 const Binding kGeneral[] = {
-    bind(kFormSurname, f.Surname),
-    bind(kFormFirstName, f.FirstName),
-    bind(kFormCity, f.City),
-    bind(kFormPostCode, f.PostCode),
-    bind(kFormVoicePrefix, f.VoicePrefix),
-    bind(kFormVoiceArea, f.VoiceArea),
-    bind(kFormVoiceNumber, f.VoiceNumber),
+    bind<&F::Surname>(kFormSurname),
+    bind<&F::FirstName>(kFormFirstName),
+    bind<&F::City>(kFormCity),
+    bind<&F::PostCode>(kFormPostCode),
+    bind<&F::VoicePrefix>(kFormVoicePrefix),
+    bind<&F::VoiceArea>(kFormVoiceArea),
+    bind<&F::VoiceNumber>(kFormVoiceNumber),
 };
 const Binding kLines[] = {
-    bind(kFormDataPrefix, f.DataPrefix), bind(kFormDataArea, f.DataArea),
-    bind(kFormDataNumber, f.DataNumber), bind(kFormIsdnPrefix, f.IsdnPrefix),
-    bind(kFormIsdnArea, f.IsdnArea),     bind(kFormIsdnNumber, f.IsdnNumber),
-    bind(kFormFidoZone, f.FidoZone),     bind(kFormFidoNet, f.FidoNet),
-    bind(kFormFidoNode, f.FidoNode),     bind(kFormFidoPoint, f.FidoPoint),
-    bind(kFormIsdnZone, f.IsdnZone),     bind(kFormIsdnNet, f.IsdnNet),
-    bind(kFormIsdnNode, f.IsdnNode),     bind(kFormIsdnPoint, f.IsdnPoint),
+    bind<&F::DataPrefix>(kFormDataPrefix), bind<&F::DataArea>(kFormDataArea),
+    bind<&F::DataNumber>(kFormDataNumber), bind<&F::IsdnPrefix>(kFormIsdnPrefix),
+    bind<&F::IsdnArea>(kFormIsdnArea),     bind<&F::IsdnNumber>(kFormIsdnNumber),
+    bind<&F::FidoZone>(kFormFidoZone),     bind<&F::FidoNet>(kFormFidoNet),
+    bind<&F::FidoNode>(kFormFidoNode),     bind<&F::FidoPoint>(kFormFidoPoint),
+    bind<&F::IsdnZone>(kFormIsdnZone),     bind<&F::IsdnNet>(kFormIsdnNet),
+    bind<&F::IsdnNode>(kFormIsdnNode),     bind<&F::IsdnPoint>(kFormIsdnPoint),
 };
 const Binding kNetwork[] = {
-    bind(kFormSessionPassword, f.SessionPassword),
-    bind(kFormActionPassword, f.ActionPassword),
-    bind(kFormCityCode, f.CityCode),
-    bind(kFormUplink, f.Uplink),
+    bind<&F::SessionPassword>(kFormSessionPassword),
+    bind<&F::ActionPassword>(kFormActionPassword),
+    bind<&F::CityCode>(kFormCityCode),
+    bind<&F::Uplink>(kFormUplink),
 };
-const Binding kServer[] = {bind(kFormHatchSources, f.HatchSources)};
+const Binding kServer[] = {bind<&F::HatchSources>(kFormHatchSources)};
+
+// The form's entries: a page keeps nothing of its own, its frame holds the
+// session.
+FormData& formOf(HWND window) {
+    return dlgSession(window).form;
+}
 
 void fill(HWND page, std::span<const Binding> bindings) {
-    for (const Binding& b : bindings) WinSetDlgItemText(page, b.control, b.field);
+    FormData& form = formOf(page);
+    for (const Binding& b : bindings) WinSetDlgItemText(page, b.control, b.field(form));
 }
 
 void collect(HWND page, std::span<const Binding> bindings) {
-    for (const Binding& b : bindings) WinQueryDlgItemText(page, b.control, b.width, b.field);
+    FormData& form = formOf(page);
+    for (const Binding& b : bindings) WinQueryDlgItemText(page, b.control, b.width, b.field(form));
 }
 
 bool allFilled(std::initializer_list<const char*> fields) {
@@ -80,16 +92,17 @@ void EnableIsdnFields(HWND page) {
 }
 
 void UpdateServerFields(HWND page) {
-    f.ServerWanted = dlgChecked(page, kFormServerWanted) ? 1 : 0;
-    WinEnableWindow(WinWindowFromID(page, kFormHatchSources), f.ServerWanted ? TRUE : FALSE);
+    FormData& form = formOf(page);
+    form.ServerWanted = dlgChecked(page, kFormServerWanted) ? 1 : 0;
+    WinEnableWindow(WinWindowFromID(page, kFormHatchSources), form.ServerWanted ? TRUE : FALSE);
 }
 
-bool generalComplete() {
+bool generalComplete(const FormData& f) {
     return allFilled(
         {f.Surname, f.FirstName, f.PostCode, f.City, f.VoicePrefix, f.VoiceArea, f.VoiceNumber});
 }
 
-bool linesComplete() {
+bool linesComplete(const FormData& f) {
     const bool data =
         allFilled({f.DataPrefix, f.DataArea, f.DataNumber, f.FidoZone, f.FidoNet, f.FidoNode});
     const bool isdn = !f.HasIsdn || allFilled({f.IsdnPrefix, f.IsdnArea, f.IsdnNumber, f.IsdnZone,
@@ -97,11 +110,11 @@ bool linesComplete() {
     return data && isdn;
 }
 
-bool networkComplete() {
+bool networkComplete(const FormData& f) {
     return allFilled({f.SessionPassword, f.ActionPassword, f.CityCode, f.Uplink});
 }
 
-bool serverComplete() {
+bool serverComplete(const FormData& f) {
     return !(f.ServerWanted && !formFilled(f.HatchSources));
 }
 
@@ -110,15 +123,15 @@ bool serverComplete() {
 struct FormPage {
     std::span<const Binding> fields;
     ULONG checkBox;                   // 0: the page has none
-    int16_t* flag;                    // taken from the check box when the page is collected
+    int16_t FormData::*flag;          // taken from the check box when the page is collected
     void (*enableFields)(HWND page);  // after the check box changed
-    bool (*complete)();               // on the collected FormData
+    bool (*complete)(const FormData& form);  // on the collected entries
 };
 
 const FormPage kGeneralPage = {kGeneral, 0, nullptr, nullptr, generalComplete};
-const FormPage kLinesPage = {kLines, kFormHasIsdn, &f.HasIsdn, EnableIsdnFields, linesComplete};
+const FormPage kLinesPage = {kLines, kFormHasIsdn, &F::HasIsdn, EnableIsdnFields, linesComplete};
 const FormPage kNetworkPage = {kNetwork, 0, nullptr, nullptr, networkComplete};
-const FormPage kServerPage = {kServer, kFormServerWanted, &f.ServerWanted, UpdateServerFields,
+const FormPage kServerPage = {kServer, kFormServerWanted, &F::ServerWanted, UpdateServerFields,
                               serverComplete};
 
 // The page procedure: fills the page from FormData, follows its check box
@@ -129,7 +142,7 @@ MRESULT FormPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_INITDLG:
             fill(hwnd, page.fields);
             if (page.checkBox != 0) {
-                dlgSetChecked(hwnd, page.checkBox, *page.flag != 0);
+                dlgSetChecked(hwnd, page.checkBox, formOf(hwnd).*page.flag != 0);
                 page.enableFields(hwnd);
             }
             break;
@@ -139,8 +152,9 @@ MRESULT FormPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             break;
         case UM_CHECKPAGE:
             collect(hwnd, page.fields);
-            if (page.checkBox != 0) *page.flag = dlgChecked(hwnd, page.checkBox) ? 1 : 0;
-            return page.complete();
+            if (page.checkBox != 0)
+                formOf(hwnd).*page.flag = dlgChecked(hwnd, page.checkBox) ? 1 : 0;
+            return page.complete(formOf(hwnd));
         default:
             break;
     }
@@ -188,7 +202,7 @@ int CheckFormPages(HWND formDialog) {
         const HWND page =
             HWNDFROMMP(WinSendMsg(notebook, BKM_QUERYPAGEWINDOWHWND, MPFROMLONG(pageId), 0));
         if (!WinSendMsg(page, UM_CHECKPAGE, 0, 0)) {
-            noticeShow(formDialog, NoticeFormIncomplete);
+            noticeShow(formDialog, NoticeFormIncomplete, dlgSession(formDialog));
             WinSendMsg(notebook, BKM_TURNTOPAGE, MPFROMLONG(pageId), 0);
             return 0;
         }
@@ -199,18 +213,19 @@ int CheckFormPages(HWND formDialog) {
 }
 
 // With a mailer outbound set, the form offers to queue itself there.
-bool mailerSet() {
-    return cfgGetOutbound()[0] != '\0';
+bool mailerSet(const Config& config) {
+    return !config.Outbound.empty();
 }
 
 // Queues the form file for the administrator when the sysop asked for it.
 // The notice to show: queued, or created only (then the sysop has been told
 // why it could not be queued, and sends it by hand as before).
-NoticeKind queueForm(HWND owner) {
-    if (!mailerSet() || !dlgChecked(owner, kFormSendCrash)) return NoticeFormCreated;
+NoticeKind queueForm(HWND owner, const Session& session) {
+    if (!mailerSet(session.config) || !dlgChecked(owner, kFormSendCrash)) return NoticeFormCreated;
+    const FormData& formData = session.form;
     BsoReport report;
-    if (bsoQueueFile(cfgGetOutbound(), AdminAddress, hostMapPath(formData.FormFileName), &report) ==
-        BsoQueued)
+    if (bsoQueueFile(session.config.Outbound, AdminAddress, hostMapPath(formData.FormFileName),
+                     &report) == BsoQueued)
         return NoticeFormQueued;
     const std::string text = strPrintf(
         "Das Antragsformular '%s' konnte nicht im Outbound des Mailers eingetragen "
@@ -221,9 +236,10 @@ NoticeKind queueForm(HWND owner) {
 }
 
 // Writes the form file and tells the sysop its name (or that it failed).
-int WriteFormFile(HWND owner) {
-    if (formWriteFile(formData)) {
-        noticeShow(owner, queueForm(owner));
+void WriteFormFile(HWND owner, Session& session) {
+    FormData& formData = session.form;
+    if (formWriteFile(formData) == FormWritten) {
+        noticeShow(owner, queueForm(owner, session), session);
     } else {
         // Not written: say so rather than end as if it had been.
         const std::string text = strPrintf(
@@ -231,22 +247,21 @@ int WriteFormFile(HWND owner) {
             formData.FormFileName.c_str());
         WinMessageBox(HWND_DESKTOP, owner, text.c_str(), "QEL Info - Fehler", 0, MB_OK | MB_ERROR);
     }
-    return 0;
 }
 
 // Confirming by OK or by the close request: true when the form was written
 // and the dialog may end.
-bool confirm(HWND hwnd) {
+bool confirm(HWND hwnd, Session& session) {
     if (!CheckFormPages(hwnd)) return false;
-    WriteFormFile(hwnd);
+    WriteFormFile(hwnd, session);
     return true;
 }
 
-void initDialog(HWND hwnd) {
+void initDialog(HWND hwnd, Session& session) {
     InitFormNotebook(hwnd);
     // Without an outbound the check box stays hidden: the form is the one it
     // always was.
-    if (mailerSet()) {
+    if (mailerSet(session.config)) {
         dlgSetChecked(hwnd, kFormSendCrash, true);
         WinShowWindow(WinWindowFromID(hwnd, kFormSendCrash), TRUE);
     }
@@ -262,7 +277,7 @@ MRESULT FormDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             helpAssociate(hwnd, mp1);
             break;
         case WM_CLOSE:
-            if (!confirm(hwnd)) return 0;
+            if (!confirm(hwnd, dlgSession(hwnd))) return 0;
             break;
         case WM_CONTROL:
             return 0;

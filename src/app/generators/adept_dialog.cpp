@@ -3,24 +3,25 @@
 #include "app/generators/generator_dialog.h"
 #include "app/generators/mailbox_fields.h"
 #include "app/resources/ids.h"
-#include "core/config/settings.h"
+#include "core/config/config.h"
 
 namespace {
 
 // The check box decides the Upload lines, whatever the directories are.
 const MailboxFields kFields = {kAdeptAreaFile,   kAdeptAreasPath,     kAdeptUseUpload,
                                kAdeptUploadPath, kAdeptStart,         kAdeptDiff,
-                               cfgSetAdeptPath,  UploadRule::CheckBox};
+                               &Config::AdeptPath, UploadRule::CheckBox};
 
-void initDialog(HWND hwnd) {
-    dlgMailboxShow(hwnd, kFields, cfgGetAdeptPath());
+void initDialog(HWND hwnd, Session& session) {
+    dlgMailboxShow(hwnd, kFields, session.config);
 }
 
 // Stores the fields and writes the file; false when the press must be
 // consumed because a number was corrected.
-bool confirm(HWND hwnd) {
-    if (!dlgMailboxTakeNumbers(hwnd, kFields)) return false;
-    dlgWriteOutput(hwnd, GenOutputId::Adept, dlgMailboxTakePaths(hwnd, kFields));
+bool confirm(HWND hwnd, Session& session) {
+    if (!dlgMailboxTakeNumbers(hwnd, kFields, session.config)) return false;
+    const bool useUploadPath = dlgMailboxTakePaths(hwnd, kFields, session.config);
+    dlgWriteOutput(hwnd, session, GenOutputId::Adept, useUploadPath);
     return true;
 }
 

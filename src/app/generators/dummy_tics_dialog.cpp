@@ -2,23 +2,24 @@
 
 #include "app/generators/generator_dialog.h"
 #include "app/resources/ids.h"
-#include "app/settings_dialog.h"
-#include "core/config/settings.h"
+#include "app/dialog_frame.h"
+#include "core/config/config.h"
 #include "core/generators/tic_file.h"
 
 namespace {
 
 // The fields hold what the settings can take, so nothing shown is cut.
-constexpr USHORT kOriginLimit = sizeof settings.TicOrigin - 1;
-constexpr USHORT kPasswordLimit = sizeof settings.TicPassword - 1;
-constexpr USHORT kToLimit = sizeof settings.TicTo - 1;
+USHORT limit(std::string Config::*setting) {
+    return static_cast<USHORT>(cfgCapacity(setting));
+}
 
-void initDialog(HWND hwnd) {
-    dlgShowPathField(hwnd, kDummyPath, cfgGetDummyPath());
-    dlgShowField(hwnd, kDummyOrigin, kOriginLimit, cfgGetTicOrigin());
-    dlgShowField(hwnd, kDummyPassword, kPasswordLimit, cfgGetTicPassword());
-    dlgSetChecked(hwnd, kDummyComplete, cfgGetTicComplete() != 0);
-    dlgShowField(hwnd, kDummyTo, kToLimit, cfgGetTicTo());
+void initDialog(HWND hwnd, Session& session) {
+    const Config& config = session.config;
+    dlgShowPathField(hwnd, kDummyPath, config.DummyPath);
+    dlgShowField(hwnd, kDummyOrigin, limit(&Config::TicOrigin), config.TicOrigin.c_str());
+    dlgShowField(hwnd, kDummyPassword, limit(&Config::TicPassword), config.TicPassword.c_str());
+    dlgSetChecked(hwnd, kDummyComplete, config.TicComplete != 0);
+    dlgShowField(hwnd, kDummyTo, limit(&Config::TicTo), config.TicTo.c_str());
 }
 
 // A ticker refuses TICs without a usable origin (and complete ones without
@@ -46,14 +47,15 @@ bool addressesUsable(HWND hwnd) {
 
 // Stores the fields and writes the files; false when the press must be
 // consumed because an address is missing.
-bool confirm(HWND hwnd) {
+bool confirm(HWND hwnd, Session& session) {
     if (!addressesUsable(hwnd)) return false;
-    cfgSetDummyPath(dlgFieldText(hwnd, kDummyPath));
-    cfgSetTicOrigin(dlgFieldText(hwnd, kDummyOrigin));
-    cfgSetTicPassword(dlgFieldText(hwnd, kDummyPassword));
-    cfgSetTicComplete(dlgChecked(hwnd, kDummyComplete) ? 1 : 0);
-    cfgSetTicTo(dlgFieldText(hwnd, kDummyTo));
-    dlgWriteOutput(hwnd, GenOutputId::DummyTics);
+    Config& config = session.config;
+    cfgSet(config, &Config::DummyPath, dlgFieldText(hwnd, kDummyPath));
+    cfgSet(config, &Config::TicOrigin, dlgFieldText(hwnd, kDummyOrigin));
+    cfgSet(config, &Config::TicPassword, dlgFieldText(hwnd, kDummyPassword));
+    cfgSet(config, &Config::TicComplete, dlgChecked(hwnd, kDummyComplete) ? 1 : 0);
+    cfgSet(config, &Config::TicTo, dlgFieldText(hwnd, kDummyTo));
+    dlgWriteOutput(hwnd, session, GenOutputId::DummyTics);
     return true;
 }
 

@@ -2,17 +2,17 @@
 
 #include "app/generators/generator_dialog.h"
 #include "app/resources/ids.h"
-#include "core/config/settings.h"
+#include "core/config/config.h"
 
 namespace {
 
-void initDialog(HWND hwnd) {
-    dlgShowPathField(hwnd, kFileboneList, cfgGetFileboneList());
+void initDialog(HWND hwnd, Session& session) {
+    dlgShowPathField(hwnd, kFileboneList, session.config.FileboneList);
 }
 
-bool confirm(HWND hwnd) {
-    cfgSetFileboneList(dlgFieldText(hwnd, kFileboneList));
-    dlgWriteOutput(hwnd, GenOutputId::Filebone);
+bool confirm(HWND hwnd, Session& session) {
+    cfgSet(session.config, &Config::FileboneList, dlgFieldText(hwnd, kFileboneList));
+    dlgWriteOutput(hwnd, session, GenOutputId::Filebone);
     return true;
 }
 

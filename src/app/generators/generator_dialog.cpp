@@ -1,7 +1,8 @@
 #include "app/generators/generator_dialog.h"
 
 #include "app/resources/ids.h"
-#include "app/settings_dialog.h"
+#include "app/dialog_frame.h"
+#include "core/host/host_files.h"
 #include "core/text/str.h"
 
 namespace {
@@ -25,14 +26,15 @@ USHORT dlgReadNumber(HWND dialog, ULONG id) {
 }
 }  // namespace
 
-MRESULT dlgGeneratorProc(void (*init)(HWND dialog), bool (*confirm)(HWND dialog), HWND hwnd,
-                         ULONG msg, MPARAM mp1, MPARAM mp2) {
+MRESULT dlgGeneratorProc(void (*init)(HWND dialog, Session& session),
+                         bool (*confirm)(HWND dialog, Session& session), HWND hwnd, ULONG msg,
+                         MPARAM mp1, MPARAM mp2) {
     const DlgSettingsSteps steps = {kGeneratorOk, kGeneratorCancel, kGeneratorHelp, init, confirm};
     return dlgSettingsProc(steps, hwnd, msg, mp1, mp2);
 }
 
-void dlgShowPathField(HWND dialog, ULONG id, const char* text) {
-    dlgShowField(dialog, id, kPathLimit, text);
+void dlgShowPathField(HWND dialog, ULONG id, const std::string& text) {
+    dlgShowField(dialog, id, kPathLimit, text.c_str());
 }
 
 void dlgShowNumber(HWND dialog, ULONG id, int32_t value) {
@@ -90,10 +92,13 @@ void dlgReportResult(HWND owner, int result, const char* file, const GenReport& 
 
 }  // namespace
 
-void dlgWriteOutput(HWND owner, GenOutputId id, const GenRequest& request) {
+void dlgWriteOutput(HWND owner, const Session& session, GenOutputId id, bool useUploadPath) {
     const GenOutput& output = genOutput(id);
+    const GenInput input{session.config, session.catalogue,
+                         genRequestFrom(session.config, useUploadPath), hostTime()};
     GenReport report;
-    const int result = output.write(request, &report);
+    const int result = output.write(input, report);
     // A directory output's result only repeats the failed files listed.
-    dlgReportResult(owner, output.target == GenTarget::File ? result : 0, output.setting(), report);
+    dlgReportResult(owner, output.target == GenTarget::File ? result : GenWritten,
+                    (session.config.*output.setting).c_str(), report);
 }

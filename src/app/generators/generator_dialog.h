@@ -4,17 +4,18 @@
 
 #include <string>
 
-#include "app/settings_dialog.h"
+#include "app/dialog_frame.h"
 #include "core/generators/outputs.h"
 #include "pm/pm.h"
 
 // The dialog procedure of a generator dialog: the settings frame
 // (dlgSettingsProc) with the generator dialogs' OK, Cancel and Help buttons.
-MRESULT dlgGeneratorProc(void (*init)(HWND dialog), bool (*confirm)(HWND dialog), HWND hwnd,
-                         ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT dlgGeneratorProc(void (*init)(HWND dialog, Session& session),
+                         bool (*confirm)(HWND dialog, Session& session), HWND hwnd, ULONG msg,
+                         MPARAM mp1, MPARAM mp2);
 
 // An entry field that names a file or directory: text limit 256, and text.
-void dlgShowPathField(HWND dialog, ULONG id, const char* text);
+void dlgShowPathField(HWND dialog, ULONG id, const std::string& text);
 
 // Shows a setting's number in an entry field (unsigned decimal).
 void dlgShowNumber(HWND dialog, ULONG id, int32_t value);
@@ -29,6 +30,8 @@ bool dlgCorrectNumbers(HWND dialog, ULONG startId, ULONG diffId, USHORT& start, 
 // genUploadWhenPathsDiffer).
 bool dlgUploadWhenTicked(HWND dialog, ULONG checkBox);
 
-// Writes one output of the table of outputs and reports what could not be
-// created.
-void dlgWriteOutput(HWND owner, GenOutputId id, const GenRequest& request = {});
+// Writes one output of the table of outputs from the session's settings,
+// links and catalogue, and reports what could not be created. With
+// useUploadPath the mailbox files' Upload lines name UploadPath.
+void dlgWriteOutput(HWND owner, const Session& session, GenOutputId id,
+                    bool useUploadPath = false);

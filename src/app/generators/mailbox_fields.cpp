@@ -2,43 +2,40 @@
 
 #include <string>
 
+#include "app/dialog_frame.h"
 #include "app/generators/generator_dialog.h"
-#include "app/settings_dialog.h"
-#include "core/config/settings.h"
+#include "core/config/config.h"
 
-void dlgMailboxShow(HWND dialog, const MailboxFields& fields, const char* areaFile) {
-    dlgShowPathField(dialog, fields.areaFile, areaFile);
-    dlgShowPathField(dialog, fields.areasPath, cfgGetAreasPath());
-    dlgShowPathField(dialog, fields.uploadPath, cfgGetUploadPath());
+void dlgMailboxShow(HWND dialog, const MailboxFields& fields, const Config& config) {
+    dlgShowPathField(dialog, fields.areaFile, config.*fields.areaFileSetting);
+    dlgShowPathField(dialog, fields.areasPath, config.AreasPath);
+    dlgShowPathField(dialog, fields.uploadPath, config.UploadPath);
     dlgSetChecked(dialog, fields.useUpload,
-                  genUploadWhenPathsDiffer(cfgGetAreasPath(), cfgGetUploadPath()));
-    dlgShowNumber(dialog, fields.start, cfgGetAreaNoStart());
-    dlgShowNumber(dialog, fields.diff, cfgGetAreaNoDiff());
+                  genUploadWhenPathsDiffer(config.AreasPath, config.UploadPath));
+    dlgShowNumber(dialog, fields.start, config.AreaNoStart);
+    dlgShowNumber(dialog, fields.diff, config.AreaNoDiff);
 }
 
-bool dlgMailboxTakeNumbers(HWND dialog, const MailboxFields& fields) {
+bool dlgMailboxTakeNumbers(HWND dialog, const MailboxFields& fields, Config& config) {
     USHORT start = 0, diff = 0;
     if (dlgCorrectNumbers(dialog, fields.start, fields.diff, start, diff)) return false;
-    cfgSetAreaNoStart(start);
-    cfgSetAreaNoDiff(diff);
+    cfgSet(config, &Config::AreaNoStart, start);
+    cfgSet(config, &Config::AreaNoDiff, diff);
     return true;
 }
 
-GenRequest dlgMailboxTakePaths(HWND dialog, const MailboxFields& fields) {
+bool dlgMailboxTakePaths(HWND dialog, const MailboxFields& fields, Config& config) {
     const std::string areasPath = dlgFieldText(dialog, fields.areasPath);
     const std::string uploadPath = dlgFieldText(dialog, fields.uploadPath);
-    fields.setAreaFile(dlgFieldText(dialog, fields.areaFile));
-    cfgSetAreasPath(areasPath);
-    cfgSetUploadPath(uploadPath);
+    cfgSet(config, fields.areaFileSetting, dlgFieldText(dialog, fields.areaFile));
+    cfgSet(config, &Config::AreasPath, areasPath);
+    cfgSet(config, &Config::UploadPath, uploadPath);
 
-    GenRequest request;
     switch (fields.uploadRule) {
         case UploadRule::PathsDiffer:
-            request.useUploadPath = genUploadWhenPathsDiffer(areasPath, uploadPath);
-            break;
+            return genUploadWhenPathsDiffer(areasPath, uploadPath);
         case UploadRule::CheckBox:
-            request.useUploadPath = dlgUploadWhenTicked(dialog, fields.useUpload);
-            break;
+            return dlgUploadWhenTicked(dialog, fields.useUpload);
     }
-    return request;
+    return false;
 }

@@ -21,18 +21,18 @@ struct MailboxFields {
     ULONG uploadPath;  // UploadPath
     ULONG start;       // AreaNoStart
     ULONG diff;        // AreaNoDiff
-    void (*setAreaFile)(std::string_view text);
+    std::string Config::*areaFileSetting;
     UploadRule uploadRule;
 };
 
 // Fills the fields: the three paths, the check box ticked when AreasPath and
 // UploadPath differ in more than letter case, and the two numbers.
-void dlgMailboxShow(HWND dialog, const MailboxFields& fields, const char* areaFile);
+void dlgMailboxShow(HWND dialog, const MailboxFields& fields, const Config& config);
 
 // Reads start number and spacing and stores them; false when a 0 was
 // corrected (the press is then consumed and nothing is stored).
-bool dlgMailboxTakeNumbers(HWND dialog, const MailboxFields& fields);
+bool dlgMailboxTakeNumbers(HWND dialog, const MailboxFields& fields, Config& config);
 
-// Stores the area file, AreasPath and UploadPath and returns the request
-// for the writer, with the upload choice made by the dialog's rule.
-GenRequest dlgMailboxTakePaths(HWND dialog, const MailboxFields& fields);
+// Stores the area file, AreasPath and UploadPath and answers whether the
+// Upload lines name UploadPath, by the dialog's rule.
+bool dlgMailboxTakePaths(HWND dialog, const MailboxFields& fields, Config& config);

@@ -3,8 +3,8 @@
 #include "app/generators/generator_dialog.h"
 #include "app/generators/mailbox_fields.h"
 #include "app/resources/ids.h"
-#include "app/settings_dialog.h"
-#include "core/config/settings.h"
+#include "app/dialog_frame.h"
+#include "core/config/config.h"
 
 namespace {
 
@@ -12,37 +12,40 @@ namespace {
 // entered texts decide the Upload lines.
 const MailboxFields kFields = {kMaximusCtlFile,    kMaximusAreasPath,      kMaximusUseUpload,
                                kMaximusUploadPath, kMaximusStart,          kMaximusDiff,
-                               cfgSetMaximusCtl,   UploadRule::PathsDiffer};
+                               &Config::MaximusCtl, UploadRule::PathsDiffer};
 
-void initDialog(HWND hwnd) {
-    dlgMailboxShow(hwnd, kFields, cfgGetMaximusCtl());
-    dlgSetChecked(hwnd, kMaximusUseNames, cfgGetUseAreaNames() != 0);
-    WinSetDlgItemText(hwnd, kMaximusLevelVisible, cfgGetLevelVisible());
-    WinSetDlgItemText(hwnd, kMaximusLevelDownload, cfgGetLevelDownload());
-    WinSetDlgItemText(hwnd, kMaximusLevelUpload, cfgGetLevelUpload());
-    dlgSetChecked(hwnd, cfgGetMaximusVersion() == 3 ? kMaximusGrammar3 : kMaximusGrammar2, true);
+void initDialog(HWND hwnd, Session& session) {
+    const Config& config = session.config;
+    dlgMailboxShow(hwnd, kFields, config);
+    dlgSetChecked(hwnd, kMaximusUseNames, config.UseAreaNames != 0);
+    WinSetDlgItemText(hwnd, kMaximusLevelVisible, config.LevelVisible.c_str());
+    WinSetDlgItemText(hwnd, kMaximusLevelDownload, config.LevelDownload.c_str());
+    WinSetDlgItemText(hwnd, kMaximusLevelUpload, config.LevelUpload.c_str());
+    dlgSetChecked(hwnd, config.MaximusVersion == 3 ? kMaximusGrammar3 : kMaximusGrammar2, true);
 }
 
 // Stores the fields and writes the file; false when the press must be
 // consumed because a number was corrected.
-bool confirm(HWND hwnd) {
+bool confirm(HWND hwnd, Session& session) {
+    Config& config = session.config;
     if (dlgChecked(hwnd, kMaximusUseNames)) {
         // With names the number fields are not read; the numbering stored
         // before stays for the next OK without names.
-        cfgSetUseAreaNames(1);
+        cfgSet(config, &Config::UseAreaNames, 1);
     } else {
-        cfgSetUseAreaNames(0);
-        if (!dlgMailboxTakeNumbers(hwnd, kFields)) return false;
+        cfgSet(config, &Config::UseAreaNames, 0);
+        if (!dlgMailboxTakeNumbers(hwnd, kFields, config)) return false;
     }
-    cfgSetLevelVisible(dlgFieldText(hwnd, kMaximusLevelVisible));
-    cfgSetLevelDownload(dlgFieldText(hwnd, kMaximusLevelDownload));
-    cfgSetLevelUpload(dlgFieldText(hwnd, kMaximusLevelUpload));
+    cfgSet(config, &Config::LevelVisible, dlgFieldText(hwnd, kMaximusLevelVisible));
+    cfgSet(config, &Config::LevelDownload, dlgFieldText(hwnd, kMaximusLevelDownload));
+    cfgSet(config, &Config::LevelUpload, dlgFieldText(hwnd, kMaximusLevelUpload));
     // The same settings, the same numbers and Upload lines, in the grammar
     // chosen; the choice is kept for the next opening and in VuzEduv.CFG.
     const bool maximus3 = dlgChecked(hwnd, kMaximusGrammar3);
-    cfgSetMaximusVersion(maximus3 ? 3 : 2);
-    dlgWriteOutput(hwnd, maximus3 ? GenOutputId::Maximus3 : GenOutputId::Maximus,
-                   dlgMailboxTakePaths(hwnd, kFields));
+    cfgSet(config, &Config::MaximusVersion, maximus3 ? 3 : 2);
+    const bool useUploadPath = dlgMailboxTakePaths(hwnd, kFields, config);
+    dlgWriteOutput(hwnd, session, maximus3 ? GenOutputId::Maximus3 : GenOutputId::Maximus,
+                   useUploadPath);
     return true;
 }
 

@@ -1,13 +1,12 @@
 #include "app/generators/ticker_dialog.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 
 #include "app/generators/generator_dialog.h"
 #include "app/resources/ids.h"
-#include "app/settings_dialog.h"
-#include "core/config/settings.h"
+#include "app/dialog_frame.h"
+#include "core/config/config.h"
 
 namespace {
 
@@ -32,29 +31,31 @@ bool isFormat(ULONG id) {
                        [id](const FormatButton& f) { return f.id == id; });
 }
 
-void initDialog(HWND hwnd) {
-    dlgShowPathField(hwnd, kTickerCfgFile, cfgGetJunkTickCfg());
+void initDialog(HWND hwnd, Session& session) {
+    const Config& config = session.config;
+    dlgShowPathField(hwnd, kTickerCfgFile, config.JunkTickCfg);
     // A longer list of links read from VuzEduv.CFG must survive an OK whole.
     const auto linksLimit =
-        static_cast<USHORT>(std::max<std::size_t>(kPathLimit, std::strlen(cfgGetDefaultLinks())));
-    dlgShowField(hwnd, kTickerDefaultLinks, linksLimit, cfgGetDefaultLinks());
-    dlgShowField(hwnd, kTickerAreaParams, kParamsLimit, cfgGetAreaParams());
-    dlgShowPathField(hwnd, kTickerAreasPath, cfgGetAreasPath());
+        static_cast<USHORT>(std::max<std::size_t>(kPathLimit, config.DefaultLinks.size()));
+    dlgShowField(hwnd, kTickerDefaultLinks, linksLimit, config.DefaultLinks.c_str());
+    dlgShowField(hwnd, kTickerAreaParams, kParamsLimit, config.AreaParams.c_str());
+    dlgShowPathField(hwnd, kTickerAreasPath, config.AreasPath);
     // Every opening starts with JunkTick, which takes no area parameters
     // (the other formats, fidoconfig too, take them).
     dlgSetChecked(hwnd, kTickerJunkTick, true);
     WinEnableWindow(WinWindowFromID(hwnd, kTickerAreaParams), FALSE);
 }
 
-bool confirm(HWND hwnd) {
-    cfgSetJunkTickCfg(dlgFieldText(hwnd, kTickerCfgFile));
-    cfgSetDefaultLinks(dlgFieldText(hwnd, kTickerDefaultLinks, kLinksBuffer));
-    cfgSetAreaParams(dlgFieldText(hwnd, kTickerAreaParams));
-    cfgSetAreasPath(dlgFieldText(hwnd, kTickerAreasPath));
+bool confirm(HWND hwnd, Session& session) {
+    Config& config = session.config;
+    cfgSet(config, &Config::JunkTickCfg, dlgFieldText(hwnd, kTickerCfgFile));
+    cfgSet(config, &Config::DefaultLinks, dlgFieldText(hwnd, kTickerDefaultLinks, kLinksBuffer));
+    cfgSet(config, &Config::AreaParams, dlgFieldText(hwnd, kTickerAreaParams));
+    cfgSet(config, &Config::AreasPath, dlgFieldText(hwnd, kTickerAreasPath));
 
     for (const FormatButton& format : kFormats) {
         if (!dlgChecked(hwnd, format.id)) continue;
-        dlgWriteOutput(hwnd, format.output);
+        dlgWriteOutput(hwnd, session, format.output);
         break;
     }
     return true;

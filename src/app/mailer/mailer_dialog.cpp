@@ -1,19 +1,21 @@
 #include "app/mailer/mailer_dialog.h"
 
-#include "app/settings_dialog.h"
-#include "core/config/settings.h"
+#include "app/dialog_frame.h"
+#include "core/config/config.h"
 
 namespace {
 
 // The field holds what the setting can take, so nothing shown is cut.
-constexpr USHORT kOutboundLimit = sizeof settings.Outbound - 1;
+const std::size_t kOutboundCapacity = cfgCapacity(&Config::Outbound);
 
-void initDialog(HWND hwnd) {
-    dlgShowField(hwnd, kMailerOutbound, kOutboundLimit, cfgGetOutbound());
+void initDialog(HWND hwnd, Session& session) {
+    dlgShowField(hwnd, kMailerOutbound, static_cast<USHORT>(kOutboundCapacity),
+                 session.config.Outbound.c_str());
 }
 
-bool confirm(HWND hwnd) {
-    cfgSetOutbound(dlgFieldText(hwnd, kMailerOutbound, sizeof settings.Outbound));
+bool confirm(HWND hwnd, Session& session) {
+    cfgSet(session.config, &Config::Outbound,
+           dlgFieldText(hwnd, kMailerOutbound, static_cast<LONG>(kOutboundCapacity + 1)));
     return true;
 }
 

@@ -9,7 +9,7 @@
 // window positions and the tests know them.
 #pragma once
 
-#include "core/shell/string_table.h"
+#include "core/text/string_table.h"
 #include "pm/pm.h"
 
 // Dialogs (and page windows). A dialog's frame icon has the dialog's number.

@@ -1,10 +1,9 @@
 #include "core/areas/catalogue.h"
 
+#include <algorithm>
 #include <string>
 
-#include "core/config/scanner.h"
-
-AreaCatalogue areaCatalogue;
+#include "core/text/str.h"
 
 namespace {
 constexpr char kCatalogueName[] = "QelAreas.DAT";
@@ -12,18 +11,6 @@ constexpr char kCatalogueName[] = "QelAreas.DAT";
 // Logged and counted for each catalogue line whose tag is refused; the tag
 // follows the text.
 constexpr const char* kMsgUnsafeTag = "W:Unsafe area tag skipped: ";
-
-bool inRange(int index) {
-    return index >= 0 && index < kAreaSlots;
-}
-
-void areasClearEntry(int index) {
-    if (inRange(index)) areaCatalogue[index] = AreaRecord{};
-}
-
-const std::string* text(const std::optional<std::string>& field) {
-    return field ? &*field : nullptr;
-}
 
 // The tag as the log shows it: at most 64 bytes, control bytes as '?'.
 std::string shownTag(std::string_view tag) {
@@ -35,50 +22,50 @@ std::string shownTag(std::string_view tag) {
     return shown;
 }
 
-// Reads the lines of a loaded catalogue into the table.
-void parseCatalogue(const char* p) {
-    // No line frees a slot of an earlier one, so once the table is full it
-    // stays full: the search for a free slot need not run for every line.
-    bool full = false;
+// Reads the lines of a loaded catalogue into `areas`.
+void parseCatalogue(ScanLog& log, const char* p, std::vector<Area>& areas) {
     for (;;) {
-        p = scanSkipFiller(p);
+        p = scanSkipFiller(log, p);
         if (*p == '\0') return;
-        const int slot = full ? -1 : areasFreeSlot();
-        full = slot < 0;
-        if (slot < 0) {
-            scanLog(kMsgTooManyAreas);
-            scanCountError();
-            p = scanSkipLine(p);
+        if (areas.size() >= static_cast<std::size_t>(kAreaSlots)) {
+            log.problem(kMsgTooManyAreas);
+            p = scanSkipLine(log, p);
             continue;
         }
-        AreaRecord& entry = areaCatalogue[slot];
-        ScanTokenReader tokens(p);
-        entry.tag = tokens.read(false);
-        entry.word2 = tokens.read(false);
-        entry.word3 = tokens.read(false);
-        entry.description = tokens.read(true);
+        ScanTokenReader tokens(log, p);
+        std::optional<std::string> tag = tokens.read(false);
+        std::optional<std::string> group = tokens.read(false);
+        std::optional<std::string> shortName = tokens.read(false);
+        std::optional<std::string> description = tokens.read(true);
         if (!tokens.position()) {
-            areasClearEntry(slot);
-            p = scanSkipLine(p);
+            p = scanSkipLine(log, p);
             continue;
-        }
-        if (!areasTagIsSafe(*entry.tag)) {
-            scanLog(kMsgUnsafeTag + shownTag(*entry.tag));
-            scanCountError();
-            areasClearEntry(slot);
         }
         p = tokens.position();
+        if (!areasTagIsSafe(*tag)) {
+            log.problem(kMsgUnsafeTag + shownTag(*tag));
+            continue;
+        }
+        areas.push_back(Area{std::move(*tag), std::move(*group), std::move(*shortName),
+                             std::move(*description)});
     }
 }
 }  // namespace
 
-int areasRead(std::optional<std::string_view> directory) {
-    return scanReadFile(directory, kCatalogueName, areasParseText);
+const Area* Catalogue::find(std::string_view tag) const {
+    const auto it = std::find_if(areas.begin(), areas.end(),
+                                 [tag](const Area& a) { return strEqualNoCase(a.tag, tag); });
+    return it == areas.end() ? nullptr : &*it;
 }
 
-int areasParseText(const std::string& text) {
-    areasClear();
-    return scanParseText(text, parseCatalogue);
+int areasParse(const std::string& text, Catalogue& catalogue, ScanLog& log) {
+    catalogue.areas.clear();
+    return scanParseText(log, text, [&](const char* p) { parseCatalogue(log, p, catalogue.areas); });
+}
+
+int areasRead(Catalogue& catalogue, ScanLog& log, std::string_view directory) {
+    return scanReadFile(log, directory, kCatalogueName,
+                        [&](const std::string& text) { return areasParse(text, catalogue, log); });
 }
 
 bool areasTagIsSafe(std::string_view tag) {
@@ -91,31 +78,4 @@ bool areasTagIsSafe(std::string_view tag) {
         previous = c;
     }
     return true;
-}
-
-int areasCount() {
-    const int free = areasFreeSlot();
-    return free < 0 ? kAreaSlots : free;
-}
-
-const std::string* areasTag(int index) {
-    return inRange(index) ? text(areaCatalogue[index].tag) : nullptr;
-}
-
-const std::string* areasDescription(int index) {
-    return inRange(index) ? text(areaCatalogue[index].description) : nullptr;
-}
-
-const AreaRecord* areasEntry(int index) {
-    return inRange(index) ? &areaCatalogue[index] : nullptr;
-}
-
-void areasClear() {
-    for (int i = 0; i < kAreaSlots; ++i) areasClearEntry(i);
-}
-
-int areasFreeSlot() {
-    for (int i = 0; i < kAreaSlots; ++i)
-        if (!areaCatalogue[i].tag) return i;
-    return -1;
 }

@@ -1,32 +1,40 @@
-// The area catalogue QelAreas.DAT: at most 512 areas, read once at start-up.
+// The area catalogue QelAreas.DAT: the network's file areas, at most 512,
+// read once at start-up. Each line holds four columns: the tag, the group,
+// the short name (a '*' in front marks an area internal to the network's
+// hubs) and the description, which runs to the end of the line.
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/config/scanner.h"
 
 inline constexpr int kAreaSlots = 512;
 
-// One catalogue line. A record without a tag is a free slot.
-struct AreaRecord {
-    std::optional<std::string> tag;
-    std::optional<std::string> word2;
-    std::optional<std::string> word3;
-    std::optional<std::string> description;
+struct Area {
+    std::string tag;
+    std::string group;
+    std::string shortName;
+    std::string description;
 };
 
-// Entries occupy slots 0 .. count-1 without a gap, in file order.
-using AreaCatalogue = std::array<AreaRecord, kAreaSlots>;
-extern AreaCatalogue areaCatalogue;
+// The areas in file order; an area's position is its slot (the dummy TICs'
+// file number).
+struct Catalogue {
+    std::vector<Area> areas;
 
-// Reads QelAreas.DAT (in directory, or the current directory). Returns a
-// LoadResult; with 2 or 3 the catalogue is left as it was.
-int areasRead(std::optional<std::string_view> directory = std::nullopt);
+    const Area* find(std::string_view tag) const;  // nullptr: none, letter case ignored
+};
 
-// The parsing half of areasRead, for a text from scanLoadFile or
-// scanTakeText: empties the catalogue, reads the lines and returns 0 or 1.
-int areasParseText(const std::string& text);
+// Reads the catalogue's text into `catalogue`, which it empties first.
+// Problems go to `log`. LoadClean or LoadProblems.
+int areasParse(const std::string& text, Catalogue& catalogue, ScanLog& log);
+
+// Reads QelAreas.DAT from `directory` (the current directory when empty).
+// A LoadResult; with LoadCannotOpen or LoadNothingRead the catalogue is left
+// as it was.
+int areasRead(Catalogue& catalogue, ScanLog& log, std::string_view directory = {});
 
 // Whether the tag can name an area directory below AreasPath. Every dot
 // becomes one directory level, so a tag may not begin or end with a dot or
@@ -35,10 +43,3 @@ int areasParseText(const std::string& text);
 // control bytes (no file system takes them). The reader refuses every other
 // tag, so no generator, list or help panel ever sees one.
 bool areasTagIsSafe(std::string_view tag);
-
-int areasCount();
-const std::string* areasTag(int index);          // nullptr: free slot or out of range
-const std::string* areasDescription(int index);  // likewise
-const AreaRecord* areasEntry(int index);         // nullptr out of range
-void areasClear();
-int areasFreeSlot();  // -1 when all 512 are taken

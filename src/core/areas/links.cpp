@@ -1,36 +1,20 @@
 #include "core/areas/links.h"
 
+#include <algorithm>
+
 #include "core/text/str.h"
 
-LinkList linkList;
-
-void linksClear() {
-    for (auto& slot : linkList) slot.reset();
+int Links::add(std::string_view tag) {
+    if (full()) return LinksFull;
+    tags_.emplace_back(tag);
+    return LinksStored;
 }
 
-int linksFreeSlot() {
-    for (int i = 0; i < kLinkSlots; ++i)
-        if (!linkList[i]) return i;
-    return -1;
+void Links::remove(std::string_view tag) {
+    std::erase_if(tags_, [tag](const std::string& t) { return strEqualNoCase(t, tag); });
 }
 
-int linksAdd(std::string_view tag) {
-    const int slot = linksFreeSlot();
-    if (slot < 0) return 0;
-    linkList[slot] = std::string(tag);
-    return 1;
-}
-
-int linksContains(std::string_view tag) {
-    for (const auto& slot : linkList) {
-        if (!slot) break;
-        if (strEqualNoCase(*slot, tag)) return 1;
-    }
-    return 0;
-}
-
-int linksAny() {
-    for (const auto& slot : linkList)
-        if (slot) return 1;
-    return 0;
+bool Links::contains(std::string_view tag) const {
+    return std::any_of(tags_.begin(), tags_.end(),
+                       [tag](const std::string& t) { return strEqualNoCase(t, tag); });
 }

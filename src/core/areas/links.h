@@ -1,19 +1,32 @@
-// The LinkList: tags of the areas the sysop has linked, at most 512, filled
-// from slot 0 without gaps and searched without regard to letter case.
+// The areas the sysop has linked: their tags, at most 512, in the order they
+// were linked and searched without regard to letter case.
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int kLinkSlots = 512;
 
-using LinkList = std::array<std::optional<std::string>, kLinkSlots>;
-extern LinkList linkList;
+// Result of Links::add.
+enum LinksResult : int {
+    LinksStored = 0,
+    LinksFull = 1,  // all 512 slots taken; nothing stored
+};
 
-void linksClear();
-int linksFreeSlot();                 // -1 when full
-int linksAdd(std::string_view tag);  // 1 stored, 0 full
-int linksContains(std::string_view tag);
-int linksAny();
+class Links {
+  public:
+    int add(std::string_view tag);  // a LinksResult
+    void remove(std::string_view tag);
+    bool contains(std::string_view tag) const;
+    bool any() const { return !tags_.empty(); }
+    bool full() const { return tags_.size() >= static_cast<std::size_t>(kLinkSlots); }
+    int count() const { return static_cast<int>(tags_.size()); }
+    void clear() { tags_.clear(); }
+
+    auto begin() const { return tags_.begin(); }
+    auto end() const { return tags_.end(); }
+
+  private:
+    std::vector<std::string> tags_;
+};

@@ -4,10 +4,7 @@
 #include <new>
 #include <utility>
 
-#include "core/host/host_files.h"
 #include "core/text/str.h"
-
-ScanState scanState;
 
 namespace {
 constexpr char kLogName[] = "QelAreas.LOG";
@@ -19,10 +16,7 @@ constexpr const char* kMsgMissingInteger = "W:Missing integer value";
 constexpr const char* kMsgMissingToken = "W:Missing token";
 
 constexpr unsigned char kCtrlZ = 0x1A;
-
-std::function<void(std::string_view)> logSink;
-int logBatchDepth = 0;
-TextFile logBatchFile;
+constexpr int32_t kMaxCount = std::numeric_limits<int32_t>::max();
 
 unsigned char at(const char* p) {
     return static_cast<unsigned char>(*p);
@@ -32,19 +26,73 @@ bool isDigit(unsigned char c) {
 }
 }  // namespace
 
-std::string scanJoinPath(std::optional<std::string_view> directory, std::string_view name) {
-    if (!directory) return std::string(name);
-    std::string path(*directory);
-    if (path.empty() || path.back() != '\\') path += '\\';
+void ScanLog::startFile() {
+    line_ = 1;
+    errorCount_ = 0;
+    firstErrorLine_ = 0;
+}
+
+void ScanLog::endFile() {
+    if (file_.isOpen()) file_.commit();
+}
+
+void ScanLog::nextLine() {
+    // Saturates instead of overflowing on texts of more than 2^31 lines.
+    if (line_ < kMaxCount) ++line_;
+}
+
+void ScanLog::countError() {
+    if (firstErrorLine_ == 0) firstErrorLine_ = line_;
+    if (errorCount_ < kMaxCount) ++errorCount_;
+}
+
+void ScanLog::log(std::string_view message) {
+    std::string_view prefix;
+    if (message.size() > 2 && message[1] == ':') {
+        switch (message[0]) {
+            case 'E':
+                prefix = "ERR: ";
+                break;
+            case 'W':
+                prefix = "WRN: ";
+                break;
+            case 'I':
+                prefix = "INF: ";
+                break;
+            default:
+                break;
+        }
+        message.remove_prefix(2);
+    }
+    std::string text(prefix);
+    text += message;
+    text += strPrintf(" {line %i}\n", line_);
+    write(text);
+}
+
+void ScanLog::write(const std::string& text) {
+    if (sink_) {
+        sink_(text);
+        return;
+    }
+    // Kept open while one file is read; flushed so every line is on disk.
+    if (!file_.isOpen() && !file_.open(kLogName, TextFile::Mode::Append)) return;
+    file_.write(text);
+    file_.flush();
+}
+
+std::string scanJoinPath(std::string_view directory, std::string_view name) {
+    if (directory.empty()) return std::string(name);
+    std::string path(directory);
+    if (path.back() != '\\') path += '\\';
     path += name;
     return path;
 }
 
-std::optional<std::string> scanLoadFile(std::optional<std::string_view> directory,
-                                        std::string_view name, int& result) {
+std::optional<std::string> scanLoadFile(std::string_view path, int& result) {
     result = LoadClean;
     try {
-        std::optional<std::string> bytes = hostReadFile(scanJoinPath(directory, name));
+        std::optional<std::string> bytes = hostReadFile(path);
         if (!bytes) {
             result = LoadCannotOpen;
             return std::nullopt;
@@ -65,16 +113,15 @@ std::optional<std::string> scanTakeText(std::string bytes, int& result) {
         result = LoadNothingRead;
         return std::nullopt;
     }
-    scanState = ScanState{};
     return std::optional<std::string>(std::move(bytes));
 }
 
-int scanReadFile(std::optional<std::string_view> directory, std::string_view name,
-                 int (*parseText)(const std::string& text)) {
+int scanReadFile(ScanLog& log, std::string_view directory, std::string_view name,
+                 const std::function<int(const std::string& text)>& parse) {
     int result = LoadClean;
-    const std::optional<std::string> text = scanLoadFile(directory, name, result);
+    const std::optional<std::string> text = scanLoadFile(scanJoinPath(directory, name), result);
     if (result != LoadClean) return result;
-    return parseText(*text);
+    return parse(*text);
 }
 
 bool scanIsBlank(unsigned char c) {
@@ -90,28 +137,27 @@ bool scanIsValueStart(unsigned char c) {
     return c >= 0x21 && c <= 0xFE;
 }
 
-const char* scanStep(const char* p) {
+const char* scanStep(ScanLog& log, const char* p) {
     if (*p == '\0') return p;
-    // Saturates instead of overflowing on texts of more than 2^31 lines.
-    if (*p == '\n' && scanState.line < std::numeric_limits<int32_t>::max()) ++scanState.line;
+    if (*p == '\n') log.nextLine();
     return p + 1;
 }
 
-const char* scanSkipLine(const char* p) {
-    while (*p != '\0' && *p != '\n' && *p != '\r') p = scanStep(p);
+const char* scanSkipLine(ScanLog& log, const char* p) {
+    while (*p != '\0' && *p != '\n' && *p != '\r') p = scanStep(log, p);
     return p;
 }
 
-const char* scanSkipBlanks(const char* p) {
-    while (scanIsBlank(at(p))) p = scanStep(p);
+const char* scanSkipBlanks(ScanLog& log, const char* p) {
+    while (scanIsBlank(at(p))) p = scanStep(log, p);
     return p;
 }
 
-const char* scanSkipFiller(const char* p) {
+const char* scanSkipFiller(ScanLog& log, const char* p) {
     for (;;) {
-        while (scanIsSeparator(at(p))) p = scanStep(p);
+        while (scanIsSeparator(at(p))) p = scanStep(log, p);
         if (*p != ';') return p;
-        p = scanSkipLine(p);
+        p = scanSkipLine(log, p);
     }
 }
 
@@ -128,9 +174,9 @@ int scanFindKeyword(const char* p, const char* const* keywords, int count) {
     return -1;
 }
 
-const char* scanReadYesNo(const char* p, int32_t& flag) {
+const char* scanReadYesNo(ScanLog& log, const char* p, int32_t& flag) {
     static const char* const kWords[] = {"No", "Yes"};
-    p = scanSkipBlanks(p);
+    p = scanSkipBlanks(log, p);
     switch (scanFindKeyword(p, kWords, 2)) {
         case 0:
             flag = 0;
@@ -139,9 +185,8 @@ const char* scanReadYesNo(const char* p, int32_t& flag) {
             flag = 1;
             return p + 3;
         default:
-            scanLog(kMsgExpectedYesNo);
-            scanCountError();
-            return scanSkipLine(p);
+            log.problem(kMsgExpectedYesNo);
+            return scanSkipLine(log, p);
     }
 }
 
@@ -149,46 +194,42 @@ namespace {
 
 // Shared body of the word and line readers; `endsAt` tells where the value ends.
 template <typename EndsAt>
-const char* readValue(const char* p, char* buffer, std::size_t size, EndsAt endsAt) {
-    p = scanSkipBlanks(p);
-    if (size == 0) return p;
-    buffer[0] = '\0';
-    if (*p == ';') return scanSkipLine(p);
+const char* readValue(ScanLog& log, const char* p, std::string& value, std::size_t capacity,
+                      EndsAt endsAt) {
+    p = scanSkipBlanks(log, p);
+    value.clear();
+    if (capacity == 0) return p;
+    if (*p == ';') return scanSkipLine(log, p);
     if (!scanIsValueStart(at(p))) return p;
-    std::size_t copied = 0;
-    while (copied < size - 1) {
-        buffer[copied++] = *p;
-        p = scanStep(p);
-        if (endsAt(at(p))) {
-            buffer[copied] = '\0';
-            return p;
-        }
+    while (value.size() < capacity) {
+        value += *p;
+        p = scanStep(log, p);
+        if (endsAt(at(p))) return p;
     }
-    buffer[copied] = '\0';
-    scanLog(kMsgStringTooLarge);
-    return scanSkipLine(p);
+    log.log(kMsgStringTooLarge);
+    return scanSkipLine(log, p);
 }
 
 }  // namespace
 
-const char* scanReadWord(const char* p, char* buffer, std::size_t size) {
-    return readValue(p, buffer, size,
+const char* scanReadWord(ScanLog& log, const char* p, std::string& value, std::size_t capacity) {
+    return readValue(log, p, value, capacity,
                      [](unsigned char c) { return scanIsSeparator(c) || c == ';' || c == '\0'; });
 }
 
-const char* scanReadLine(const char* p, char* buffer, std::size_t size) {
-    return readValue(p, buffer, size,
+const char* scanReadLine(ScanLog& log, const char* p, std::string& value, std::size_t capacity) {
+    return readValue(log, p, value, capacity,
                      [](unsigned char c) { return scanIsLineEnd(c) || c == ';' || c == '\0'; });
 }
 
-const char* scanReadInt(const char* p, int32_t& value) {
-    p = scanSkipBlanks(p);
+const char* scanReadInt(ScanLog& log, const char* p, int32_t& value) {
+    p = scanSkipBlanks(log, p);
     value = 0;
     int64_t v = 0;
     bool fits = isDigit(at(p));
     while (fits) {
         v = v * 10 + (at(p) - '0');
-        p = scanStep(p);
+        p = scanStep(log, p);
         // Digit strings beyond 32 bits are no valid value: treated like any
         // other malformed number.
         if (v > std::numeric_limits<int32_t>::max()) break;
@@ -199,18 +240,16 @@ const char* scanReadInt(const char* p, int32_t& value) {
         }
         fits = isDigit(next);
     }
-    scanLog(kMsgMissingInteger);
-    scanCountError();
+    log.problem(kMsgMissingInteger);
     value = 1;
-    return scanSkipLine(p);
+    return scanSkipLine(log, p);
 }
 
 std::optional<std::string> ScanTokenReader::read(bool last) {
     if (!cursor_) return std::nullopt;
     const char* p = cursor_;
     if (!scanIsValueStart(at(p))) {
-        scanLog(kMsgMissingToken);
-        scanCountError();
+        log_.problem(kMsgMissingToken);
         cursor_ = nullptr;
         return std::nullopt;
     }
@@ -226,91 +265,18 @@ std::optional<std::string> ScanTokenReader::read(bool last) {
     const char* stop = end;
     while (stop > p && scanIsBlank(at(stop - 1))) --stop;
     std::string token(p, stop);
-    cursor_ = scanSkipLine(end);
+    cursor_ = scanSkipLine(log_, end);
     return token;
 }
 
-void scanReset() {
-    scanState = ScanState{};
-    logSink = nullptr;
-}
-
-void scanCountError() {
-    if (scanState.firstErrorLine == 0) scanState.firstErrorLine = scanState.line;
-    if (scanState.errorCount < std::numeric_limits<int32_t>::max()) ++scanState.errorCount;
-}
-
-void scanLog(std::string_view message) {
-    std::string_view prefix;
-    if (message.size() > 2 && message[1] == ':') {
-        switch (message[0]) {
-            case 'E':
-                prefix = "ERR: ";
-                break;
-            case 'W':
-                prefix = "WRN: ";
-                break;
-            case 'I':
-                prefix = "INF: ";
-                break;
-            default:
-                break;
-        }
-        message.remove_prefix(2);
-    }
-    std::string line(prefix);
-    line += message;
-    line += strPrintf(" {line %i}\n", scanState.line);
-    if (logSink) {
-        logSink(line);
-        return;
-    }
-    if (logBatchDepth > 0) {
-        // Kept open while one file is read; flushed so every line is on disk.
-        if (!logBatchFile.isOpen() && !logBatchFile.open(kLogName, TextFile::Mode::Append)) return;
-        logBatchFile.write(line);
-        logBatchFile.flush();
-        return;
-    }
-    TextFile log;
-    if (!log.open(kLogName, TextFile::Mode::Append)) return;
-    log.write(line);
-    log.commit();
-}
-
-void scanSetLogSink(std::function<void(std::string_view line)> sink) {
-    logSink = std::move(sink);
-}
-
-namespace {
-
-// While one exists, QelAreas.LOG stays open between messages.
-class ScanLogBatch {
-  public:
-    ScanLogBatch() { ++logBatchDepth; }
-    ~ScanLogBatch() {
-        if (--logBatchDepth == 0 && logBatchFile.isOpen()) logBatchFile.commit();
-    }
-    ScanLogBatch(const ScanLogBatch&) = delete;
-    ScanLogBatch& operator=(const ScanLogBatch&) = delete;
-};
-
-}  // namespace
-
-int scanParseText(const std::string& text, void (*parse)(const char* text)) {
-    ScanLogBatch logBatch;
+int scanParseText(ScanLog& log, const std::string& text,
+                  const std::function<void(const char* text)>& parse) {
+    log.startFile();
     try {
         parse(text.c_str());
     } catch (const std::bad_alloc&) {
-        scanLog("E:Out of memory - rest of the file not read");
-        scanCountError();
+        log.problem("E:Out of memory - rest of the file not read");
     }
-    return scanErrorCount() > 0 ? LoadProblems : LoadClean;
-}
-
-int32_t scanErrorCount() {
-    return scanState.errorCount;
-}
-int32_t scanFirstErrorLine() {
-    return scanState.firstErrorLine;
+    log.endFile();
+    return log.errorCount() > 0 ? LoadProblems : LoadClean;
 }

@@ -2,8 +2,9 @@
 // parse log QelAreas.LOG.
 //
 // A loaded text is the whole file followed by a NUL; positions are pointers
-// into it and the NUL is the end of the text. The line count and the
-// problem count are global: one file is scanned at a time.
+// into it and the NUL is the end of the text. Where the scanner stands (its
+// line) and what it found wrong are the state of a ScanLog, which every
+// scanning call takes: one file is scanned through one ScanLog at a time.
 #pragma once
 
 #include <cstddef>
@@ -13,12 +14,7 @@
 #include <string>
 #include <string_view>
 
-struct ScanState {
-    int32_t line = 1;            // grows by one at every LF stepped over
-    int32_t errorCount = 0;      // counted problems of the current file
-    int32_t firstErrorLine = 0;  // line of the first counted problem, 0: none
-};
-extern ScanState scanState;
+#include "core/host/host_files.h"
 
 // Outcome of reading an input file.
 enum LoadResult : int {
@@ -28,38 +24,84 @@ enum LoadResult : int {
     LoadNothingRead = 3  // opened, but no bytes
 };
 
-// The whole file with a NUL after it, or nothing when the result is 2 or 3.
-// Resets scanState only when a text is returned. A trailing Ctrl-Z (0x1A)
-// end-of-file mark is dropped.
-std::optional<std::string> scanLoadFile(std::optional<std::string_view> directory,
-                                        std::string_view name, int& result);
-// The second half of scanLoadFile, for bytes that are already in memory:
-// drops the Ctrl-Z mark, gives nothing with result 3 when no byte is left,
-// else resets scanState and gives the text with result 0.
+// The line a scan stands on and the problems of the file being read, with
+// the lines of the parse log. Lines go to QelAreas.LOG in the current
+// directory (kept open while a file is read), or to a sink.
+class ScanLog {
+  public:
+    using Sink = std::function<void(std::string_view line)>;
+
+    ScanLog() = default;
+    explicit ScanLog(Sink sink) : sink_(std::move(sink)) {}
+    ScanLog(const ScanLog&) = delete;
+    ScanLog& operator=(const ScanLog&) = delete;
+    ~ScanLog() { endFile(); }
+
+    // A new file: line 1, nothing counted.
+    void startFile();
+    // The file is read: the log file is closed until the next line.
+    void endFile();
+
+    int32_t line() const { return line_; }
+    void nextLine();  // one LF stepped over; saturates at 2147483647
+
+    int32_t errorCount() const { return errorCount_; }
+    int32_t firstErrorLine() const { return firstErrorLine_; }  // 0: none
+
+    // Appends "<prefix><text> {line N}" to the log; a message starts with
+    // "E:", "W:" or "I:" for the prefixes "ERR: ", "WRN: " and "INF: ".
+    void log(std::string_view message);
+    void countError();
+    // Logged and counted.
+    void problem(std::string_view message) {
+        log(message);
+        countError();
+    }
+
+  private:
+    void write(const std::string& line);
+
+    Sink sink_;
+    TextFile file_;
+    int32_t line_ = 1;
+    int32_t errorCount_ = 0;
+    int32_t firstErrorLine_ = 0;
+};
+
+// The whole file with a NUL after it, or nothing with LoadCannotOpen or
+// LoadNothingRead in `result`. A trailing Ctrl-Z (0x1A) end-of-file mark is
+// dropped. A file too large to hold counts as one that gave nothing.
+std::optional<std::string> scanLoadFile(std::string_view path, int& result);
+// The second half of scanLoadFile, for bytes already in memory: drops the
+// Ctrl-Z mark, gives nothing with LoadNothingRead when no byte is left.
 std::optional<std::string> scanTakeText(std::string bytes, int& result);
-// Loads file `name` (scanLoadFile) and hands its text to parseText; a file
-// that cannot be opened or gives nothing is not parsed. The LoadResult.
-int scanReadFile(std::optional<std::string_view> directory, std::string_view name,
-                 int (*parseText)(const std::string& text));
-std::string scanJoinPath(std::optional<std::string_view> directory, std::string_view name);
+// Loads file `name` in `directory` (the current directory when empty),
+// starts a new file in `log` and hands the text to `parse`; a file that
+// cannot be opened or gives nothing is not parsed. A LoadResult.
+int scanReadFile(ScanLog& log, std::string_view directory, std::string_view name,
+                 const std::function<int(const std::string& text)>& parse);
+// `name` in `directory` as a path of the system; `name` alone when empty.
+std::string scanJoinPath(std::string_view directory, std::string_view name);
 
 bool scanIsBlank(unsigned char c);       // TAB, space, 0xFF
 bool scanIsLineEnd(unsigned char c);     // LF, FF, CR
 bool scanIsSeparator(unsigned char c);   // blank or line end
 bool scanIsValueStart(unsigned char c);  // 0x21..0xFE
 
-const char* scanStep(const char* p);
-const char* scanSkipLine(const char* p);
-const char* scanSkipFiller(const char* p);
-const char* scanSkipBlanks(const char* p);
+const char* scanStep(ScanLog& log, const char* p);
+const char* scanSkipLine(ScanLog& log, const char* p);
+const char* scanSkipFiller(ScanLog& log, const char* p);
+const char* scanSkipBlanks(ScanLog& log, const char* p);
 
 // Index of the keyword at p (followed by a separator), or -1.
 int scanFindKeyword(const char* p, const char* const* keywords, int count);
 
-const char* scanReadYesNo(const char* p, int32_t& flag);
-const char* scanReadWord(const char* p, char* buffer, std::size_t size);
-const char* scanReadLine(const char* p, char* buffer, std::size_t size);
-const char* scanReadInt(const char* p, int32_t& value);
+const char* scanReadYesNo(ScanLog& log, const char* p, int32_t& flag);
+// A word or the rest of the line into `value`, at most `capacity` bytes: a
+// longer one is cut there, logged (not counted) and the line skipped.
+const char* scanReadWord(ScanLog& log, const char* p, std::string& value, std::size_t capacity);
+const char* scanReadLine(ScanLog& log, const char* p, std::string& value, std::size_t capacity);
+const char* scanReadInt(ScanLog& log, const char* p, int32_t& value);
 
 // Reads the fields of one catalogue line, one token at a time. A token runs
 // to the next separator; the last one to the end of the line, without its
@@ -67,39 +109,26 @@ const char* scanReadInt(const char* p, int32_t& value);
 // every later read of the line gives nothing.
 class ScanTokenReader {
   public:
-    explicit ScanTokenReader(const char* lineStart) : cursor_(lineStart) {}
+    ScanTokenReader(ScanLog& log, const char* lineStart) : log_(log), cursor_(lineStart) {}
     std::optional<std::string> read(bool last);
     // Where the line goes on: behind the blanks after the last word read, at
     // the line end after the last token; nullptr once a token was missing.
     const char* position() const { return cursor_; }
 
   private:
+    ScanLog& log_;
     const char* cursor_;
 };
 
-// Back to the state of a fresh start: counts cleared, log to QelAreas.LOG.
-void scanReset();
-
-void scanCountError();
-void scanLog(std::string_view message);  // appends to QelAreas.LOG
-
-// Diverts the log's lines (each ends in "\n") away from QelAreas.LOG; an
-// empty sink restores the file.
-void scanSetLogSink(std::function<void(std::string_view line)> sink);
-
-int32_t scanErrorCount();
-int32_t scanFirstErrorLine();
-
-// Runs a file's reader over its loaded text with the log kept open between
-// messages, so that a file with many problems does not reopen it for each
-// of them. Running out of memory ends the reading: what was read so
-// far stays, and the sysop learns of it through a logged and counted
-// problem. LoadProblems when any problem was counted, else LoadClean.
-int scanParseText(const std::string& text, void (*parse)(const char* text));
+// Runs a file's reader over its loaded text. Running out of memory ends the
+// reading: what was read so far stays, and the sysop learns of it through a
+// logged and counted problem. LoadProblems when any problem was counted,
+// else LoadClean. The log file is closed afterwards.
+int scanParseText(ScanLog& log, const std::string& text,
+                  const std::function<void(const char* text)>& parse);
 
 // Parse messages of the readers of VuzEduv.CFG and QelAreas.DAT.
 inline constexpr const char* kMsgUnknownKeyword = "W:Unknown keyword found";
 inline constexpr const char* kMsgMissingAreaName = "W:Missing area name";
 inline constexpr const char* kMsgTooManyAreas = "W:Too many areas linked";
 inline constexpr const char* kMsgExpectedMaximusVersion = "W:Expected '2' or '3'";
-inline constexpr const char* kMsgInternalKeyword = "E:Internal error - unknown 'cfgKeywords' index";

@@ -1,4 +1,5 @@
-// The entries of the application form, kept for the whole run (never saved).
+// The entries of the application form, kept for the whole run in the
+// session (never saved).
 //
 // Text fields have a fixed width in bytes, terminating zero included; an
 // entry is taken over cut to width - 1 bytes. A field counts as filled when
@@ -50,7 +51,6 @@ struct FormData {
     // give names beyond 20 bytes, so the name is not held in a fixed buffer.
     std::string FormFileName;
 };
-extern FormData formData;
 
 // The network administrator's FidoNet address, named in the form file and in
 // the notice that reports it.

@@ -40,13 +40,13 @@ std::string formFileNameFor(const FormData& form) {
                      static_cast<int>(readNumber(form.FidoNode)));
 }
 
-bool formWriteFile(FormData& form) {
+int formWriteFile(FormData& form) {
     form.FormFileName = formFileNameFor(form);
 
     // The form carries both passwords in clear: readable by its owner only,
     // also when it replaces a file that was readable by others.
     TextFile out;
-    if (!out.open(form.FormFileName, TextFile::Mode::Replace, true)) return false;
+    if (!out.open(form.FormFileName, TextFile::Mode::Replace, true)) return FormNotWritten;
 
     out.write(kStars);
     out.write("**" + std::string(68, ' ') + "**\n");
@@ -83,5 +83,5 @@ bool formWriteFile(FormData& form) {
     }
     out.write("\n\n");
     out.write(kStars);
-    return out.commit();
+    return out.commit() ? FormWritten : FormNotWritten;
 }

@@ -12,8 +12,14 @@
 // longer names: net 12345 and node 6 give "123450006.QEL".
 std::string formFileNameFor(const FormData& form);
 
+// Results of formWriteFile.
+enum FormWriteResult : int {
+    FormWritten = 0,
+    FormNotWritten = 1,  // could not be created; an old file stays
+};
+
 // Sets form.FormFileName, then writes the form file, replacing an old one
 // atomically, readable and writable by its owner only (it holds the
-// passwords). True when it was written; false when it could not be created
-// (FormFileName still names it). Showing the notice is the caller's part.
-bool formWriteFile(FormData& form);
+// passwords). A FormWriteResult; FormFileName names the file either way.
+// Showing the notice is the caller's part.
+int formWriteFile(FormData& form);

@@ -3,26 +3,28 @@
 #include <cstdint>
 #include <string>
 
-#include "core/config/settings.h"
 #include "core/generators/area_dirs.h"
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
 
-int genAdeptFile(bool useUploadPath, GenReport* report) {
-    return genWriteOutput(cfgGetAdeptPath(), report, [&](TextFile& out, GenReport& result) {
-        const int64_t start = cfgGetAreaNoStart();
-        const std::string uploadPath = cfgGetUploadPath();
+int genAdeptFile(const GenInput& input, GenReport& report) {
+    const Config& config = input.config;
+    return genWriteOutput(config.AdeptPath, report, [&](TextFile& out, GenReport& result) {
+        const int64_t start = input.request.areaNoStart;
+        const bool useUploadPath = input.request.useUploadPath;
+        const std::string& uploadPath = config.UploadPath;
 
         int64_t n = 0;
-        genForEachLinkedArea(GenStarAreas::Leave, [&](const GenArea& area) {
-            std::string directory = genAreaDirPath(area.tag);
-            const std::string description(area.description);
+        genForEachLinkedArea(input, GenStarAreas::Leave, [&](const GenArea& linked) {
+            const Area& area = linked.area;
+            std::string directory = genAreaDirPath(config.AreasPath, area.tag);
+            const std::string& description = area.description;
             out.printf("AREABEGIN\n  NAME   %s\n  NUMBER %lld\n  DESC   %s\n", area.tag.c_str(),
                        static_cast<long long>(start + n), description.c_str());
             ++n;
             out.printf("  DLPATH %s\n  ULPATH %s\n  FLAGS  2\nAREAEND\n", directory.c_str(),
                        useUploadPath ? uploadPath.c_str() : directory.c_str());
-            genFilesBbs(directory, area.tag, description, &result);
+            genFilesBbs(directory, area.tag, description, result);
             ++result.areas;
         });
     });

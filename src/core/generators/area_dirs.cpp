@@ -1,6 +1,5 @@
 #include "core/generators/area_dirs.h"
 
-#include "core/config/settings.h"
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
 #include "core/text/str.h"
@@ -25,8 +24,8 @@ const std::string kBannerFoot = "- " + std::string(77, '\xC4') + "\n\n";
 
 }  // namespace
 
-std::string genAreaDirPath(std::string_view tag) {
-    std::string path = cfgGetAreasPath();
+std::string genAreaDirPath(std::string_view areasPath, std::string_view tag) {
+    std::string path(areasPath);
     if (path.empty() || path.back() != '\\') path += '\\';
     path.reserve(path.size() + tag.size());
     for (char c : tag) path += (c == '.') ? '\\' : c;
@@ -59,13 +58,13 @@ int genMakePath(std::string& path) {
 }
 
 int genFilesBbs(std::string& directory, std::string_view tag, std::string_view description,
-                GenReport* report) {
+                GenReport& report) {
     // The name is taken before genMakePath may shorten the directory.
     const std::string name = directory + "\\FILES.BBS";
     if (hostCanRead(name)) return 0;
 
     const bool directoryFailed = genMakePath(directory) != 0;
-    if (directoryFailed && report) report->failed.push_back(directory);
+    if (directoryFailed) report.failed.push_back(directory);
 
     const std::string tagText(tag);
     const std::string descText(description);
@@ -75,9 +74,9 @@ int genFilesBbs(std::string& directory, std::string_view tag, std::string_view d
         strPrintf("- \xB2\xB1\xB0 Current Desc: %-55s \xB0\xB1\xB2\n", descText.c_str()) +
         kBannerFoot;
     if (genWriteSmallFile(name, banner)) {
-        if (report) ++report->banners;
+        ++report.banners;
         return 0;
     }
-    if (report && !directoryFailed) report->failed.push_back(name);
+    if (!directoryFailed) report.failed.push_back(name);
     return 1;
 }

@@ -7,8 +7,9 @@
 
 #include "core/generators/gen_report.h"
 
-// AreasPath, one backslash, then the tag with a backslash for every dot.
-std::string genAreaDirPath(std::string_view tag);
+// areasPath (AreasPath), one backslash, then the tag with a backslash for
+// every dot.
+std::string genAreaDirPath(std::string_view areasPath, std::string_view tag);
 
 // A directory as Maximus 3 and fidoconfig read it. A path of this machine
 // (it begins with '/') is given as this machine names it, levels joined by
@@ -31,4 +32,4 @@ int genMakePath(std::string& path);
 // may lose one trailing backslash (genMakePath). 0 when the banner is in
 // place, 1 when it could not be written; failures go to report.
 int genFilesBbs(std::string& directory, std::string_view tag, std::string_view description,
-                GenReport* report = nullptr);
+                GenReport& report);

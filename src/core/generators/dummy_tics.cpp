@@ -2,23 +2,23 @@
 
 #include <string>
 
-#include "core/config/settings.h"
 #include "core/generators/area_dirs.h"
 #include "core/generators/frame.h"
 #include "core/generators/tic_file.h"
 #include "core/host/host_files.h"
 #include "core/text/str.h"
 
-int genDummyTics(GenReport* report) {
-    return genRun(report, [](GenReport& result) {
+int genDummyTics(const GenInput& input, GenReport& report) {
+    const Config& config = input.config;
+    return genRun(report, [&](GenReport& result) {
         const std::size_t failedBefore = result.failed.size();
 
-        std::string directory = cfgGetDummyPath();
+        std::string directory = config.DummyPath;
         if (genMakePath(directory) != 0) result.failed.push_back(directory);
         if (directory.empty() || directory.back() != '\\') directory += '\\';
 
-        const TicFields tic{cfgGetTicOrigin(), cfgGetTicPassword(), cfgGetTicComplete() != 0,
-                            cfgGetTicTo(), hostTime()};
+        const TicFields tic{config.TicOrigin, config.TicPassword, config.TicComplete != 0,
+                            config.TicTo, input.now};
 
         // Every file is passed over when it cannot be created; its name goes
         // to the report.
@@ -29,17 +29,17 @@ int genDummyTics(GenReport* report) {
                 result.failed.push_back(path);
         };
 
-        genForEachLinkedArea(GenStarAreas::Take, [&](const GenArea& area) {
-            const std::string& tag = area.tag;
-            const std::string dummyName = "DUMMY." + std::to_string(area.index);
+        genForEachLinkedArea(input, GenStarAreas::Take, [&](const GenArea& linked) {
+            const std::string& tag = linked.area.tag;
+            const std::string dummyName = "DUMMY." + std::to_string(linked.index);
             const std::string dummyText =
                 "Dummy file created by QEL Info for file area import.\n(" + tag + ")\n";
             writeFile(directory + dummyName, dummyText);
 
-            writeFile(strPrintf("%s%08i.TIC", directory.c_str(), area.index),
-                      genTicText(dummyName, dummyText, tag, area.description, tic));
+            writeFile(strPrintf("%s%08i.TIC", directory.c_str(), linked.index),
+                      genTicText(dummyName, dummyText, tag, linked.area.description, tic));
             ++result.areas;
         });
-        return result.failed.size() == failedBefore ? 0 : 1;
+        return result.failed.size() == failedBefore ? GenWritten : GenNotWritten;
     });
 }

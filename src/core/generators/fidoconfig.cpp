@@ -1,6 +1,5 @@
 #include "core/generators/fidoconfig.h"
 
-#include "core/config/settings.h"
 #include "core/generators/area_dirs.h"
 #include "core/generators/consumer_values.h"
 #include "core/generators/frame.h"
@@ -79,15 +78,17 @@ std::string genFidoLine(std::string_view tag, std::string_view directory,
     return out;
 }
 
-int genFidoconfigFile(GenReport* report) {
-    return genWriteOutput(cfgGetJunkTickCfg(), report, [&](TextFile& out, GenReport& result) {
+int genFidoconfigFile(const GenInput& input, GenReport& report) {
+    const Config& config = input.config;
+    return genWriteOutput(config.JunkTickCfg, report, [&](TextFile& out, GenReport& result) {
         out.setLineEnd(TextFile::LineEnd::Lf);
         out.write(kFidoHeader);
-        const std::string params = cfgGetAreaParams();
-        const std::string links = cfgGetDefaultLinks();
+        const std::string& params = config.AreaParams;
+        const std::string& links = config.DefaultLinks;
 
-        genForEachLinkedArea(GenStarAreas::Take, [&](const GenArea& area) {
-            std::string directory = genAreaDirPath(area.tag);
+        genForEachLinkedArea(input, GenStarAreas::Take, [&](const GenArea& linked) {
+            const Area& area = linked.area;
+            std::string directory = genAreaDirPath(config.AreasPath, area.tag);
             // Checked in the system's form first: an area that cannot be
             // written gets no directory either.
             std::string problem;
@@ -96,9 +97,9 @@ int genFidoconfigFile(GenReport* report) {
                 result.skipped.push_back(area.tag + ": " + problem);
                 return;
             }
-            genFilesBbs(directory, area.tag, area.description, &result);
+            genFilesBbs(directory, area.tag, area.description, result);
             // Then written as the consumer finds the directory just made.
-            out.write(genFidoLine(area.tag, genConsumerPath(genAreaDirPath(area.tag)),
+            out.write(genFidoLine(area.tag, genConsumerPath(genAreaDirPath(config.AreasPath, area.tag)),
                                   area.description, params, links, problem));
             ++result.areas;
         });

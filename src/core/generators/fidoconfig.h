@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/generators/gen_report.h"
+#include "core/generators/frame.h"
 
 // The comment line that opens the file.
 inline constexpr const char* kFidoHeader = "# File created by QEL Info\n";
@@ -24,4 +24,4 @@ std::string genFidoLine(std::string_view tag, std::string_view directory,
 // banner as the ticker formats give them. An area that cannot be written
 // gets no line, directory or banner and goes to report.skipped.
 // 0 when the file was written, 1 when it could not be created.
-int genFidoconfigFile(GenReport* report = nullptr);
+int genFidoconfigFile(const GenInput& input, GenReport& report);

@@ -1,6 +1,5 @@
 #include "core/generators/filebone.h"
 
-#include "core/config/settings.h"
 #include "core/generators/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/generators/maximus.h"
@@ -29,11 +28,12 @@ std::string genFileboneLine(std::string_view tag, std::string_view description,
     return strPrintf("Area %-16s 0 ! %s\n", std::string(tag).c_str(), text.c_str());
 }
 
-int genFileboneFile(GenReport* report) {
-    return genWriteOutput(cfgGetFileboneList(), report, [&](TextFile& out, GenReport& result) {
-        out.write(genFileboneHeader(genTimeStamp(hostLocalTime())));
+int genFileboneFile(const GenInput& input, GenReport& report) {
+    return genWriteOutput(input.config.FileboneList, report, [&](TextFile& out, GenReport& result) {
+        out.write(genFileboneHeader(genTimeStamp(hostLocalTime(input.now))));
         int listed = 0;
-        genForEachLinkedArea(GenStarAreas::Leave, [&](const GenArea& area) {
+        genForEachLinkedArea(input, GenStarAreas::Leave, [&](const GenArea& linked) {
+            const Area& area = linked.area;
             std::string problem;
             const std::string line = genFileboneLine(area.tag, area.description, problem);
             if (line.empty()) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/generators/gen_report.h"
+#include "core/generators/frame.h"
 
 // The comment line that opens the list, with the time stamp of genTimeStamp.
 std::string genFileboneHeader(std::string_view stamp);
@@ -27,4 +27,4 @@ std::string genFileboneLine(std::string_view tag, std::string_view description,
 // programs, like the mailbox files). The list names no directory, so no
 // directory or banner is made. An area the list cannot hold goes to
 // report.skipped. 0 when the file was written, 1 when it could not be created.
-int genFileboneFile(GenReport* report = nullptr);
+int genFileboneFile(const GenInput& input, GenReport& report);

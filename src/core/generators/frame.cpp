@@ -1,42 +1,48 @@
 #include "core/generators/frame.h"
 
-#include "core/areas/catalogue.h"
-#include "core/areas/links.h"
 #include "core/host/host_files.h"
 
-void genForEachLinkedArea(GenStarAreas starAreas,
+GenRequest genRequestFrom(const Config& config, bool useUploadPath) {
+    GenRequest request;
+    request.useUploadPath = useUploadPath;
+    request.areaNoStart = config.AreaNoStart == 0 ? 100 : config.AreaNoStart;
+    request.areaNoDiff = config.AreaNoDiff == 0 ? 1 : config.AreaNoDiff;
+    return request;
+}
+
+void genForEachLinkedArea(const GenInput& input, GenStarAreas starAreas,
                           const std::function<void(const GenArea&)>& visit) {
-    for (int i = 0; i < kAreaSlots; ++i) {
-        const AreaRecord* entry = areasEntry(i);
-        if (!entry || !entry->tag) break;
-        if (!linksContains(*entry->tag)) continue;
-        const std::string_view word3 = genText(entry->word3);
-        if (starAreas == GenStarAreas::Leave && !word3.empty() && word3.front() == '*') continue;
-        visit(GenArea{i, *entry->tag, genText(entry->word2), word3, genText(entry->description)});
+    const std::vector<Area>& areas = input.catalogue.areas;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const Area& area = areas[i];
+        if (!input.config.links.contains(area.tag)) continue;
+        if (starAreas == GenStarAreas::Leave && !area.shortName.empty() &&
+            area.shortName.front() == '*')
+            continue;
+        visit(GenArea{static_cast<int>(i), area});
     }
 }
 
-int genRun(GenReport* report, const std::function<int(GenReport&)>& body) {
+int genRun(GenReport& report, const std::function<int(GenReport&)>& body) {
     // One run: every directory level is asked for once (see HostRun).
     const HostRun run;
-    GenReport dropped;
-    return body(report ? *report : dropped);
+    return body(report);
 }
 
-int genWriteOutput(const std::string& target, GenReport* report,
+int genWriteOutput(const std::string& target, GenReport& report,
                    const std::function<void(TextFile& out, GenReport& report)>& body) {
     return genRun(report, [&](GenReport& result) {
         TextFile out;
         if (!out.open(target, TextFile::Mode::Replace)) {
             result.failed.push_back(target);
-            return 1;
+            return GenNotWritten;
         }
         body(out, result);
         if (!out.commit()) {
             result.failed.push_back(target);
-            return 1;
+            return GenNotWritten;
         }
-        return 0;
+        return GenWritten;
     });
 }
 

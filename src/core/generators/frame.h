@@ -1,50 +1,78 @@
-// The frame every writer is built on: the walk over the linked areas, and
-// one way to create, write, commit and report an output.
+// The frame every writer is built on: what a writer reads, the walk over the
+// linked areas, and one way to create, write, commit and report an output.
 //
-// A writer is genRun (a directory of files, the dummy TICs) or
-// genWriteOutput (one file named by a setting) around a genForEachLinkedArea
-// walk; what it could not create goes to its GenReport.
+// A writer is a function of its GenInput that reports into its GenReport:
+// genRun (a directory of files, the dummy TICs) or genWriteOutput (one file
+// named by a setting) around a genForEachLinkedArea walk.
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "core/areas/catalogue.h"
+#include "core/config/config.h"
 #include "core/generators/gen_report.h"
 
 class TextFile;
 
-// One linked catalogue entry as the writers see it; absent fields read as
-// empty.
-struct GenArea {
-    int index;  // slot in the AreaCatalogue (the dummy TICs' file number)
-    const std::string& tag;
-    std::string_view word2;
-    std::string_view word3;
-    std::string_view description;
+// What the caller decided for one run beyond the stored settings.
+struct GenRequest {
+    // Maximus/2, Maximus 3 and AdeptXBBS: the Upload lines name UploadPath
+    // instead of the area's own directory (see the upload rules in outputs.h).
+    bool useUploadPath = false;
+    // The numbering of the mailbox files: AreaNoStart + n * AreaNoDiff. The
+    // dialogs and batch mode keep 0 out of both.
+    int32_t areaNoStart = 100;
+    int32_t areaNoDiff = 1;
 };
 
-// Whether a walk takes the areas whose word3 begins with '*'. The mailbox
-// files leave them out (no block, no number, no directory); the ticker
-// files and the dummy TICs take them.
+// Everything a writer reads: the settings and links, the catalogue, the
+// caller's request and the time of the run.
+struct GenInput {
+    const Config& config;
+    const Catalogue& catalogue;
+    GenRequest request;
+    std::time_t now = 0;
+};
+
+// The request a run takes from the stored settings: their numbering, with 0
+// counting as 100 and 1 as the dialogs correct it.
+GenRequest genRequestFrom(const Config& config, bool useUploadPath);
+
+// One linked catalogue entry as the writers see it.
+struct GenArea {
+    int index;  // slot in the catalogue (the dummy TICs' file number)
+    const Area& area;
+};
+
+// Whether a walk takes the areas whose short name begins with '*'. The
+// mailbox files leave them out (no block, no number, no directory); the
+// ticker files and the dummy TICs take them.
 enum class GenStarAreas { Leave, Take };
 
-// Calls visit for every linked entry of the AreaCatalogue, in catalogue
-// order, up to the first entry without a tag.
-void genForEachLinkedArea(GenStarAreas starAreas, const std::function<void(const GenArea&)>& visit);
+// Calls visit for every linked entry of the catalogue, in catalogue order.
+void genForEachLinkedArea(const GenInput& input, GenStarAreas starAreas,
+                          const std::function<void(const GenArea&)>& visit);
 
-// Runs one writer: body fills the report (the caller's, or one that is
-// dropped when the caller passes none) and its result is returned. What the
-// host services learn about directories during the run is kept until it
-// ends.
-int genRun(GenReport* report, const std::function<int(GenReport&)>& body);
+// Runs one writer: body fills the report and its result is returned. What
+// the host services learn about directories during the run is kept until
+// it ends.
+int genRun(GenReport& report, const std::function<int(GenReport&)>& body);
+
+// Results of the writers.
+enum GenResult : int {
+    GenWritten = 0,
+    GenNotWritten = 1,  // the file could not be created or finished; the old one stays
+};
 
 // Runs one writer of a file named by a setting: creates target, lets body
 // write it and commits it (an old file is replaced only by the complete,
-// synced new one). 0 when written; 1 when it could not be created or
-// finished: target goes to report.failed, the old file stays and body does
-// not run when the file could not be created.
-int genWriteOutput(const std::string& target, GenReport* report,
+// synced new one). A GenResult; when the file could not be created or
+// finished, target goes to report.failed, and body does not run when it
+// could not be created.
+int genWriteOutput(const std::string& target, GenReport& report,
                    const std::function<void(TextFile& out, GenReport& report)>& body);
 
 // Creates one small file that can be written again at any time (a FILES.BBS

@@ -6,7 +6,6 @@
 // a failure passing as success.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +19,3 @@ struct GenReport {
     // the tag, ": " and the reason (code page 437).
     std::vector<std::string> skipped;
 };
-
-// The text of an optional catalogue field; an absent field reads as empty.
-inline std::string_view genText(const std::optional<std::string>& field) {
-    return field ? std::string_view(*field) : std::string_view();
-}

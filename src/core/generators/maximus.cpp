@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "core/config/settings.h"
 #include "core/generators/area_dirs.h"
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
@@ -44,31 +43,34 @@ std::string genTimeStamp(const std::tm& time) {
                      time.tm_hour, time.tm_min, time.tm_sec, time.tm_year + 1900);
 }
 
-int genMaximusFile(bool useUploadPath, GenReport* report) {
-    return genWriteOutput(cfgGetMaximusCtl(), report, [&](TextFile& out, GenReport& result) {
+int genMaximusFile(const GenInput& input, GenReport& report) {
+    const Config& config = input.config;
+    return genWriteOutput(config.MaximusCtl, report, [&](TextFile& out, GenReport& result) {
         out.write(genMaximusHeader("QEL Area Definitionen f\x81r Maximus/2 CBCS",
-                                   genTimeStamp(hostLocalTime())));
+                                   genTimeStamp(hostLocalTime(input.now))));
         const std::string percentLine = genMaximusPercentLine();
 
-        const bool useNames = cfgGetUseAreaNames() != 0;
-        const int64_t start = cfgGetAreaNoStart();
-        const int64_t spacing = cfgGetAreaNoDiff();
-        const std::string visible = cfgGetLevelVisible();
-        const std::string download = cfgGetLevelDownload();
-        const std::string upload = cfgGetLevelUpload();
-        const std::string uploadPath = cfgGetUploadPath();
+        const bool useNames = config.UseAreaNames != 0;
+        const bool useUploadPath = input.request.useUploadPath;
+        const int64_t start = input.request.areaNoStart;
+        const int64_t spacing = input.request.areaNoDiff;
+        const std::string& visible = config.LevelVisible;
+        const std::string& download = config.LevelDownload;
+        const std::string& upload = config.LevelUpload;
+        const std::string& uploadPath = config.UploadPath;
 
         int64_t n = 0;
-        genForEachLinkedArea(GenStarAreas::Leave, [&](const GenArea& area) {
-            std::string directory = genAreaDirPath(area.tag);
+        genForEachLinkedArea(input, GenStarAreas::Leave, [&](const GenArea& linked) {
+            const Area& area = linked.area;
+            std::string directory = genAreaDirPath(config.AreasPath, area.tag);
             std::string name;
             if (useNames) {
-                name = area.word3;
+                name = area.shortName;
             } else {
                 name = std::to_string(start + n * spacing);
                 ++n;
             }
-            const std::string description(area.description);
+            const std::string& description = area.description;
 
             out.printf("\n\nAREA %s\n\n", name.c_str());
             out.printf("     FileInfo     %s\n", description.c_str());
@@ -78,7 +80,7 @@ int genMaximusFile(bool useUploadPath, GenReport* report) {
             out.printf("     Download     %s\n", directory.c_str());
             out.printf("     Upload       %s\n\nEND AREA\n",
                        useUploadPath ? uploadPath.c_str() : directory.c_str());
-            genFilesBbs(directory, area.tag, description, &result);
+            genFilesBbs(directory, area.tag, description, result);
             out.write("\n\n");
             out.write(percentLine);
             ++result.areas;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/generators/gen_report.h"
+#include "core/generators/frame.h"
 
 // "Www Mmm dd hh:mm:ss yyyy" with English names, whatever the locale says.
 std::string genTimeStamp(const std::tm& time);
@@ -15,9 +15,7 @@ std::string genTimeStamp(const std::tm& time);
 // "QELAREAS.CTL", the title right-aligned beside it, and the time stamp.
 std::string genMaximusHeader(std::string_view title, std::string_view stamp);
 
-// Writes the file named by MaximusCtl. Area numbers are AreaNoStart +
-// n * AreaNoDiff taken as the stored 32-bit values and computed without
-// overflow; the dialogs and the batch mode keep 0 out of them.
-// 0 when the file was written, 1 when it could not be created (the old file
-// then stays). Directories and banners that failed go to report.
-int genMaximusFile(bool useUploadPath, GenReport* report = nullptr);
+// Writes the file named by MaximusCtl. Area numbers are the request's
+// areaNoStart + n * areaNoDiff, computed without overflow. A GenResult;
+// directories and banners that failed go to report.
+int genMaximusFile(const GenInput& input, GenReport& report);

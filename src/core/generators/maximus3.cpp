@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "core/config/settings.h"
 #include "core/generators/area_dirs.h"
 #include "core/generators/consumer_values.h"
 #include "core/generators/frame.h"
@@ -80,28 +79,31 @@ std::string genMax3Block(const Max3Area& area, std::string& problem) {
     return out;
 }
 
-int genMaximus3File(bool useUploadPath, GenReport* report) {
-    return genWriteOutput(cfgGetMaximusCtl(), report, [&](TextFile& out, GenReport& result) {
+int genMaximus3File(const GenInput& input, GenReport& report) {
+    const Config& config = input.config;
+    return genWriteOutput(config.MaximusCtl, report, [&](TextFile& out, GenReport& result) {
         out.setLineEnd(TextFile::LineEnd::Lf);
-        out.write(genMax3Header(genTimeStamp(hostLocalTime())));
+        out.write(genMax3Header(genTimeStamp(hostLocalTime(input.now))));
 
-        const bool useNames = cfgGetUseAreaNames() != 0;
-        const int64_t start = cfgGetAreaNoStart();
-        const int64_t spacing = cfgGetAreaNoDiff();
-        const std::string uploadPath = genConsumerPath(cfgGetUploadPath());
+        const bool useNames = config.UseAreaNames != 0;
+        const bool useUploadPath = input.request.useUploadPath;
+        const int64_t start = input.request.areaNoStart;
+        const int64_t spacing = input.request.areaNoDiff;
+        const std::string uploadPath = genConsumerPath(config.UploadPath);
 
         int64_t n = 0;
-        genForEachLinkedArea(GenStarAreas::Leave, [&](const GenArea& area) {
+        genForEachLinkedArea(input, GenStarAreas::Leave, [&](const GenArea& linked) {
+            const Area& area = linked.area;
             // Numbered as in the Maximus/2 file, also when the area is left
             // out, so that both files give every area the same number.
             const std::string name =
-                useNames ? std::string(area.word3) : std::to_string(start + n++ * spacing);
-            std::string directory = genAreaDirPath(area.tag);
+                useNames ? area.shortName : std::to_string(start + n++ * spacing);
+            std::string directory = genAreaDirPath(config.AreasPath, area.tag);
             Max3Area block{name,
                            area.description,
-                           cfgGetLevelVisible(),
-                           cfgGetLevelDownload(),
-                           cfgGetLevelUpload(),
+                           config.LevelVisible,
+                           config.LevelDownload,
+                           config.LevelUpload,
                            directory,
                            useUploadPath ? std::string_view(uploadPath) : directory};
             // Checked in the system's form first: an area that cannot be
@@ -111,9 +113,9 @@ int genMaximus3File(bool useUploadPath, GenReport* report) {
                 result.skipped.push_back(area.tag + ": " + problem);
                 return;
             }
-            genFilesBbs(directory, area.tag, area.description, &result);
+            genFilesBbs(directory, area.tag, area.description, result);
             // Then written as the consumer finds the directory just made.
-            const std::string downloadDir = genConsumerPath(genAreaDirPath(area.tag));
+            const std::string downloadDir = genConsumerPath(genAreaDirPath(config.AreasPath, area.tag));
             block.downloadDir = downloadDir;
             if (!useUploadPath) block.uploadDir = downloadDir;
             out.write(genMax3Block(block, problem));

@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/generators/gen_report.h"
+#include "core/generators/frame.h"
 
 // The comment lines that open the file, with the time stamp of genTimeStamp.
 std::string genMax3Header(std::string_view stamp);
 
 // What one FileArea block says; the texts as they go into the file.
 struct Max3Area {
-    std::string_view name;         // word3, or the area number
+    std::string_view name;         // the short name, or the area number
     std::string_view description;  // empty: no Desc line
     std::string_view visible;      // ACS of the area; empty: no ACS line
     std::string_view download;     // ACS of the FILE menu's downloads here; empty: no override
@@ -34,4 +34,4 @@ std::string genMax3Block(const Max3Area& area, std::string& problem);
 // does the Upload line. An area the grammar cannot hold keeps its number,
 // gets no block, directory or banner, and goes to report.skipped.
 // 0 when the file was written, 1 when it could not be created.
-int genMaximus3File(bool useUploadPath, GenReport* report = nullptr);
+int genMaximus3File(const GenInput& input, GenReport& report);

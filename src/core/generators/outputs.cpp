@@ -1,8 +1,5 @@
 #include "core/generators/outputs.h"
 
-#include <array>
-
-#include "core/config/settings.h"
 #include "core/generators/adept.h"
 #include "core/generators/dummy_tics.h"
 #include "core/generators/fidoconfig.h"
@@ -14,38 +11,26 @@
 
 namespace {
 
-// The table's writers all take the dialog's request; most writers need
-// nothing of it, the mailbox writers its upload choice.
-template <int (*write)(bool useUploadPath, GenReport*)>
-int writeWithUpload(const GenRequest& request, GenReport* report) {
-    return write(request.useUploadPath, report);
-}
-template <int (*write)(GenReport*)>
-int writeAlone(const GenRequest&, GenReport* report) {
-    return write(report);
-}
-
-// In the order of GenOutputId.
-const std::array<GenOutput, 9> kOutputs = {{
-    {"maximus", "Maximus/2 CBCS Area-File", "MaximusCtl", cfgGetMaximusCtl,
-     writeWithUpload<genMaximusFile>, GenTarget::File},
-    {"adept", "AdeptXBBS Area-File", "AdeptPath", cfgGetAdeptPath, writeWithUpload<genAdeptFile>,
+const GenOutput kOutputs[] = {
+    {GenOutputId::Maximus, "maximus", "Maximus/2 CBCS Area-File", &Config::MaximusCtl,
+     genMaximusFile, GenTarget::File},
+    {GenOutputId::Adept, "adept", "AdeptXBBS Area-File", &Config::AdeptPath, genAdeptFile,
      GenTarget::File},
-    {"junktick", "Ticker-Areas im JunkTick-Format", "JunkTickCfg", cfgGetJunkTickCfg,
-     writeAlone<genJunkTickFile>, GenTarget::File},
-    {"nef", "Ticker-Areas im NEF-2.14-Format", "JunkTickCfg", cfgGetJunkTickCfg,
-     writeAlone<genNefFile>, GenTarget::File},
-    {"ttick", "Ticker-Areas im TTick-Format", "JunkTickCfg", cfgGetJunkTickCfg,
-     writeAlone<genTTickFile>, GenTarget::File},
-    {"dummytics", "Dummy-Files und TIC-Files", "DummyPath", cfgGetDummyPath,
-     writeAlone<genDummyTics>, GenTarget::Directory},
-    {"maximus3", "Maximus 3 File-Areas", "MaximusCtl", cfgGetMaximusCtl,
-     writeWithUpload<genMaximus3File>, GenTarget::File},
-    {"fidoconfig", "FileArea-Zeilen für husky", "JunkTickCfg", cfgGetJunkTickCfg,
-     writeAlone<genFidoconfigFile>, GenTarget::File},
-    {"filebone", "FILEBONE.NA-Liste", "FileboneList", cfgGetFileboneList,
-     writeAlone<genFileboneFile>, GenTarget::File},
-}};
+    {GenOutputId::JunkTick, "junktick", "Ticker-Areas im JunkTick-Format", &Config::JunkTickCfg,
+     genJunkTickFile, GenTarget::File},
+    {GenOutputId::Nef, "nef", "Ticker-Areas im NEF-2.14-Format", &Config::JunkTickCfg, genNefFile,
+     GenTarget::File},
+    {GenOutputId::TTick, "ttick", "Ticker-Areas im TTick-Format", &Config::JunkTickCfg,
+     genTTickFile, GenTarget::File},
+    {GenOutputId::DummyTics, "dummytics", "Dummy-Files und TIC-Files", &Config::DummyPath,
+     genDummyTics, GenTarget::Directory},
+    {GenOutputId::Maximus3, "maximus3", "Maximus 3 File-Areas", &Config::MaximusCtl,
+     genMaximus3File, GenTarget::File},
+    {GenOutputId::Fidoconfig, "fidoconfig", "FileArea-Zeilen für husky", &Config::JunkTickCfg,
+     genFidoconfigFile, GenTarget::File},
+    {GenOutputId::Filebone, "filebone", "FILEBONE.NA-Liste", &Config::FileboneList, genFileboneFile,
+     GenTarget::File},
+};
 
 }  // namespace
 
@@ -54,7 +39,13 @@ std::span<const GenOutput> genOutputs() {
 }
 
 const GenOutput& genOutput(GenOutputId id) {
-    return kOutputs[static_cast<std::size_t>(id)];
+    for (const GenOutput& output : kOutputs)
+        if (output.id == id) return output;
+    return kOutputs[0];  // every id has its row
+}
+
+std::string_view genSettingName(const GenOutput& output) {
+    return cfgKeyword(output.setting);
 }
 
 const GenOutput* genFindOutput(std::string_view batchName) {

@@ -6,14 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/generators/gen_report.h"
-
-// What the caller decided for a writer beyond the settings.
-struct GenRequest {
-    // Maximus/2, Maximus 3 and AdeptXBBS: the Upload lines name UploadPath
-    // instead of the area's own directory (see the upload rules below).
-    bool useUploadPath = false;
-};
+#include "core/generators/frame.h"
 
 // What an output's setting names.
 enum class GenTarget {
@@ -24,15 +17,6 @@ enum class GenTarget {
     // drive): the result only repeats the failed files of the report; batch
     // mode prints the areas and the files written.
     Directory,
-};
-
-struct GenOutput {
-    std::string_view batchName;    // "qelinfo generate NAME"
-    std::string_view description;  // for the batch usage text
-    std::string_view settingName;  // keyword of the setting that names the file
-    const char* (*setting)();      // its getter
-    int (*write)(const GenRequest& request, GenReport* report);
-    GenTarget target;
 };
 
 enum class GenOutputId {
@@ -49,7 +33,18 @@ enum class GenOutputId {
     Filebone,
 };
 
+struct GenOutput {
+    GenOutputId id;
+    std::string_view batchName;         // "qelinfo generate NAME"
+    std::string_view description;       // for the batch usage text
+    std::string Config::*setting;       // the setting that names the file
+    int (*write)(const GenInput& input, GenReport& report);  // a GenResult
+    GenTarget target;
+};
+
 std::span<const GenOutput> genOutputs();
+// The keyword of the output's setting, for the usage text.
+std::string_view genSettingName(const GenOutput& output);
 const GenOutput& genOutput(GenOutputId id);
 const GenOutput* genFindOutput(std::string_view batchName);  // nullptr: no such output
 

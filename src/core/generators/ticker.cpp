@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/config/scanner.h"
-#include "core/config/settings.h"
 #include "core/generators/area_dirs.h"
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
@@ -12,8 +11,9 @@ namespace {
 
 enum class Format { JunkTick, Nef, TTick };
 
-int writeTickerFile(Format format, GenReport* report) {
-    return genWriteOutput(cfgGetJunkTickCfg(), report, [&](TextFile& out, GenReport& result) {
+int writeTickerFile(Format format, const GenInput& input, GenReport& report) {
+    const Config& config = input.config;
+    return genWriteOutput(config.JunkTickCfg, report, [&](TextFile& out, GenReport& result) {
         switch (format) {
             case Format::JunkTick:
                 out.write("Group QEL\n");
@@ -26,15 +26,16 @@ int writeTickerFile(Format format, GenReport* report) {
                 break;
         }
 
-        const std::string links = cfgGetDefaultLinks();
-        const std::string params = cfgGetAreaParams();
+        const std::string& links = config.DefaultLinks;
+        const std::string& params = config.AreaParams;
 
-        genForEachLinkedArea(GenStarAreas::Take, [&](const GenArea& area) {
+        genForEachLinkedArea(input, GenStarAreas::Take, [&](const GenArea& linked) {
+            const Area& area = linked.area;
             const std::string& tag = area.tag;
-            std::string directory = genAreaDirPath(tag);
-            const std::string description(area.description);
-            const std::string word2(area.word2);
-            genFilesBbs(directory, tag, description, &result);
+            std::string directory = genAreaDirPath(config.AreasPath, tag);
+            const std::string& description = area.description;
+            const std::string& group = area.group;
+            genFilesBbs(directory, tag, description, result);
 
             switch (format) {
                 case Format::JunkTick: {
@@ -44,7 +45,7 @@ int writeTickerFile(Format format, GenReport* report) {
                     for (char& c : oneWord)
                         if (scanIsBlank(static_cast<unsigned char>(c))) c = '_';
                     out.printf("Area       %s %s\\ %s -$%s -C %s\n", tag.c_str(), directory.c_str(),
-                               oneWord.c_str(), word2.c_str(), links.c_str());
+                               oneWord.c_str(), group.c_str(), links.c_str());
                     break;
                 }
                 case Format::Nef:
@@ -53,7 +54,7 @@ int writeTickerFile(Format format, GenReport* report) {
                     break;
                 case Format::TTick:
                     out.printf("Area  %-13s %s\\ -$%s %s %s\nLinks %s\n", tag.c_str(),
-                               directory.c_str(), word2.c_str(), params.c_str(),
+                               directory.c_str(), group.c_str(), params.c_str(),
                                description.c_str(), links.c_str());
                     break;
             }
@@ -66,12 +67,12 @@ int writeTickerFile(Format format, GenReport* report) {
 
 }  // namespace
 
-int genJunkTickFile(GenReport* report) {
-    return writeTickerFile(Format::JunkTick, report);
+int genJunkTickFile(const GenInput& input, GenReport& report) {
+    return writeTickerFile(Format::JunkTick, input, report);
 }
-int genNefFile(GenReport* report) {
-    return writeTickerFile(Format::Nef, report);
+int genNefFile(const GenInput& input, GenReport& report) {
+    return writeTickerFile(Format::Nef, input, report);
 }
-int genTTickFile(GenReport* report) {
-    return writeTickerFile(Format::TTick, report);
+int genTTickFile(const GenInput& input, GenReport& report) {
+    return writeTickerFile(Format::TTick, input, report);
 }

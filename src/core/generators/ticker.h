@@ -2,12 +2,12 @@
 // NEF 2.14 and TTick; all three go to the file named by JunkTickCfg.
 #pragma once
 
-#include "core/generators/gen_report.h"
+#include "core/generators/frame.h"
 
 // Each writer: 0 when the file was written, 1 when it could not be created
 // (the old file then stays). Directories and banners that failed go to
 // report. Unlike the mailbox files, areas whose word3 begins with '*' are
 // written too.
-int genJunkTickFile(GenReport* report = nullptr);
-int genNefFile(GenReport* report = nullptr);
-int genTTickFile(GenReport* report = nullptr);
+int genJunkTickFile(const GenInput& input, GenReport& report);
+int genNefFile(const GenInput& input, GenReport& report);
+int genTTickFile(const GenInput& input, GenReport& report);

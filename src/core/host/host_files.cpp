@@ -387,14 +387,6 @@ std::optional<std::string> hostReadFile(std::string_view systemPath) {
     return text;
 }
 
-long long hostFileSize(std::string_view systemPath) {
-    const CallScope scope;
-    struct stat st {};
-    const std::string path = resolve(systemPath).path;
-    if (::stat(path.c_str(), &st) != 0 || ::access(path.c_str(), R_OK) != 0) return -1;
-    return static_cast<long long>(st.st_size);
-}
-
 bool hostCanRead(std::string_view systemPath) {
     const CallScope scope;
     // The last level is opened by its exact spelling before anything is
@@ -459,8 +451,7 @@ std::time_t hostTime() {
     return clockOverride ? clockOverride() : std::time(nullptr);
 }
 
-std::tm hostLocalTime() {
-    const std::time_t now = hostTime();
+std::tm hostLocalTime(std::time_t now) {
     std::tm result{};
     ::localtime_r(&now, &result);
     return result;

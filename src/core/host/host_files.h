@@ -30,9 +30,6 @@ std::string hostMapPath(std::string_view systemPath);
 // an empty string.
 std::optional<std::string> hostReadFile(std::string_view systemPath);
 
-// Size in bytes, or -1 when the file cannot be opened.
-long long hostFileSize(std::string_view systemPath);
-
 // True when the file exists and can be opened for reading.
 bool hostCanRead(std::string_view systemPath);
 
@@ -40,10 +37,10 @@ bool hostCanRead(std::string_view systemPath);
 // else errno.
 int hostMakeDir(std::string_view systemPath);
 
-// The current time in seconds since 1970 (UTC), and the local time, both
-// through a clock that tests may replace.
+// The current time in seconds since 1970 (UTC), through a clock that tests
+// may replace, and a time as local time.
 std::time_t hostTime();
-std::tm hostLocalTime();
+std::tm hostLocalTime(std::time_t time);
 void hostSetClock(std::function<std::time_t()> clock);  // empty: real clock
 
 // What the host services learn about directories while a HostRun lives:

@@ -1,7 +1,7 @@
-#include "core/shell/notice_text.h"
+#include "core/text/notice_text.h"
 
 #include "core/config/scanner.h"
-#include "core/shell/string_table.h"
+#include "core/text/string_table.h"
 #include "core/text/str.h"
 
 namespace {

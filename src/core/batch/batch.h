@@ -5,17 +5,9 @@
 
 #include <cstdio>
 
-// Exit codes of the batch mode.
-enum BatchExit : int {
-    BatchOk = 0,
-    BatchNotWritten = 1,   // something could not be written; "check": a file was not clean;
-                           // "send-form": the file was not queued
-    BatchUsage = 2,        // unknown command or argument; dummytics: no valid TicOrigin/TicTo
-    BatchInputMissing = 3  // an input file is missing or empty, or no area is linked;
-                           // "send-form": Outbound not set or the file missing
-};
+#include "core/startup/exit_codes.h"
 
-// Handles the command line (argc > 1). Messages are German, like the
+// Handles the command line (argc > 1) and answers a BatchExit. Messages are German, like the
 // program; paths and notice texts are converted from code page 437 to UTF-8.
 int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err);
 

@@ -1,16 +1,38 @@
-#include "app/settings_dialog.h"
+#include "app/dialog_frame.h"
+
+#include <cstdlib>
 
 #include "app/button_icon.h"
+
+ULONG dlgOpen(HWND owner, PFNWP procedure, ULONG id, Session& session) {
+    return WinDlgBox(HWND_DESKTOP, owner, procedure, 0, id, &session);
+}
+
+void dlgKeepSession(HWND dialog, MPARAM createParams) {
+    WinSetWindowPtr(dialog, QWL_USER, PVOIDFROMMP(createParams));
+}
+
+Session& dlgSession(HWND dialog) {
+    // A notebook page keeps nothing of its own: the form's frame holds it.
+    for (HWND w = dialog; w; w = WinQueryWindow(w, QW_PARENT)) {
+        if (void* session = WinQueryWindowPtr(w, QWL_USER)) return *static_cast<Session*>(session);
+        if (w == HWND_DESKTOP) break;
+    }
+    // Every dialog is opened with its session; reaching here is a programming error.
+    std::abort();
+}
 
 MRESULT dlgSettingsProc(const DlgSettingsSteps& steps, HWND hwnd, ULONG msg, MPARAM mp1,
                         MPARAM mp2) {
     switch (msg) {
         case WM_INITDLG:
-            steps.init(hwnd);
+            dlgKeepSession(hwnd, mp2);
+            steps.init(hwnd, dlgSession(hwnd));
             for (ULONG id : {steps.ok, steps.cancel, steps.help}) SetButtonIcon(hwnd, id);
             break;
         case WM_COMMAND:
-            if (SHORT1FROMMP(mp1) == steps.ok && !steps.confirm(hwnd)) return 0;
+            if (SHORT1FROMMP(mp1) == steps.ok && !steps.confirm(hwnd, dlgSession(hwnd)))
+                return 0;
             break;
         default:
             break;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/shell/startup_status.h"
+#include "core/startup/session.h"
 
 // NoticeKind: which notice is shown.
 enum NoticeKind : int {

@@ -1,11 +1,23 @@
-// The frame shared by the dialogs that show settings and store them on OK
-// (the generator dialogs, the mailer dialog and the application form), and
-// the small field helpers they all use.
+// The frame of the program's dialogs: how each gets the session it works
+// on, the procedure shared by the dialogs that show settings and store them
+// on OK (the generator dialogs, the mailer dialog and the application form),
+// and the small field helpers they all use.
 #pragma once
 
 #include <string>
 
+#include "core/startup/session.h"
 #include "pm/pm.h"
+
+// Opens dialog `id` modally over `owner`, handing it `session` as its
+// creation parameters. The dialog's answer.
+ULONG dlgOpen(HWND owner, PFNWP procedure, ULONG id, Session& session);
+
+// At WM_INITDLG: keeps the session that came as the creation parameters
+// (mp2) in the dialog's window word.
+void dlgKeepSession(HWND dialog, MPARAM createParams);
+// The session kept by dlgKeepSession; for a notebook page, its frame's.
+Session& dlgSession(HWND dialog);
 
 // What one such dialog does at its two moments. `init` fills the fields
 // when the dialog opens; `confirm` stores them (and writes what the dialog
@@ -15,12 +27,13 @@ struct DlgSettingsSteps {
     ULONG ok;
     ULONG cancel;
     ULONG help;
-    void (*init)(HWND dialog);
-    bool (*confirm)(HWND dialog);
+    void (*init)(HWND dialog, Session& session);
+    bool (*confirm)(HWND dialog, Session& session);
 };
 
-// The dialog procedure of the frame: runs the steps, turns the three push
-// buttons into icon buttons and leaves everything else to WinDefDlgProc.
+// The dialog procedure of the frame: keeps the session, runs the steps,
+// turns the three push buttons into icon buttons and leaves everything else
+// to WinDefDlgProc.
 MRESULT dlgSettingsProc(const DlgSettingsSteps& steps, HWND hwnd, ULONG msg, MPARAM mp1,
                         MPARAM mp2);
 

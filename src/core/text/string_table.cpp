@@ -1,4 +1,4 @@
-#include "core/shell/string_table.h"
+#include "core/text/string_table.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,0 +1,79 @@
+// The program's settings and linked areas, and their file VuzEduv.CFG.
+//
+// Every setting is a member of Config named by its keyword in the file. One
+// table in config.cpp describes each of them (keyword, member, default,
+// capacity, how the file gives it and when it is written) and drives
+// reading, writing, resetting and cfgSet; a new setting is a member here
+// and a row there.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/areas/links.h"
+#include "core/config/scanner.h"
+
+struct Config {
+    std::string MaximusCtl;
+    std::string AdeptPath;
+    std::string JunkTickCfg;
+    std::string UploadPath;
+    std::string AreasPath;
+    int32_t UseAreaNames = 0;
+    int32_t AreaNoStart = 0;
+    int32_t AreaNoDiff = 0;
+    std::string LevelVisible;
+    std::string LevelDownload;
+    std::string LevelUpload;
+    std::string DefaultLinks;
+    std::string AreaParams;
+    std::string DummyPath;
+    std::string TicOrigin;
+    std::string TicPassword;
+    Links links;  // AreaLink lines
+    // Settings added later; each is written only when it differs from its default.
+    int32_t TicComplete = 0;  // 1: the dummy TICs carry Size, Crc, To, Created and Path
+    std::string TicTo;        // the sysop's own address, for the To line of complete TICs
+    std::string Outbound;     // the mailer's outbound (BSO) for the administrator's zone
+    int32_t MaximusVersion = 0;  // 2: Maximus/2 CBCS, 3: Maximus 3
+    std::string FileboneList;
+
+    Config();  // every setting at its default, no area linked
+};
+
+// Stores a text setting; a text longer than the setting's capacity is
+// ignored, as the dialogs' fields never give one.
+void cfgSet(Config& config, std::string Config::*setting, std::string_view text);
+// Stores a number setting; MaximusVersion takes 3, any other value gives 2.
+void cfgSet(Config& config, int32_t Config::*setting, int32_t value);
+
+// The bytes a text setting holds, for the fields that show it.
+std::size_t cfgCapacity(std::string Config::*setting);
+
+// The keyword of a setting, for messages that name it.
+std::string_view cfgKeyword(std::string Config::*setting);
+std::string_view cfgKeyword(int32_t Config::*setting);
+std::string_view cfgLinkKeyword();  // the keyword of the links' lines
+
+// Reads the entries of a configuration's text into `config`: the links are
+// emptied first, every other setting keeps its value unless an entry sets
+// it. Problems go to `log`. LoadClean or LoadProblems.
+int cfgParse(const std::string& text, Config& config, ScanLog& log);
+
+// Reads VuzEduv.CFG from `directory` (the current directory when empty). A
+// LoadResult; with LoadCannotOpen or LoadNothingRead nothing changes.
+int cfgRead(Config& config, ScanLog& log, std::string_view directory = {});
+
+// The text cfgWrite puts into the file, with LF line ends (CR LF on disk).
+std::string cfgFormat(const Config& config);
+
+// Results of cfgWrite.
+enum CfgWriteResult : int {
+    CfgWritten = 0,
+    CfgNotWritten = 1,  // the old file is left as it was
+};
+
+// Writes VuzEduv.CFG whole, replacing the old file atomically and readable
+// by its owner only. A CfgWriteResult.
+int cfgWrite(const Config& config, std::string_view directory = {});

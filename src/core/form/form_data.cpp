@@ -1,3 +1,0 @@
-#include "core/form/form_data.h"
-
-FormData formData;

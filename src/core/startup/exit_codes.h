@@ -1,0 +1,21 @@
+// The exit statuses of both ways the program runs, named once.
+#pragma once
+
+// Batch mode ("qelinfo COMMAND ...").
+enum BatchExit : int {
+    BatchOk = 0,
+    BatchNotWritten = 1,   // something could not be written; "check": a file was not clean;
+                           // "send-form": the file was not queued
+    BatchUsage = 2,        // unknown command or argument; dummytics: no valid TicOrigin/TicTo
+    BatchInputMissing = 3  // an input file is missing or empty, or no area is linked;
+                           // "send-form": Outbound not set or the file missing
+};
+
+// The windowed program ("qelinfo" alone).
+enum ProgramExit : int {
+    ProgramOk = 0,
+    ProgramNoMainWindow = 1,      // the main dialog could not be created
+    ProgramNoHelp = 2,            // the help library could not be loaded
+    ProgramConfigNotWritten = 3,  // VuzEduv.CFG could not be written at the end
+    ProgramNoDisplay = 4,         // no display to start on, checked before Qt starts
+};

@@ -1,0 +1,34 @@
+// One run of the program's data: the settings and links, the catalogue, the
+// application form's entries and what start-up learnt from reading the two
+// input files. The windowed program owns one for its whole run and hands it
+// to every dialog; batch mode builds its own.
+#pragma once
+
+#include <cstdint>
+
+#include "core/areas/catalogue.h"
+#include "core/config/config.h"
+#include "core/form/form_data.h"
+
+// The figures of the start, kept for the notices (dialog 3041) and for the
+// batch mode's "check".
+struct StartupStatus {
+    int32_t configResult = 0;  // LoadResult of VuzEduv.CFG
+    int32_t configFirstErrorLine = 0;
+    int32_t configErrorCount = 0;
+    int32_t areasResult = 0;  // LoadResult of QelAreas.DAT
+    int32_t areasFirstErrorLine = 0;
+    int32_t areasErrorCount = 0;
+};
+
+struct Session {
+    Config config;
+    Catalogue catalogue;
+    FormData form;  // kept for the whole run, never saved
+    StartupStatus status;
+};
+
+// Reads VuzEduv.CFG, then QelAreas.DAT, from the current directory into the
+// session, whatever the first read gave, and keeps the figures in
+// session.status. Problems go to `log`.
+void loadStartupData(Session& session, ScanLog& log);
