@@ -36,7 +36,7 @@ BatchRun runArgs(std::vector<std::string> args) {
     return {code, drain(out), drain(err)};
 }
 
-// The settings of useFullSettings() and the links of mixedLinks() as
+// The settings of useFullSettings(config) and the links of mixedLinks() as
 // VuzEduv.CFG; extra lines come after the settings and override them.
 std::string configFile(const std::string& extra = {}) {
     return "MaximusCtl    D:\\QelAreas.CTL\r\n"
@@ -149,14 +149,13 @@ TEST_F(BatchTest, GenerateTodaysOutputs) {
         EXPECT_EQ(run.err, c.error);
         EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), config);
 
-        // The batch run left its settings and catalogue in memory: the
-        // writer itself gives the same bytes.
+        // The writer itself, on the same files, gives the same bytes.
         const std::string written = readBytes(drive('D') / c.file);
         ASSERT_FALSE(written.empty());
         fs::remove(drive('D') / c.file);
-        GenRequest request;
-        request.useUploadPath = true;
-        EXPECT_EQ(genOutput(c.id).write(request, nullptr), 0);
+        loadStartupData(session, scan);
+        GenReport report;
+        EXPECT_EQ(genOutput(c.id).write(input(true), report), 0);
         EXPECT_EQ(readBytes(drive('D') / c.file), written);
     }
 }

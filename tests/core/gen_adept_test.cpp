@@ -15,8 +15,8 @@ TEST_F(AdeptTest, GoldenFiles) {
                             // Start 200, spacing 10: numbers 200, 201, ... by tag, '*' area left
                             // out; every ULPATH holds UploadPath.
                             {{"adept/upload",
-                              [] {
-                                  useFullSettings();
+                              [](Config& config) {
+                                  useFullSettings(config);
                                   cfgSet(config, &Config::AreaNoStart, 200);
                                   cfgSet(config, &Config::AreaNoDiff, 10);
                               },
@@ -25,8 +25,8 @@ TEST_F(AdeptTest, GoldenFiles) {
                             // Base "D:\": one backslash before the tag; ULPATH repeats the area's
                             // own directory; names stay tags whatever UseAreaNames holds.
                             {{"adept/own_dirs_root",
-                              [] {
-                                  useFullSettings();
+                              [](Config& config) {
+                                  useFullSettings(config);
                                   cfgSet(config, &Config::AreasPath, "D:\\");
                               },
                               Areas::Mixed},
@@ -37,10 +37,10 @@ TEST_F(AdeptTest, GoldenFiles) {
 }
 
 TEST_F(AdeptTest, NoLinkedTagGivesAnEmptyFile) {
-    useFullSettings();
-    useCatalogue(Areas::NoLinkedTag);
+    useFullSettings(config);
+    useCatalogue(Areas::NoLinkedTag, catalogue, config);
     writeBytes(drive('D') / "File_Areas", "old contents\r\n");
-    ASSERT_EQ(genAdeptFile(true), 0);
+    ASSERT_EQ(runWriter(genAdeptFile, true), 0);
     EXPECT_EQ(readTree(drives_), (std::map<std::string, std::string>{{"D/File_Areas", ""}}));
 }
 

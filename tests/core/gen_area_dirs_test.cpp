@@ -24,10 +24,8 @@ TEST(AreaDirPath, OneBackslashBetweenBaseAndTagLevels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.base) + " + " + c.tag);
-        cfgSet(config, &Config::AreasPath, c.base);
-        EXPECT_EQ(genAreaDirPath(c.tag), c.path);
+        EXPECT_EQ(genAreaDirPath(c.base, c.tag), c.path);
     }
-    config = Config{};
 }
 
 TEST(MakePathLevels, ShallowestFirstAndRelativePathsFromTheirFirstLevel) {
@@ -77,11 +75,11 @@ TEST_F(AreaDirsTest, MakePathCreatesEveryLevelAndDropsOneTrailingBackslash) {
 TEST_F(AreaDirsTest, BannerIsWrittenOnceAndNeverOverAnExistingFile) {
     std::string directory = "D:\\Files\\NET\\OS2";
     GenReport report;
-    EXPECT_EQ(genFilesBbs(directory, "NET.OS2", "OS/2 files", &report), 0);
+    EXPECT_EQ(genFilesBbs(directory, "NET.OS2", "OS/2 files", report), 0);
     const std::string first = readBytes(drive('D') / "Files/NET/OS2/FILES.BBS");
     EXPECT_EQ(report.banners, 1);
 
-    EXPECT_EQ(genFilesBbs(directory, "NET.OS2", "changed", &report), 0);
+    EXPECT_EQ(genFilesBbs(directory, "NET.OS2", "changed", report), 0);
     EXPECT_EQ(readBytes(drive('D') / "Files/NET/OS2/FILES.BBS"), first);
     EXPECT_EQ(report.banners, 1);
 
@@ -91,7 +89,7 @@ TEST_F(AreaDirsTest, BannerIsWrittenOnceAndNeverOverAnExistingFile) {
         freshWorld();
         writeBytes(drive('E') / "Areas/NEWS" / name, "Sysop's own\r\n");
         std::string existing = "E:\\Areas\\NEWS\\";
-        EXPECT_EQ(genFilesBbs(existing, "NEWS", "News", &report), 0);
+        EXPECT_EQ(genFilesBbs(existing, "NEWS", "News", report), 0);
         EXPECT_EQ(existing, "E:\\Areas\\NEWS\\");
         EXPECT_EQ(readTree(drive('E')),
                   (std::map<std::string, std::string>{
@@ -103,7 +101,7 @@ TEST_F(AreaDirsTest, BannerReportsWhatItCouldNotCreate) {
     writeBytes(drive('D') / "Files/NET", "a file in the way");
     std::string directory = "D:\\Files\\NET\\OS2";
     GenReport report;
-    EXPECT_EQ(genFilesBbs(directory, "NET.OS2", "OS/2 files", &report), 1);
+    EXPECT_EQ(genFilesBbs(directory, "NET.OS2", "OS/2 files", report), 1);
     EXPECT_EQ(report.failed, std::vector<std::string>{"D:\\Files\\NET\\OS2"});
     EXPECT_EQ(report.banners, 0);
 }

@@ -170,6 +170,11 @@ inline GenReport expectGoldenRun(TempWorld& world, const GoldenRun& run,
     return world.expectWritesGolden(write, run.golden);
 }
 
+inline GenReport expectGoldenRun(TempWorld& world, const GoldenRun& run,
+                                 int (*write)(const GenInput& input, GenReport& report)) {
+    return expectGoldenRun(world, run, [&](GenReport& r) { return write(world.input(), r); });
+}
+
 // A golden case of a writer for a BBS program, which takes whether the
 // areas upload into UploadPath; the areas it must leave out, with reasons.
 struct BbsGoldenRun {

@@ -13,8 +13,8 @@ namespace {
 class DummyTicsTest : public TempWorld {};
 
 // Complete TICs for the full settings: the sysop's own node below the origin.
-void useCompleteSettings() {
-    useFullSettings();
+void useCompleteSettings(Config& config) {
+    useFullSettings(config);
     cfgSet(config, &Config::TicComplete, 1);
     cfgSet(config, &Config::TicTo, "2:2448/99");
 }
@@ -30,8 +30,8 @@ TEST_F(DummyTicsTest, GoldenFiles) {
         {"without trailing backslash", {"dummytics/full", useFullSettings, Areas::Mixed}},
         {"with trailing backslash",
          {"dummytics/full",
-          [] {
-              useFullSettings();
+          [](Config& config) {
+              useFullSettings(config);
               cfgSet(config, &Config::DummyPath, "D:\\Dummy\\Import\\");
           },
           Areas::Mixed}},
@@ -47,8 +47,8 @@ TEST_F(DummyTicsTest, GoldenFiles) {
         // A To address alone does not make the TICs complete.
         {"TicTo without TicComplete",
          {"dummytics/full",
-          [] {
-              useFullSettings();
+          [](Config& config) {
+              useFullSettings(config);
               cfgSet(config, &Config::TicTo, "2:2448/99");
           },
           Areas::Mixed}},
@@ -59,8 +59,8 @@ TEST_F(DummyTicsTest, GoldenFiles) {
         // password stands as "Pw" alone.
         {"complete, point addresses",
          {"dummytics/complete_point",
-          [] {
-              useCompleteSettings();
+          [](Config& config) {
+              useCompleteSettings(config);
               cfgSet(config, &Config::TicOrigin, "2:2448/12.5@qelnet Zentrale");
               cfgSet(config, &Config::TicTo, "2:2448/99.1");
               cfgSet(config, &Config::TicPassword, "");
@@ -77,8 +77,8 @@ TEST_F(DummyTicsTest, GoldenFiles) {
 }
 
 TEST_F(DummyTicsTest, FiveHundredTwelveLinkedAreas) {
-    useFullSettings();
-    useCatalogue(Areas::Full);
+    useFullSettings(config);
+    useCatalogue(Areas::Full, catalogue, config);
     GenReport report;
     ASSERT_EQ(genDummyTics(input(), report), 0);
     EXPECT_EQ(report.areas, 512);
@@ -94,8 +94,8 @@ TEST_F(DummyTicsTest, FiveHundredTwelveLinkedAreas) {
 // A dummy file that cannot be created is reported and does not keep the TIC
 // file of its area from being written.
 TEST_F(DummyTicsTest, ReportsFilesThatCannotBeCreated) {
-    useFullSettings();
-    useCatalogue(Areas::Minimal);
+    useFullSettings(config);
+    useCatalogue(Areas::Minimal, catalogue, config);
     std::filesystem::create_directories(drive('D') / "Dummy/Import/DUMMY.0");
     GenReport report;
     EXPECT_EQ(genDummyTics(input(), report), 1);
@@ -107,9 +107,9 @@ TEST_F(DummyTicsTest, ReportsFilesThatCannotBeCreated) {
 // Every complete TIC names the size and CRC-32 of its dummy file as it lies
 // on disk, CR LF included.
 TEST_F(DummyTicsTest, CompleteTicsNameSizeAndCrcOfTheFileOnDisk) {
-    useCompleteSettings();
-    useCatalogue(Areas::Mixed);
-    ASSERT_EQ(genDummyTics(), 0);
+    useCompleteSettings(config);
+    useCatalogue(Areas::Mixed, catalogue, config);
+    ASSERT_EQ(runWriter(genDummyTics), 0);
     const fs::path dir = drive('D') / "Dummy/Import";
     int checked = 0;
     for (const auto& [name, tic] : readTree(dir)) {

@@ -12,16 +12,17 @@ namespace {
 
 struct Writer {
     const char* name;
-    void (*setTarget)(std::string_view);
-    std::function<int(GenReport*)> write;
+    std::string Config::*target;
+    int (*write)(const GenInput& input, GenReport& report);
+    bool useUploadPath = false;
 };
 
 const Writer kWriters[] = {
-    {"maximus", cfgSetMaximusCtl, [](GenReport* r) { return genMaximusFile(input(true), *r); }},
-    {"adept", cfgSetAdeptPath, [](GenReport* r) { return genAdeptFile(input(true), *r); }},
-    {"junktick", cfgSetJunkTickCfg, genJunkTickFile},
-    {"nef", cfgSetJunkTickCfg, genNefFile},
-    {"ttick", cfgSetJunkTickCfg, genTTickFile},
+    {"maximus", &Config::MaximusCtl, genMaximusFile, true},
+    {"adept", &Config::AdeptPath, genAdeptFile, true},
+    {"junktick", &Config::JunkTickCfg, genJunkTickFile},
+    {"nef", &Config::JunkTickCfg, genNefFile},
+    {"ttick", &Config::JunkTickCfg, genTTickFile},
 };
 
 class WriterFailureTest : public TempWorld {
@@ -30,9 +31,13 @@ class WriterFailureTest : public TempWorld {
     // writer's output file named `target`.
     void startWriter(const Writer& writer, const char* target) {
         freshWorld();
-        useFullSettings();
-        useCatalogue(Areas::Minimal);
-        writer.setTarget(target);
+        useFullSettings(config);
+        useCatalogue(Areas::Minimal, catalogue, config);
+        cfgSet(config, writer.target, target);
+    }
+    // Runs the writer on the world's session.
+    int write(const Writer& writer, GenReport& report) {
+        return writer.write(input(writer.useUploadPath), report);
     }
 };
 
@@ -41,7 +46,7 @@ TEST_F(WriterFailureTest, OutputFileThatCannotBeCreated) {
         SCOPED_TRACE(writer.name);
         startWriter(writer, "D:\\Missing\\Area.Def");
         GenReport report;
-        EXPECT_EQ(writer.write(&report), 1);
+        EXPECT_EQ(write(writer, report), 1);
         EXPECT_EQ(report.failed, std::vector<std::string>{"D:\\Missing\\Area.Def"});
         EXPECT_FALSE(fs::exists(drive('D') / "Missing"));
     }
@@ -53,7 +58,7 @@ TEST_F(WriterFailureTest, AreaDirectoryThatCannotBeCreated) {
         startWriter(writer, "D:\\Area.Def");
         writeBytes(drive('D') / "Files", "a file in the way");
         GenReport report;
-        EXPECT_EQ(writer.write(&report), 0);
+        EXPECT_EQ(write(writer, report), 0);
         EXPECT_EQ(report.failed, std::vector<std::string>{"D:\\Files\\SINGLE"});
         EXPECT_EQ(report.areas, 1);
         EXPECT_NE(readBytes(drive('D') / "Area.Def").find("SINGLE"), std::string::npos);

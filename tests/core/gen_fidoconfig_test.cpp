@@ -102,10 +102,10 @@ TEST_F(FidoconfigTest, GoldenFiles) {
 }
 
 TEST_F(FidoconfigTest, MachinePathsAsCreated) {
-    useFullSettings();
+    useFullSettings(config);
     cfgSet(config, &Config::AreasPath, (root_ / "files").string() + "/");
     cfgSet(config, &Config::DefaultLinks, "");
-    useCatalogue(Areas::Mixed);
+    useCatalogue(Areas::Mixed, catalogue, config);
     GenReport report;
     ASSERT_EQ(genFidoconfigFile(input(), report), 0);
     EXPECT_TRUE(report.skipped.empty());
@@ -117,9 +117,9 @@ TEST_F(FidoconfigTest, MachinePathsAsCreated) {
 // A directory with a blank has no form in fidoconfig: every area is left
 // out, gets no directory, and the file holds its comment line alone.
 TEST_F(FidoconfigTest, BlankInTheBaseLeavesEveryAreaOut) {
-    useFullSettings();
+    useFullSettings(config);
     cfgSet(config, &Config::AreasPath, "D:\\Fido Files");
-    useCatalogue(Areas::Mixed);
+    useCatalogue(Areas::Mixed, catalogue, config);
     GenReport report;
     ASSERT_EQ(genFidoconfigFile(input(), report), 0);
     ASSERT_EQ(report.skipped.size(), 5u);

@@ -134,8 +134,8 @@ TEST_F(Maximus3Test, GoldenFiles) {
             // keeps its number; a dotted word3 is no problem for a number; each
             // area uploads into its own directory.
             {{"maximus3/numbers_own_upload",
-              [] {
-                  useFullSettings();
+              [](Config& config) {
+                  useFullSettings(config);
                   cfgSet(config, &Config::UseAreaNames, 0);
                   cfgSet(config, &Config::AreaNoStart, 10);
                   cfgSet(config, &Config::AreaNoDiff, 5);
@@ -156,11 +156,11 @@ TEST_F(Maximus3Test, GoldenFiles) {
 // with '/' exactly as they were made (an existing level in its own letter
 // case), the Maximus/2 file keeps the form it was given.
 TEST_F(Maximus3Test, MachinePathsAsCreated) {
-    useFullSettings();
+    useFullSettings(config);
     fs::create_directories(root_ / "files" / "net");
     cfgSet(config, &Config::AreasPath, (root_ / "files").string());
     cfgSet(config, &Config::UploadPath, (root_ / "up").string() + "/");
-    useCatalogue(Areas::Today);
+    useCatalogue(Areas::Today, catalogue, config);
     GenReport report;
     ASSERT_EQ(genMaximus3File(input(true), report), 0);
     EXPECT_EQ(report.skipped, kMax3Skipped);
@@ -168,7 +168,7 @@ TEST_F(Maximus3Test, MachinePathsAsCreated) {
     expectTreeMatchesGolden(drives_, "maximus3/machine_paths/drives");
     expectTreeMatchesGolden(root_, "maximus3/machine_paths/cwd");
 
-    ASSERT_EQ(genMaximusFile(true), 0);
+    ASSERT_EQ(runWriter(genMaximusFile, true), 0);
     EXPECT_NE(readBytes(drive('D') / "QelAreas.CTL")
                   .find("     Download     " + (root_ / "files").string() + "\\NET\\OS2\\UTIL\r\n"),
               std::string::npos);

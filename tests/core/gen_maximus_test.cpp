@@ -38,8 +38,8 @@ TEST_F(MaximusTest, GoldenFiles) {
             // Numbers 10, 15, 20, 25 in catalogue order; a base with a trailing
             // backslash; an existing files.bbs stays as it is, its directory untouched.
             {{"maximus/numbers_existing_banner",
-              [] {
-                  useFullSettings();
+              [](Config& config) {
+                  useFullSettings(config);
                   cfgSet(config, &Config::AreasPath, "D:\\Files\\");
                   cfgSet(config, &Config::UseAreaNames, 0);
                   cfgSet(config, &Config::AreaNoStart, 10);
@@ -56,8 +56,8 @@ TEST_F(MaximusTest, GoldenFiles) {
 }
 
 TEST_F(MaximusTest, CountsBlocksAndNewBanners) {
-    useFullSettings();
-    useCatalogue(Areas::Mixed);
+    useFullSettings(config);
+    useCatalogue(Areas::Mixed, catalogue, config);
     writeBytes(drive('D') / "Files/NEWS/FILES.BBS", "kept\r\n");
     GenReport report;
     ASSERT_EQ(genMaximusFile(input(false), report), 0);
@@ -67,12 +67,12 @@ TEST_F(MaximusTest, CountsBlocksAndNewBanners) {
 }
 
 TEST_F(MaximusTest, NumbersBeyondSixteenBitsAreWrittenAsStored) {
-    useFullSettings();
+    useFullSettings(config);
     cfgSet(config, &Config::UseAreaNames, 0);
     cfgSet(config, &Config::AreaNoStart, 2147483647);
     cfgSet(config, &Config::AreaNoDiff, 2147483647);
-    useCatalogue(Areas::Mixed);
-    ASSERT_EQ(genMaximusFile(false), 0);
+    useCatalogue(Areas::Mixed, catalogue, config);
+    ASSERT_EQ(runWriter(genMaximusFile, false), 0);
     const std::string file = readBytes(drive('D') / "QelAreas.CTL");
     for (const char* name : {"AREA 2147483647\r\n", "AREA 4294967294\r\n", "AREA 6442450941\r\n",
                              "AREA 8589934588\r\n"})
@@ -80,9 +80,9 @@ TEST_F(MaximusTest, NumbersBeyondSixteenBitsAreWrittenAsStored) {
 }
 
 TEST_F(MaximusTest, FiveHundredTwelveLinkedAreas) {
-    useFullSettings();
+    useFullSettings(config);
     cfgSet(config, &Config::UseAreaNames, 0);
-    useCatalogue(Areas::Full);
+    useCatalogue(Areas::Full, catalogue, config);
     GenReport report;
     ASSERT_EQ(genMaximusFile(input(false), report), 0);
     EXPECT_EQ(report.areas, 512);

@@ -11,7 +11,7 @@ class TickerTest : public TempWorld {};
 
 struct Format {
     const char* name;
-    int (*write)(GenReport*);
+    int (*write)(const GenInput& input, GenReport& report);
 };
 const Format kFormats[] = {
     {"junktick", genJunkTickFile},
@@ -25,8 +25,8 @@ const Format kFormats[] = {
 TEST_F(TickerTest, GoldenFiles) {
     struct Case {
         const char* name;
-        void (*settings)();
-        Catalogue catalogue;
+        void (*settings)(Config& config);
+        Areas catalogue;
     };
     const Case cases[] = {
         {"full", useFullSettings, Areas::Mixed},
@@ -45,12 +45,12 @@ TEST_F(TickerTest, GoldenFiles) {
 // The underscores belong to the JunkTick line alone: the catalogue keeps the
 // blanks for every later output.
 TEST_F(TickerTest, JunkTickLeavesTheCatalogueDescriptionAlone) {
-    useFullSettings();
-    useCatalogue(Areas::Mixed);
-    ASSERT_EQ(genJunkTickFile(), 0);
-    ASSERT_NE(areasDescription(0), nullptr);
-    EXPECT_EQ(*areasDescription(0), "Tools for OS/2");
-    ASSERT_EQ(genTTickFile(), 0);
+    useFullSettings(config);
+    useCatalogue(Areas::Mixed, catalogue, config);
+    ASSERT_EQ(runWriter(genJunkTickFile), 0);
+    ASSERT_FALSE(catalogue.areas.empty());
+    EXPECT_EQ(catalogue.areas[0].description, "Tools for OS/2");
+    ASSERT_EQ(runWriter(genTTickFile), 0);
     const std::string ttick = readBytes(drive('D') / "JunkTick.QEL");
     EXPECT_NE(ttick.find(" Tools for OS/2\r\nLinks "), std::string::npos);
 }

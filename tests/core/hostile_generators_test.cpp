@@ -103,19 +103,19 @@ class HostileGeneratorTest : public TempDirTest {
         return tags;
     }
 
-    static void linkAll() {
+    void linkAll() {
         config.links.clear();
         for (const std::string& tag : allTags()) config.links.add(tag);
     }
 
-    static void runEveryWriter() {
-        genMaximusFile(false);
-        genMaximusFile(true);
-        genAdeptFile(false);
-        genJunkTickFile();
-        genNefFile();
-        genTTickFile();
-        genDummyTics();
+    void runEveryWriter() {
+        runWriter(genMaximusFile, false);
+        runWriter(genMaximusFile, true);
+        runWriter(genAdeptFile, false);
+        runWriter(genJunkTickFile);
+        runWriter(genNefFile);
+        runWriter(genTTickFile);
+        runWriter(genDummyTics);
     }
 
     // Runs the writers and checks that every new or changed entry of the
@@ -153,15 +153,15 @@ const std::vector<std::string> kAllowed = {
 // Through the reader: the hostile tags are refused and logged, every other
 // area is written as usual.
 TEST_F(HostileGeneratorTest, CatalogueReadThenEveryWriter) {
-    std::string catalogue = "; hostile catalogue\r\n";
+    std::string file = "; hostile catalogue\r\n";
     const std::vector<std::string> tags = allTags();
     for (std::size_t i = 0; i < tags.size(); ++i)
-        catalogue += tags[i] + " G Name" + std::to_string(i) + " " + description(i) + "\r\n";
-    writeFile("QelAreas.DAT", catalogue);
+        file += tags[i] + " G Name" + std::to_string(i) + " " + description(i) + "\r\n";
+    writeFile("QelAreas.DAT", file);
     EXPECT_EQ(areasRead(catalogue, scan), LoadProblems);
     EXPECT_EQ(scan.errorCount(), static_cast<int>(kHostileTags.size()));
-    ASSERT_EQ(areasCount(), static_cast<int>(kGoodTags.size() + kOddSafeTags.size()));
-    for (int i = 0; i < areasCount(); ++i) EXPECT_TRUE(areasTagIsSafe(*areasTag(i)));
+    ASSERT_EQ(catalogue.areas.size(), kGoodTags.size() + kOddSafeTags.size());
+    for (const Area& area : catalogue.areas) EXPECT_TRUE(areasTagIsSafe(area.tag));
     linkAll();
 
     expectWritesOnlyWhereChosen(kAllowed);
@@ -191,10 +191,11 @@ TEST_F(HostileGeneratorTest, UnfilteredCatalogueStillStaysInside) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.areasPath);
         cfgSet(config, &Config::AreasPath, c.areasPath);
-        areasClear();
+        catalogue.areas.clear();
         const std::vector<std::string> tags = allTags();
         for (std::size_t i = 0; i < tags.size(); ++i)
-            areaCatalogue[i] = Area{tags[i], "G", "Name" + std::to_string(i), description(i)};
+            catalogue.areas.push_back(
+                Area{tags[i], "G", "Name" + std::to_string(i), description(i)});
         linkAll();
         freshOutputs();
         std::vector<std::string> allowed = kAllowed;

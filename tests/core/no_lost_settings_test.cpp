@@ -172,11 +172,11 @@ TEST_F(NoLostSettingsTest, FailingWriterKeepsOldAreaFile) {
         int (*write)();
     };
     const Writer writers[] = {
-        {"maximus", cfgSetMaximusCtl, [] { return genMaximusFile(false); }},
-        {"adept", cfgSetAdeptPath, [] { return genAdeptFile(false); }},
-        {"junktick", cfgSetJunkTickCfg, [] { return genJunkTickFile(); }},
-        {"nef", cfgSetJunkTickCfg, [] { return genNefFile(); }},
-        {"ttick", cfgSetJunkTickCfg, [] { return genTTickFile(); }},
+        {"maximus", cfgSetMaximusCtl, [] { return runWriter(genMaximusFile, false); }},
+        {"adept", cfgSetAdeptPath, [] { return runWriter(genAdeptFile, false); }},
+        {"junktick", cfgSetJunkTickCfg, [] { return runWriter(genJunkTickFile); }},
+        {"nef", cfgSetJunkTickCfg, [] { return runWriter(genNefFile); }},
+        {"ttick", cfgSetJunkTickCfg, [] { return runWriter(genTTickFile); }},
     };
     std::string catalogue;
     for (int i = 0; i < 128; ++i) {

@@ -85,6 +85,12 @@ void TempDirTest::expectCatalogueProblems(std::string_view bytes, int errors, in
     EXPECT_EQ(this->log(), log);
 }
 
+int TempDirTest::runWriter(int (*write)(const GenInput& input, GenReport& report),
+                           bool useUploadPath) const {
+    GenReport report;
+    return write(input(useUploadPath), report);
+}
+
 std::string crlf(std::string_view text) {
     std::string out;
     for (char c : text) {

@@ -36,6 +36,9 @@ class TempDirTest : public ::testing::Test {
     // What a writer reads: the session's settings, links and catalogue, the
     // request the stored settings give and the clock's time.
     GenInput input(bool useUploadPath = false) const;
+    // Runs a writer on the session, its report dropped.
+    int runWriter(int (*write)(const GenInput& input, GenReport& report),
+                  bool useUploadPath = false) const;
 
     // The test's data, as the program holds it for one run.
     Session session;
