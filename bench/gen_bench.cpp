@@ -42,6 +42,7 @@
 #include "core/areas/links.h"
 #include "core/config/config.h"
 #include "core/generators/outputs.h"
+#include "core/host/host_files.h"
 #include "core/startup/session.h"
 #include "core/text/str.h"
 
@@ -79,8 +80,12 @@ std::string areaTag(int i) {
     return strPrintf("QEL.GROUP%02d.AREA%03d", i % 16, i);
 }
 
+// The system the writers run for: its settings, links and catalogue.
+Session session;
+
 void setUpSystem() {
-    resetState();
+    session = Session{};
+    Config& config = session.config;
     cfgSet(config, &Config::MaximusCtl, "D:\\QelAreas.CTL");
     cfgSet(config, &Config::AdeptPath, "D:\\File_Areas");
     cfgSet(config, &Config::JunkTickCfg, "D:\\JunkTick.QEL");
@@ -95,8 +100,9 @@ void setUpSystem() {
     cfgSet(config, &Config::FileboneList, "D:\\FILEBONE.NA");
     for (int i = 0; i < kAreas; ++i) {
         const std::string tag = areaTag(i);
-        areaCatalogue[i] = Area{tag, strPrintf("W%03d", i), strPrintf("Area_%03d", i),
-                                      strPrintf("Files of area %d for the QEL Net", i)};
+        session.catalogue.areas.push_back(Area{tag, strPrintf("W%03d", i),
+                                               strPrintf("Area_%03d", i),
+                                               strPrintf("Files of area %d for the QEL Net", i)});
         config.links.add(tag);
     }
 }
@@ -105,8 +111,11 @@ void setUpSystem() {
 void runWriters(const std::string& name) {
     GenRequest request;
     request.useUploadPath = true;
-    for (const std::string& output : outputsOf(name))
-        genFindOutput(output)->write(request, nullptr);
+    const GenInput input{session.config, session.catalogue, request, hostTime()};
+    for (const std::string& output : outputsOf(name)) {
+        GenReport report;
+        genFindOutput(output)->write(input, report);
+    }
 }
 
 // --- The plain baseline -------------------------------------------------------

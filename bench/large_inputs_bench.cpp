@@ -28,8 +28,8 @@
 
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
-#include "core/config/scanner.h"
 #include "core/config/config.h"
+#include "core/config/scanner.h"
 #include "core/text/str.h"
 
 namespace fs = std::filesystem;
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     fs::current_path(dir);
     ::setenv("QELINFO_DRIVES", (dir + "/drives").c_str(), 1);
 
-    bool config = false;
+    bool readsConfig = false;
     if (kind == "catalogue") {
         writeUntil("QelAreas.DAT", size, [](long i) {
             return strPrintf("QEL.AREA%07ld.UTIL   U  Util%07ld  Utilities, area number %ld\r\n", i,
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
             return strPrintf("QEL.WIDE%07ld  W  Wide  ", i) + std::string(kMB, 'D') + "\r\n";
         });
     } else if (kind == "config") {
-        config = true;
+        readsConfig = true;
         writeUntil("VuzEduv.CFG", size, [](long i) {
             if (i % 4 == 0)
                 return strPrintf("; comment line %ld\r\nAreasPath     D:\\Files\\\r\n", i);
@@ -110,10 +110,10 @@ int main(int argc, char** argv) {
             return strPrintf("AreaLink      QEL.AREA%07ld.UTIL\r\n", i);
         });
     } else if (kind == "garbage-cfg" || kind == "garbage-dat") {
-        config = kind == "garbage-cfg";
-        writeRandom(config ? "VuzEduv.CFG" : "QelAreas.DAT", size);
+        readsConfig = kind == "garbage-cfg";
+        writeRandom(readsConfig ? "VuzEduv.CFG" : "QelAreas.DAT", size);
     } else if (kind == "line-cfg") {
-        config = true;
+        readsConfig = true;
         writeUntil("VuzEduv.CFG", size, [](long i) {
             return i == 0 ? std::string("TicOrigin ") : std::string(65536, 'x');
         });
@@ -129,7 +129,10 @@ int main(int argc, char** argv) {
     const double before = peakRssMB();
     const double cpuBefore = cpuSeconds();
     const auto start = std::chrono::steady_clock::now();
-    const int result = config ? cfgRead(config, scan) : areasRead(catalogue, scan);
+    Config config;
+    Catalogue catalogue;
+    ScanLog scan;
+    const int result = readsConfig ? cfgRead(config, scan) : areasRead(catalogue, scan);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double cpu = cpuSeconds() - cpuBefore;
@@ -139,10 +142,11 @@ int main(int argc, char** argv) {
     std::printf(
         "%-15s %4.0f MB  wall %7.3f s  cpu %7.3f s  %.4f s/MB  peak RSS %6.1f MB (%.2f x file,"
         " %.1f MB before)  result %d, %d problems, %d entries\n",
-        kind.c_str(), mb, seconds, cpu, cpu / mb, peak, peak / mb, before, result, scan.errorCount(),
-        config ? linksFreeSlot() < 0 ? kLinkSlots : linksFreeSlot() : areasCount());
-    areasClear();
-    config.links.clear();
+        kind.c_str(), mb, seconds, cpu, cpu / mb, peak, peak / mb, before, result,
+        scan.errorCount(),
+        readsConfig ? config.links.count() : static_cast<int>(catalogue.areas.size()));
+    catalogue = Catalogue{};
+    config = Config{};
     fs::current_path("/");
     fs::remove_all(dir);
     return 0;

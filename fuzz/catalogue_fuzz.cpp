@@ -1,10 +1,10 @@
 // Fuzz target for the catalogue reader: QelAreas.DAT comes from the network,
 // so it is outside input. Besides the sanitizers it checks what must hold
 // after any read:
-//   - at most 512 entries, in slots 0 .. count-1 without a gap, every slot
-//     behind them wholly free;
-//   - every entry has its four fields: three words and a description that
-//     holds no line end and ends in no blank; its tag is a safe one;
+//   - at most 512 areas;
+//   - every area has its four fields: three words and a description that
+//     holds no line end and ends in no blank; its tag is a safe one, and the
+//     catalogue finds an area by it, this one or one before it;
 //   - every problem was logged and counted, and the result tells whether
 //     any was.
 #include <cstdint>
@@ -19,18 +19,18 @@
 
 namespace {
 
-bool isWord(const std::optional<std::string>& w) {
-    if (!w || w->empty() || !scanIsValueStart(static_cast<unsigned char>((*w)[0]))) return false;
-    for (const char c : *w)
+bool isWord(const std::string& w) {
+    if (w.empty() || !scanIsValueStart(static_cast<unsigned char>(w[0]))) return false;
+    for (const char c : w)
         if (c == '\0' || scanIsSeparator(static_cast<unsigned char>(c))) return false;
     return true;
 }
 
-bool isDescription(const std::optional<std::string>& d) {
-    if (!d || d->empty() || !scanIsValueStart(static_cast<unsigned char>(d->front())) ||
-        scanIsBlank(static_cast<unsigned char>(d->back())))
+bool isDescription(const std::string& d) {
+    if (d.empty() || !scanIsValueStart(static_cast<unsigned char>(d.front())) ||
+        scanIsBlank(static_cast<unsigned char>(d.back())))
         return false;
-    for (const char c : *d)
+    for (const char c : d)
         if (c == '\0' || scanIsLineEnd(static_cast<unsigned char>(c))) return false;
     return true;
 }
@@ -40,22 +40,19 @@ bool isDescription(const std::optional<std::string>& d) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);
     if (!input.text) return 0;
-    const int result = areasParseText(*input.text);
+    Catalogue catalogue;
+    ScanLog& scan = input.log;
+    const int result = areasParse(*input.text, catalogue, scan);
     const std::vector<std::string>& lines = input.lines;
 
-    const int count = areasCount();
-    FUZZ_CHECK(count >= 0 && count <= kAreaSlots);
-    for (int i = 0; i < kAreaSlots; ++i) {
-        const Area& e = *areasEntry(i);
-        if (i < count) {
-            FUZZ_CHECK(isWord(e.tag) && isWord(e.word2) && isWord(e.word3));
-            FUZZ_CHECK(isDescription(e.description));
-            FUZZ_CHECK(areasTag(i) == &*e.tag);
-            FUZZ_CHECK(areasTagIsSafe(*e.tag));
-        } else {
-            FUZZ_CHECK(!e.tag && !e.word2 && !e.word3 && !e.description);
-            FUZZ_CHECK(areasTag(i) == nullptr);
-        }
+    const std::vector<Area>& areas = catalogue.areas;
+    FUZZ_CHECK(areas.size() <= static_cast<std::size_t>(kAreaSlots));
+    for (const Area& e : areas) {
+        FUZZ_CHECK(isWord(e.tag) && isWord(e.group) && isWord(e.shortName));
+        FUZZ_CHECK(isDescription(e.description));
+        FUZZ_CHECK(areasTagIsSafe(e.tag));
+        const Area* found = catalogue.find(e.tag);
+        FUZZ_CHECK(found != nullptr && found <= &e);
     }
 
     for (const std::string& line : lines) {

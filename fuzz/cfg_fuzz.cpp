@@ -1,21 +1,19 @@
 // Fuzz target for the configuration reader: VuzEduv.CFG is edited by hand,
 // so any bytes must read without a fault. Besides the sanitizers it checks
 // what must hold after any read:
-//   - every text setting is NUL-terminated within its buffer;
-//   - the LinkList is filled from slot 0 without a gap, with words;
+//   - every text setting fits its capacity and holds no NUL;
+//   - Maximus' version is 2 or 3; at most 512 areas are linked, each a word;
 //   - every counted problem was logged, and the result tells whether any was;
 //   - what was read, written by cfgWrite and read again, reads clean and
 //     gives the same settings and links.
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/areas/links.h"
-#include "core/config/scanner.h"
 #include "core/config/config.h"
-#include "core/startup/session.h"
+#include "core/config/scanner.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 
@@ -23,27 +21,18 @@ namespace {
 
 struct Snapshot {
     std::vector<std::string> texts;
-    int32_t useAreaNames, areaNoStart, areaNoDiff, ticComplete;
+    int32_t useAreaNames, areaNoStart, areaNoDiff, ticComplete, maximusVersion;
     std::vector<std::string> links;
     bool operator==(const Snapshot&) const = default;
 };
 
-struct Buffer {
-    const char* data;
-    std::size_t size;
+// The text settings, each with what it may hold.
+constexpr std::string Config::*kTexts[] = {
+    &Config::MaximusCtl,   &Config::AdeptPath,    &Config::JunkTickCfg,   &Config::UploadPath,
+    &Config::AreasPath,    &Config::LevelVisible, &Config::LevelDownload, &Config::LevelUpload,
+    &Config::DefaultLinks, &Config::AreaParams,   &Config::DummyPath,     &Config::TicOrigin,
+    &Config::TicPassword,  &Config::TicTo,        &Config::Outbound,      &Config::FileboneList,
 };
-
-std::vector<Buffer> textBuffers() {
-    Settings& s = settings;
-    return {{s.MaximusCtl, sizeof s.MaximusCtl},     {s.JunkTickCfg, sizeof s.JunkTickCfg},
-            {s.UploadPath, sizeof s.UploadPath},     {s.AreasPath, sizeof s.AreasPath},
-            {s.LevelVisible, sizeof s.LevelVisible}, {s.LevelDownload, sizeof s.LevelDownload},
-            {s.LevelUpload, sizeof s.LevelUpload},   {s.DefaultLinks, sizeof s.DefaultLinks},
-            {s.DummyPath, sizeof s.DummyPath},       {s.TicPassword, sizeof s.TicPassword},
-            {s.TicOrigin, sizeof s.TicOrigin},       {s.AreaParams, sizeof s.AreaParams},
-            {s.AdeptPath, sizeof s.AdeptPath},       {s.TicTo, sizeof s.TicTo},
-            {s.Outbound, sizeof s.Outbound}};
-}
 
 bool isWord(const std::string& w) {
     if (w.empty() || !scanIsValueStart(static_cast<unsigned char>(w[0]))) return false;
@@ -52,29 +41,27 @@ bool isWord(const std::string& w) {
     return true;
 }
 
-Snapshot checkedSnapshot() {
+Snapshot checkedSnapshot(const Config& config) {
     Snapshot snap{};
-    for (const Buffer& b : textBuffers()) {
-        FUZZ_CHECK(std::memchr(b.data, '\0', b.size) != nullptr);
-        snap.texts.emplace_back(b.data);
+    for (const auto text : kTexts) {
+        const std::string& value = config.*text;
+        FUZZ_CHECK(value.size() <= cfgCapacity(text));
+        FUZZ_CHECK(value.find('\0') == std::string::npos);
+        snap.texts.push_back(value);
     }
-    snap.useAreaNames = settings.UseAreaNames;
-    snap.areaNoStart = settings.AreaNoStart;
-    snap.areaNoDiff = settings.AreaNoDiff;
-    snap.ticComplete = settings.TicComplete;
+    snap.useAreaNames = config.UseAreaNames;
+    snap.areaNoStart = config.AreaNoStart;
+    snap.areaNoDiff = config.AreaNoDiff;
+    snap.ticComplete = config.TicComplete;
+    snap.maximusVersion = config.MaximusVersion;
     FUZZ_CHECK(snap.useAreaNames == 0 || snap.useAreaNames == 1);
     FUZZ_CHECK(snap.ticComplete == 0 || snap.ticComplete == 1);
     FUZZ_CHECK(snap.areaNoStart >= 0 && snap.areaNoDiff >= 0);
+    FUZZ_CHECK(snap.maximusVersion == 2 || snap.maximusVersion == 3);
 
-    bool gap = false;
-    for (const auto& slot : linkList) {
-        if (!slot) {
-            gap = true;
-            continue;
-        }
-        FUZZ_CHECK(!gap);
-        FUZZ_CHECK(isWord(*slot) && slot->size() < 1024);
-        snap.links.push_back(*slot);
+    for (const std::string& tag : config.links) {
+        FUZZ_CHECK(isWord(tag) && tag.size() < 1024);
+        snap.links.push_back(tag);
     }
     FUZZ_CHECK(static_cast<int>(snap.links.size()) <= kLinkSlots);
     return snap;
@@ -82,7 +69,7 @@ Snapshot checkedSnapshot() {
 
 // Counted problems against the log: every message but the overlong-value
 // warning is counted.
-void checkLog(const std::vector<std::string>& lines, int result) {
+void checkLog(const std::vector<std::string>& lines, const ScanLog& scan, int result) {
     int counted = 0;
     for (const std::string& line : lines) {
         FUZZ_CHECK(line.size() > 2 && line.compare(line.size() - 2, 2, "}\n") == 0);
@@ -107,13 +94,13 @@ std::string crlf(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    resetState();
     FuzzInput input(data, size);
     if (!input.text) return 0;
     std::vector<std::string>& lines = input.lines;
-    int result = cfgParseText(*input.text);
-    checkLog(lines, result);
-    const Snapshot read = checkedSnapshot();
+    Config config;
+    int result = cfgParse(*input.text, config, input.log);
+    checkLog(lines, input.log, result);
+    const Snapshot read = checkedSnapshot(config);
 
     // Written and read again: nothing may change, nothing may be reported.
     const std::string written = crlf(cfgFormat(config));
@@ -125,8 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     lines.clear();
     const auto again = scanTakeText(written, result);
     FUZZ_CHECK(result == LoadClean);
-    FUZZ_CHECK(cfgParseText(*again) == LoadClean);
+    FUZZ_CHECK(cfgParse(*again, config, input.log) == LoadClean);
     FUZZ_CHECK(lines.empty());
-    FUZZ_CHECK(checkedSnapshot() == read);
+    FUZZ_CHECK(checkedSnapshot(config) == read);
     return 0;
 }

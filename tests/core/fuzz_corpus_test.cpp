@@ -10,8 +10,8 @@
 
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
-#include "core/config/scanner.h"
 #include "core/config/config.h"
+#include "core/config/scanner.h"
 #include "test_env.h"
 
 namespace {
@@ -38,15 +38,15 @@ TEST_F(FuzzCorpusTest, CatalogueSeedsReadWhole) {
         writeFile("QelAreas.DAT", readFile(file));
         const int result = areasRead(catalogue, scan);
         EXPECT_EQ(result, scan.errorCount() > 0 ? LoadProblems : LoadClean);
-        const int count = areasCount();
-        EXPECT_GT(count, 0);
-        for (int i = 0; i < kAreaSlots; ++i) {
-            const Area& e = *areasEntry(i);
-            const bool used = i < count;
-            EXPECT_EQ(e.tag && e.word2 && e.word3 && e.description, used) << i;
-            if (used) {
-                EXPECT_TRUE(areasTagIsSafe(*e.tag)) << i;
-            }
+        const std::vector<Area>& areas = catalogue.areas;
+        EXPECT_GT(areas.size(), 0u);
+        EXPECT_LE(areas.size(), std::size_t{kAreaSlots});
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            const Area& e = areas[i];
+            EXPECT_TRUE(!e.tag.empty() && !e.group.empty() && !e.shortName.empty() &&
+                        !e.description.empty())
+                << i;
+            EXPECT_TRUE(areasTagIsSafe(e.tag)) << i;
         }
     }
 }

@@ -168,8 +168,7 @@ TEST_F(HostFilesTest, OpenFailures) {
 
 TEST_F(HostFilesTest, FileQueriesAndDirectories) {
     writeFile("f.txt", "12345");
-    EXPECT_EQ(hostFileSize("F.TXT"), 5);
-    EXPECT_EQ(hostFileSize("none"), -1);
+    EXPECT_EQ(hostReadFile("F.TXT"), "12345");  // found whatever the case
     EXPECT_TRUE(hostCanRead("f.txt"));
     EXPECT_FALSE(hostCanRead("none"));
     EXPECT_EQ(hostReadFile("f.txt"), "12345");
@@ -186,7 +185,7 @@ TEST_F(HostFilesTest, ClockCanBeFixed) {
     ::setenv("TZ", "UTC", 1);
     ::tzset();
     hostSetClock([] { return std::time_t{86400 * 365}; });
-    const std::tm t = hostLocalTime();
+    const std::tm t = hostLocalTime(hostTime());
     EXPECT_EQ(t.tm_year, 71);
     EXPECT_EQ(t.tm_yday, 0);
     hostSetClock({});

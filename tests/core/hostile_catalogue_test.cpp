@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/areas/catalogue.h"
 #include "core/config/scanner.h"
@@ -64,11 +65,12 @@ TEST_F(HostileCatalogueTest, ReaderSkipsUnsafeAreasAndKeepsTheOthers) {
         "WRN: Unsafe area tag skipped: C:\\WINDOWS {line 4}\r\n"
         "WRN: Unsafe area tag skipped: QEL..X?" +
             std::string(57, 'Y') + "... {line 5}\r\n");
-    ASSERT_EQ(areasCount(), 3);  // no gap: each refused line's slot goes to the next area
-    EXPECT_EQ(*areasTag(0), "QEL.ONE");
-    EXPECT_EQ(*areasTag(1), "QEL.TWO");
-    EXPECT_EQ(*areasTag(2), "QEL.THREE");
-    EXPECT_EQ(*areasDescription(2), "Third area");
+    const std::vector<Area>& areas = catalogue.areas;
+    ASSERT_EQ(areas.size(), 3u);  // no gap: each refused line's slot goes to the next area
+    EXPECT_EQ(areas[0].tag, "QEL.ONE");
+    EXPECT_EQ(areas[1].tag, "QEL.TWO");
+    EXPECT_EQ(areas[2].tag, "QEL.THREE");
+    EXPECT_EQ(areas[2].description, "Third area");
 }
 
 }  // namespace

@@ -5,11 +5,12 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
-#include "core/config/scanner.h"
 #include "core/config/config.h"
+#include "core/config/scanner.h"
 #include "test_env.h"
 
 namespace {
@@ -45,17 +46,16 @@ class LargeInputTest : public TempDirTest {
         return n;
     }
 
-    // What must hold after any catalogue read.
+    // What must hold after any catalogue read: at most 512 areas, each with
+    // its four fields.
     void expectCatalogueWhole() {
-        const int count = areasCount();
-        ASSERT_LE(count, kAreaSlots);
-        for (int i = 0; i < kAreaSlots; ++i) {
-            const Area& e = *areasEntry(i);
-            const bool used = i < count;
-            EXPECT_EQ(e.tag.has_value(), used) << i;
-            EXPECT_EQ(e.word2.has_value(), used) << i;
-            EXPECT_EQ(e.word3.has_value(), used) << i;
-            EXPECT_EQ(e.description.has_value(), used) << i;
+        ASSERT_LE(catalogue.areas.size(), std::size_t{kAreaSlots});
+        for (std::size_t i = 0; i < catalogue.areas.size(); ++i) {
+            const Area& e = catalogue.areas[i];
+            EXPECT_FALSE(e.tag.empty()) << i;
+            EXPECT_FALSE(e.group.empty()) << i;
+            EXPECT_FALSE(e.shortName.empty()) << i;
+            EXPECT_FALSE(e.description.empty()) << i;
         }
     }
 };
@@ -64,9 +64,9 @@ TEST_F(LargeInputTest, CatalogueLineOfTenMegabytes) {
     const std::string description = "Beschreibung " + std::string(kTenMB, 'd');
     writeFile("QelAreas.DAT", "QEL.LONG L Long " + description + "  \r\nQEL.NEXT N Next Next area");
     EXPECT_EQ(areasRead(catalogue, scan), LoadClean);
-    ASSERT_EQ(areasCount(), 2);
-    EXPECT_EQ(*areasDescription(0), description);
-    EXPECT_EQ(*areasTag(1), "QEL.NEXT");
+    ASSERT_EQ(catalogue.areas.size(), 2u);
+    EXPECT_EQ(catalogue.areas[0].description, description);
+    EXPECT_EQ(catalogue.areas[1].tag, "QEL.NEXT");
     EXPECT_EQ(log(), "");
 }
 
@@ -74,9 +74,9 @@ TEST_F(LargeInputTest, CatalogueTagOfTenMegabytesWithoutLineEnd) {
     const std::string tag(kTenMB, 'T');
     writeFile("QelAreas.DAT", tag + " W2 W3 Description");
     EXPECT_EQ(areasRead(catalogue, scan), LoadClean);
-    ASSERT_EQ(areasCount(), 1);
-    EXPECT_EQ(*areasTag(0), tag);
-    EXPECT_EQ(*areasDescription(0), "Description");
+    ASSERT_EQ(catalogue.areas.size(), 1u);
+    EXPECT_EQ(catalogue.areas[0].tag, tag);
+    EXPECT_EQ(catalogue.areas[0].description, "Description");
 }
 
 struct ConfigLineCase {
@@ -84,7 +84,7 @@ struct ConfigLineCase {
     std::string file;
     int result;
     const char* log;
-    std::string (*value)();  // the value the line gives
+    std::string (*value)(const Config& config);  // the value the line gives
     std::string expected;
 };
 
@@ -93,22 +93,29 @@ TEST_F(LargeInputTest, ConfigLineOfTenMegabytes) {
     const ConfigLineCase cases[] = {
         {"line value", "TicOrigin " + x + "\r\nTicPassword pw", LoadClean,
          "WRN: String value to large - only partial data used {line 1}\r\n",
-         [] { return std::string(config.TicOrigin.c_str()) + "|" + config.TicPassword.c_str(); },
+         [](const Config& config) {
+             return std::string(config.TicOrigin.c_str()) + "|" + config.TicPassword.c_str();
+         },
          std::string(64, 'x') + "|pw"},
         {"word value", "AreasPath " + x, LoadClean,
          "WRN: String value to large - only partial data used {line 1}\r\n",
-         [] { return std::string(config.AreasPath.c_str()); }, std::string(1023, 'x')},
+         [](const Config& config) { return std::string(config.AreasPath.c_str()); },
+         std::string(1023, 'x')},
         {"area tag", "AreaLink " + x + "\r\nAreaLink B", LoadClean,
          "WRN: String value to large - only partial data used {line 1}\r\n",
-         [] { return linkList[0].value_or("-") + "|" + linkList[1].value_or("-"); },
+         [](const Config& config) {
+             const std::vector<std::string> tags(config.links.begin(), config.links.end());
+             return (tags.size() > 0 ? tags[0] : "-") + "|" + (tags.size() > 1 ? tags[1] : "-");
+         },
          std::string(1023, 'x') + "|B"},
         // DefaultLinks stops after 4096 bytes and reads on at the next byte.
         {"DefaultLinks", "DefaultLinks " + x, LoadProblems,
          "WRN: Unknown keyword found {line 1}\r\n",
-         [] { return std::string(config.DefaultLinks.c_str()); }, std::string(4096, 'x')},
+         [](const Config& config) { return std::string(config.DefaultLinks.c_str()); },
+         std::string(4096, 'x')},
         {"no keyword", x + "\r\nTicPassword pw", LoadProblems,
-         "WRN: Unknown keyword found {line 1}\r\n", [] { return std::string(config.TicPassword.c_str()); },
-         "pw"},
+         "WRN: Unknown keyword found {line 1}\r\n",
+         [](const Config& config) { return std::string(config.TicPassword.c_str()); }, "pw"},
     };
     for (const ConfigLineCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,7 +124,7 @@ TEST_F(LargeInputTest, ConfigLineOfTenMegabytes) {
         writeFile("VuzEduv.CFG", c.file);
         EXPECT_EQ(cfgRead(config, scan), c.result);
         EXPECT_EQ(log(), c.log);
-        EXPECT_EQ(c.value(), c.expected);
+        EXPECT_EQ(c.value(config), c.expected);
     }
 }
 
@@ -125,13 +132,13 @@ TEST_F(LargeInputTest, ConfigLineOfTenMegabytes) {
 TEST_F(LargeInputTest, NulInsideLineEndsTheText) {
     writeFile("VuzEduv.CFG", std::string("AreaLink A\0B\r\nAreaLink C\r\n", 26));
     EXPECT_EQ(cfgRead(config, scan), LoadClean);
-    EXPECT_EQ(linkList[0], "A");
-    EXPECT_FALSE(linkList[1]);
+    EXPECT_EQ(std::vector<std::string>(config.links.begin(), config.links.end()),
+              std::vector<std::string>{"A"});
 
     writeFile("QelAreas.DAT", std::string("A.B W2 W3 First\0 half\r\nC.D W2 W3 Second\r\n", 41));
     EXPECT_EQ(areasRead(catalogue, scan), LoadClean);
-    ASSERT_EQ(areasCount(), 1);
-    EXPECT_EQ(*areasDescription(0), "First");
+    ASSERT_EQ(catalogue.areas.size(), 1u);
+    EXPECT_EQ(catalogue.areas[0].description, "First");
     EXPECT_EQ(log(), "");
 }
 
@@ -144,20 +151,17 @@ TEST_F(LargeInputTest, BinaryGarbage) {
             writeFile("VuzEduv.CFG", bytes);
 
             writeFile("QelAreas.LOG", "");
-            const int catalogue = areasRead(catalogue, scan);
-            EXPECT_EQ(catalogue, scan.errorCount() > 0 ? LoadProblems : LoadClean);
+            const int catalogueResult = areasRead(catalogue, scan);
+            EXPECT_EQ(catalogueResult, scan.errorCount() > 0 ? LoadProblems : LoadClean);
             EXPECT_EQ(logLines(""), scan.errorCount());  // every problem counted
             expectCatalogueWhole();
 
             writeFile("QelAreas.LOG", "");
-            const int config = cfgRead(config, scan);
-            EXPECT_EQ(config, scan.errorCount() > 0 ? LoadProblems : LoadClean);
+            const int configResult = cfgRead(config, scan);
+            EXPECT_EQ(configResult, scan.errorCount() > 0 ? LoadProblems : LoadClean);
             EXPECT_EQ(logLines("WRN: String value to large"), scan.errorCount());
-            bool gap = false;
-            for (const auto& slot : linkList) {
-                EXPECT_FALSE(gap && slot) << "a tag after an empty slot";
-                gap = gap || !slot;
-            }
+            EXPECT_LE(config.links.count(), kLinkSlots);
+            for (const std::string& tag : config.links) EXPECT_FALSE(tag.empty()) << "an empty tag";
         }
     }
 }

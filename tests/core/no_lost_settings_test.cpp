@@ -20,8 +20,8 @@
 #include "child_process.h"
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
-#include "core/config/scanner.h"
 #include "core/config/config.h"
+#include "core/config/scanner.h"
 #include "core/generators/adept.h"
 #include "core/generators/maximus.h"
 #include "core/generators/ticker.h"
@@ -39,18 +39,18 @@ class NoLostSettingsTest : public TempDirTest {
     // Version k of the settings: values and the number of links change with
     // k, and a full LinkList of long tags makes the file about 40 KB, so
     // that it takes many writes.
-    static void setVersion(int k) {
+    void setVersion(int k) {
         config = Config{};
         cfgSet(config, &Config::LevelVisible, strPrintf("Level%d", k));
         cfgSet(config, &Config::AreasPath, strPrintf("D:\\Files\\V%d\\", k));
         cfgSet(config, &Config::TicOrigin, strPrintf("2:2448/%d Version %d", k % 1000, k));
-        cfgSet(config, &Config::DefaultLinks, std::string(static_cast<std::size_t>(k % 97) * 20, 'L'));
-        config.links.clear();
+        cfgSet(config, &Config::DefaultLinks,
+               std::string(static_cast<std::size_t>(k % 97) * 20, 'L'));
         const int links = kLinkSlots - k % 50;
         for (int i = 0; i < links; ++i)
             config.links.add(strPrintf("QEL.VERSION%d.AREA%03d.WITH.A.RATHER.LONG.TAG.NAME", k, i));
     }
-    static std::string fileOf(int k) {
+    std::string fileOf(int k) {
         setVersion(k);
         return crlf(cfgFormat(config));
     }
@@ -132,7 +132,7 @@ TEST_F(NoLostSettingsTest, FullDiskKeepsOldFile) {
     for (const rlim_t limit : limits) {
         SCOPED_TRACE(limit);
         EXPECT_EQ(exitCodeWithSizeLimit(limit,
-                                        [] {
+                                        [this] {
                                             setVersion(2);
                                             return cfgWrite(config);
                                         }),
@@ -168,37 +168,41 @@ TEST_F(NoLostSettingsTest, ReadOnlyDirectoryKeepsOldFile) {
 TEST_F(NoLostSettingsTest, FailingWriterKeepsOldAreaFile) {
     struct Writer {
         const char* name;
-        void (*setTarget)(std::string_view);
-        int (*write)();
+        std::string Config::*target;  // the setting that names the file
+        int (*write)(const GenInput& input, GenReport& report);
     };
     const Writer writers[] = {
-        {"maximus", cfgSetMaximusCtl, [] { return runWriter(genMaximusFile, false); }},
-        {"adept", cfgSetAdeptPath, [] { return runWriter(genAdeptFile, false); }},
-        {"junktick", cfgSetJunkTickCfg, [] { return runWriter(genJunkTickFile); }},
-        {"nef", cfgSetJunkTickCfg, [] { return runWriter(genNefFile); }},
-        {"ttick", cfgSetJunkTickCfg, [] { return runWriter(genTTickFile); }},
+        {"maximus", &Config::MaximusCtl, genMaximusFile},
+        {"adept", &Config::AdeptPath, genAdeptFile},
+        {"junktick", &Config::JunkTickCfg, genJunkTickFile},
+        {"nef", &Config::JunkTickCfg, genNefFile},
+        {"ttick", &Config::JunkTickCfg, genTTickFile},
     };
-    std::string catalogue;
+    std::string areas;
     for (int i = 0; i < 128; ++i) {
-        catalogue += strPrintf("QEL.AREA%03d G Name%03d Area number %d\r\n", i, i, i);
+        areas += strPrintf("QEL.AREA%03d G Name%03d Area number %d\r\n", i, i, i);
         config.links.add(strPrintf("QEL.AREA%03d", i));
     }
-    writeFile("QelAreas.DAT", catalogue);
+    writeFile("QelAreas.DAT", areas);
     ASSERT_EQ(areasRead(catalogue, scan), LoadClean);
     cfgSet(config, &Config::AreasPath, "D:\\Files");
     const fs::path out = drives_ / "C" / "Out";
     const std::string old = "old area file\r\n";
     for (const Writer& w : writers) {
+        const auto write = [&] {
+            GenReport report;
+            return w.write(input(), report);
+        };
         for (const rlim_t limit : {rlim_t{0}, rlim_t{1000}, rlim_t{4000}}) {
             SCOPED_TRACE(testing::Message() << w.name << " limit " << limit);
             fs::remove_all(out);
             writeFile(out / "AREAS.DEF", old);
-            w.setTarget("C:\\Out\\AREAS.DEF");
-            EXPECT_EQ(exitCodeWithSizeLimit(limit, w.write), 1);
+            cfgSet(config, w.target, "C:\\Out\\AREAS.DEF");
+            EXPECT_EQ(exitCodeWithSizeLimit(limit, write), 1);
             EXPECT_TRUE(readFile(out / "AREAS.DEF") == old);
             EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1);
         }
-        EXPECT_EQ(w.write(), 0);  // with room enough it is replaced, by more than any limit
+        EXPECT_EQ(write(), 0);  // with room enough it is replaced, by more than any limit
         EXPECT_GT(readFile(out / "AREAS.DEF").size(), 4000u);
     }
 }

@@ -11,44 +11,70 @@ namespace {
 
 class ScannerTest : public TempDirTest {};
 
+// Puts `log` on line `line` with `errors` problems counted, the first of
+// them on line `firstErrorLine` (0 when there is none).
+void standAt(ScanLog& log, int32_t line, int32_t errors, int32_t firstErrorLine) {
+    log.startFile();
+    if (errors > 0) {
+        while (log.line() < firstErrorLine) log.nextLine();
+        log.countError();
+    }
+    while (log.line() < line) log.nextLine();
+    for (int32_t i = 1; i < errors; ++i) log.countError();
+}
+
 TEST_F(ScannerTest, LoadResults) {
     int result = -1;
-    EXPECT_FALSE(scanLoadFile(std::nullopt, "missing.txt", result));
+    EXPECT_FALSE(scanLoadFile("missing.txt", result));
     EXPECT_EQ(result, LoadCannotOpen);
 
     writeFile("empty.txt", "");
-    EXPECT_FALSE(scanLoadFile(std::nullopt, "empty.txt", result));
+    EXPECT_FALSE(scanLoadFile("empty.txt", result));
     EXPECT_EQ(result, LoadNothingRead);
 
     // A lone end-of-file mark leaves nothing to read.
     writeFile("ctrlz.txt", "\x1A");
-    EXPECT_FALSE(scanLoadFile(std::nullopt, "ctrlz.txt", result));
+    EXPECT_FALSE(scanLoadFile("ctrlz.txt", result));
     EXPECT_EQ(result, LoadNothingRead);
 
-    scanState = {7, 3, 5};
     writeFile("text.txt", "abc\r\n\x1A");
-    auto text = scanLoadFile(std::nullopt, "TEXT.TXT", result);  // found whatever the case
+    auto text = scanLoadFile("TEXT.TXT", result);  // found whatever the case
     ASSERT_TRUE(text);
     EXPECT_EQ(result, LoadClean);
     EXPECT_EQ(*text, "abc\r\n");
+
+    // A file read through the log starts afresh from the state of the file before.
+    standAt(scan, 7, 3, 5);
+    std::string parsed;
+    result = scanReadFile(scan, {}, "TEXT.TXT", [&](const std::string& t) {
+        parsed = t;
+        return scanParseText(scan, t, [](const char*) {});
+    });
+    EXPECT_EQ(result, LoadClean);
+    EXPECT_EQ(parsed, "abc\r\n");
     EXPECT_EQ(scan.line(), 1);
     EXPECT_EQ(scan.errorCount(), 0);
     EXPECT_EQ(scan.firstErrorLine(), 0);
 }
 
 TEST_F(ScannerTest, FailedLoadKeepsStateOfFileBefore) {
-    scanState = {9, 2, 4};
-    int result = 0;
-    scanLoadFile(std::nullopt, "missing.txt", result);
+    standAt(scan, 9, 2, 4);
+    bool parsed = false;
+    EXPECT_EQ(scanReadFile(scan, {}, "missing.txt",
+                           [&](const std::string&) {
+                               parsed = true;
+                               return LoadClean;
+                           }),
+              LoadCannotOpen);
+    EXPECT_FALSE(parsed);
     EXPECT_EQ(scan.errorCount(), 2);
     EXPECT_EQ(scan.firstErrorLine(), 4);
 }
 
 TEST(ScanJoinPath, AddsOneBackslash) {
-    EXPECT_EQ(scanJoinPath(std::nullopt, "A.CFG"), "A.CFG");
+    EXPECT_EQ(scanJoinPath({}, "A.CFG"), "A.CFG");
     EXPECT_EQ(scanJoinPath("C:\\Box", "A.CFG"), "C:\\Box\\A.CFG");
     EXPECT_EQ(scanJoinPath("C:\\Box\\", "A.CFG"), "C:\\Box\\A.CFG");
-    EXPECT_EQ(scanJoinPath("", "A.CFG"), "\\A.CFG");
 }
 
 TEST(ScanLines, CountsLfOnly) {
@@ -58,17 +84,17 @@ TEST(ScanLines, CountsLfOnly) {
     } cases[] = {{"a\r\nb\r\nc", 3}, {"a\nb\nc", 3}, {"a\rb\rc", 1}, {"a\fb", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        scanState = {};
+        ScanLog scan;
         const char* p = c.text;
-        while (*p) p = scanStep(p);
+        while (*p) p = scanStep(scan, p);
         EXPECT_EQ(scan.line(), c.lines);
     }
 }
 
 TEST(ScanSkipFiller, SkipsCommentAndEmptyLines) {
-    scanState = {};
+    ScanLog scan;
     const char* text = "\r\n  ; one\r\n\t;two\n\n   Key";
-    const char* p = scanSkipFiller(text);
+    const char* p = scanSkipFiller(scan, text);
     EXPECT_STREQ(p, "Key");
     EXPECT_EQ(scan.line(), 5);
 }
@@ -91,7 +117,7 @@ TEST(ScanFindKeyword, NeedsSeparatorAfter) {
 struct ValueCase {
     const char* name;
     const char* text;
-    std::size_t size;
+    std::size_t capacity;
     const char* value;
     const char* rest;  // where reading stopped
     const char* log;
@@ -99,16 +125,22 @@ struct ValueCase {
 
 class ScanValueTest : public TempDirTest {
   protected:
-    using Reader = const char* (*)(const char* p, char* buffer, std::size_t size);
-    // Reads every case with `read` into a buffer of the case's size.
+    using Reader = const char* (*)(ScanLog& log, const char* p, std::string& value,
+                                   std::size_t capacity);
+    // A new file on line 1 and an empty log, for the next case.
+    void freshLog() {
+        scan.endFile();
+        std::filesystem::remove("QelAreas.LOG");
+        scan.startFile();
+    }
+    // Reads every case with `read`, at most the case's capacity.
     void expectValues(Reader read, std::span<const ValueCase> cases) {
         for (const ValueCase& c : cases) {
             SCOPED_TRACE(c.name);
-            std::filesystem::remove("QelAreas.LOG");
-            scanState = {};
-            std::string buffer(c.size, '?');
-            const char* end = read(c.text, buffer.data(), c.size);
-            EXPECT_STREQ(buffer.c_str(), c.value);
+            freshLog();
+            std::string value(c.capacity + 1, '?');
+            const char* end = read(scan, c.text, value, c.capacity);
+            EXPECT_STREQ(value.c_str(), c.value);
             EXPECT_STREQ(end, c.rest);
             EXPECT_EQ(log(), c.log);
             EXPECT_EQ(scan.errorCount(), 0);  // a cut value is not counted
@@ -120,20 +152,20 @@ TEST_F(ScanValueTest, Words) {
     const std::string word32(32, 'x');
     const std::string overlong = word32 + "y more\r\nX";
     const ValueCase cases[] = {
-        {"plain", " C:\\Max\\a.ctl next", 1024, "C:\\Max\\a.ctl", " next", ""},
-        {"comment right after", " abc;x", 1024, "abc", ";x", ""},
-        {"empty at comment", "  ; note\r\nX", 1024, "", "\r\nX", ""},
-        {"empty at line end", "\r\nX", 1024, "", "\r\nX", ""},
+        {"plain", " C:\\Max\\a.ctl next", 1023, "C:\\Max\\a.ctl", " next", ""},
+        {"comment right after", " abc;x", 1023, "abc", ";x", ""},
+        {"empty at comment", "  ; note\r\nX", 1023, "", "\r\nX", ""},
+        {"empty at line end", "\r\nX", 1023, "", "\r\nX", ""},
         {"control byte",
          "\x01"
          "abc",
-         1024, "",
+         1023, "",
          "\x01"
          "abc",
          ""},
-        {"end of text", "abc", 1024, "abc", "", ""},
-        {"exactly full", word32.c_str(), 33, word32.c_str(), "", ""},
-        {"one too many", overlong.c_str(), 33, word32.c_str(), "\r\nX",
+        {"end of text", "abc", 1023, "abc", "", ""},
+        {"exactly full", word32.c_str(), 32, word32.c_str(), "", ""},
+        {"one too many", overlong.c_str(), 32, word32.c_str(), "\r\nX",
          "WRN: String value to large - only partial data used {line 1}\r\n"},
     };
     expectValues(scanReadWord, cases);
@@ -141,10 +173,10 @@ TEST_F(ScanValueTest, Words) {
 
 TEST_F(ScanValueTest, Lines) {
     const ValueCase cases[] = {
-        {"inner and trailing blanks", " two words  ; note", 100, "two words  ", "; note", ""},
-        {"up to line end", "2:2448/1 Uplink\r\nX", 100, "2:2448/1 Uplink", "\r\nX", ""},
-        {"stops at FF", "ab\fcd", 100, "ab", "\fcd", ""},
-        {"cut", "abcdef\r\n", 4, "abc", "\r\n",
+        {"inner and trailing blanks", " two words  ; note", 99, "two words  ", "; note", ""},
+        {"up to line end", "2:2448/1 Uplink\r\nX", 99, "2:2448/1 Uplink", "\r\nX", ""},
+        {"stops at FF", "ab\fcd", 99, "ab", "\fcd", ""},
+        {"cut", "abcdef\r\n", 3, "abc", "\r\n",
          "WRN: String value to large - only partial data used {line 1}\r\n"},
     };
     expectValues(scanReadLine, cases);
@@ -170,10 +202,9 @@ TEST_F(ScanValueTest, Integers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        std::filesystem::remove("QelAreas.LOG");
-        scanState = {};
+        freshLog();
         int32_t value = -9;
-        const char* end = scanReadInt(c.text, value);
+        const char* end = scanReadInt(scan, c.text, value);
         EXPECT_EQ(value, c.value);
         EXPECT_STREQ(end, c.rest);
         EXPECT_EQ(scan.errorCount(), c.errors);
@@ -192,10 +223,9 @@ TEST_F(ScanValueTest, YesNo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        std::filesystem::remove("QelAreas.LOG");
-        scanState = {};
+        freshLog();
         int32_t flag = 7;
-        scanReadYesNo(c.text, flag);
+        scanReadYesNo(scan, c.text, flag);
         EXPECT_EQ(flag, c.flag);
         EXPECT_EQ(scan.errorCount(), c.errors);
         EXPECT_EQ(log(), c.errors ? "WRN: Expected 'Yes' or 'No' {line 1}\r\n" : "");
@@ -203,15 +233,15 @@ TEST_F(ScanValueTest, YesNo) {
 }
 
 TEST_F(ScannerTest, TokensOfOneLine) {
-    scanState = {};
-    ScanTokenReader line("NET.OS2  Q\tOs2Util  Tools; for OS/2 \t \r\nnext");
+    scan.startFile();
+    ScanTokenReader line(scan, "NET.OS2  Q\tOs2Util  Tools; for OS/2 \t \r\nnext");
     EXPECT_EQ(line.read(false), "NET.OS2");
     EXPECT_EQ(line.read(false), "Q");
     EXPECT_EQ(line.read(false), "Os2Util");
     EXPECT_EQ(line.read(true), "Tools; for OS/2");
     EXPECT_STREQ(line.position(), "\r\nnext");
 
-    ScanTokenReader shortLine("ONLY\r\n");
+    ScanTokenReader shortLine(scan, "ONLY\r\n");
     EXPECT_EQ(shortLine.read(false), "ONLY");
     EXPECT_EQ(shortLine.read(false), std::nullopt);
     EXPECT_EQ(shortLine.position(), nullptr);
@@ -237,22 +267,25 @@ TEST_F(ScannerTest, LogLineForms) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
+        scan.endFile();
         std::filesystem::remove("QelAreas.LOG");
-        scanState = {12, 0, 0};
-        scanLog(c.message);
+        standAt(scan, 12, 0, 0);
+        scan.log(c.message);
         EXPECT_EQ(log(), c.line);
     }
     // The log grows over messages and runs.
-    scanLog("W:a");
-    scanLog("W:b");
+    scan.log("W:a");
+    scan.endFile();
+    scan.log("W:b");
     EXPECT_EQ(log(), "100% sure {line 12}\r\nWRN: a {line 12}\r\nWRN: b {line 12}\r\n");
 }
 
 TEST(ScanCountError, KeepsFirstLine) {
-    scanState = {4, 0, 0};
-    scanCountError();
-    scan.line() = 9;
-    scanCountError();
+    ScanLog scan;
+    standAt(scan, 4, 0, 0);
+    scan.countError();
+    while (scan.line() < 9) scan.nextLine();
+    scan.countError();
     EXPECT_EQ(scan.errorCount(), 2);
     EXPECT_EQ(scan.firstErrorLine(), 4);
 }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/areas/links.h"
 #include "core/config/scanner.h"
@@ -16,6 +18,20 @@
 namespace {
 
 class SettingsTest : public TempDirTest {};
+
+// Every setting of a Config, to compare two of them whole.
+auto settingsOf(const Config& c) {
+    return std::tie(c.MaximusCtl, c.AdeptPath, c.JunkTickCfg, c.UploadPath, c.AreasPath,
+                    c.UseAreaNames, c.AreaNoStart, c.AreaNoDiff, c.LevelVisible, c.LevelDownload,
+                    c.LevelUpload, c.DefaultLinks, c.AreaParams, c.DummyPath, c.TicOrigin,
+                    c.TicPassword, c.TicComplete, c.TicTo, c.Outbound, c.MaximusVersion,
+                    c.FileboneList);
+}
+
+// The linked tags in their order.
+std::vector<std::string> tagsOf(const Links& links) {
+    return {links.begin(), links.end()};
+}
 
 TEST_F(SettingsTest, WritesDefaultsInFixedLayout) {
     ASSERT_EQ(cfgWrite(config), 0);
@@ -83,7 +99,6 @@ TEST_F(SettingsTest, AddedKeywordsFollowTheLinksWhenSet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         config = Config{};
-        config.links.clear();
         config.links.add("QEL.INFO");
         cfgSet(config, &Config::TicComplete, c.complete);
         cfgSet(config, &Config::TicTo, c.to);
@@ -124,17 +139,14 @@ TEST_F(SettingsTest, RoundTripWithoutMessages) {
     cfgSet(config, &Config::FileboneList, "E:\\Fido Lists\\FILEBONE.NA");
     config.links.add("A.B");
     config.links.add("C");
-    const Settings written = settings;
+    const Config written = config;
     ASSERT_EQ(cfgWrite(config), 0);
 
     config = Config{};
-    config.links.clear();
     EXPECT_EQ(cfgRead(config, scan), LoadClean);
     EXPECT_EQ(log(), "");
-    EXPECT_EQ(std::memcmp(&written, &settings, sizeof settings), 0);
-    EXPECT_EQ(linkList[0], "A.B");
-    EXPECT_EQ(linkList[1], "C");
-    EXPECT_FALSE(linkList[2]);
+    EXPECT_EQ(settingsOf(config), settingsOf(written));
+    EXPECT_EQ(tagsOf(config.links), (std::vector<std::string>{"A.B", "C"}));
 }
 
 struct ReadCase {
@@ -142,27 +154,29 @@ struct ReadCase {
     const char* file;
     int result;
     const char* log;
-    std::function<void()> check;
+    std::function<void(const Config& config)> check;
 };
 
 TEST_F(SettingsTest, ReadCases) {
     const ReadCase cases[] = {
         {"path with a blank is cut", "UploadPath C:\\My Uploads\r\n", LoadProblems,
          "WRN: Unknown keyword found {line 1}\r\n",
-         [] { EXPECT_STREQ(config.UploadPath.c_str(), "C:\\My"); }},
+         [](const Config& config) { EXPECT_STREQ(config.UploadPath.c_str(), "C:\\My"); }},
         {"value on the next line", "DummyPath\r\nD:\\Dummy\r\n", LoadProblems,
-         "WRN: Unknown keyword found {line 2}\r\n", [] { EXPECT_STREQ(config.DummyPath.c_str(), ""); }},
+         "WRN: Unknown keyword found {line 2}\r\n",
+         [](const Config& config) { EXPECT_STREQ(config.DummyPath.c_str(), ""); }},
         {"yes/no missing keeps flag", "UseAreaNames\r\n", LoadProblems,
-         "WRN: Expected 'Yes' or 'No' {line 1}\r\n", [] { EXPECT_EQ(config.UseAreaNames, 1); }},
+         "WRN: Expected 'Yes' or 'No' {line 1}\r\n",
+         [](const Config& config) { EXPECT_EQ(config.UseAreaNames, 1); }},
         {"integers", "AreaNoStart 250\r\nAreaNoDiff\r\n", LoadProblems,
          "WRN: Missing integer value {line 2}\r\n",
-         [] {
+         [](const Config& config) {
              EXPECT_EQ(config.AreaNoStart, 250);
              EXPECT_EQ(config.AreaNoDiff, 1);
          }},
         {"keyword case and indentation", "  maximusctl X:\\a.ctl\r\n\tLEVELUPLOAD Sysop\r\n",
          LoadClean, "",
-         [] {
+         [](const Config& config) {
              EXPECT_STREQ(config.MaximusCtl.c_str(), "X:\\a.ctl");
              EXPECT_STREQ(config.LevelUpload.c_str(), "Sysop");
          }},
@@ -170,7 +184,7 @@ TEST_F(SettingsTest, ReadCases) {
          "LevelVisible A LevelDownload B UseAreaNames No AreaNoDiff 3 "
          "TicOrigin 2:2/3 AreaParams x\r\n",
          LoadClean, "",
-         [] {
+         [](const Config& config) {
              EXPECT_STREQ(config.LevelVisible.c_str(), "A");
              EXPECT_STREQ(config.LevelDownload.c_str(), "B");
              EXPECT_EQ(config.UseAreaNames, 0);
@@ -180,62 +194,65 @@ TEST_F(SettingsTest, ReadCases) {
          }},
         {"keyword directly before ';'", "LevelVisible;x\r\nLevelDownload ;x\r\n", LoadProblems,
          "WRN: Unknown keyword found {line 1}\r\n",
-         [] {
+         [](const Config& config) {
              EXPECT_STREQ(config.LevelVisible.c_str(), "Disgrace");
              EXPECT_STREQ(config.LevelDownload.c_str(), "");
          }},
         {"default links trailing blanks", "DefaultLinks 2:2/1 2:2/2   ;c\r\n", LoadClean, "",
-         [] { EXPECT_STREQ(config.DefaultLinks.c_str(), "2:2/1 2:2/2"); }},
+         [](const Config& config) { EXPECT_STREQ(config.DefaultLinks.c_str(), "2:2/1 2:2/2"); }},
         {"default links end at a tab", "DefaultLinks 2:2/1\t2:2/2\r\n", LoadProblems,
          "WRN: Unknown keyword found {line 1}\r\n",
-         [] { EXPECT_STREQ(config.DefaultLinks.c_str(), "2:2/1"); }},
+         [](const Config& config) { EXPECT_STREQ(config.DefaultLinks.c_str(), "2:2/1"); }},
         {"default links keep high bytes", "DefaultLinks \x81\xFE\r\n", LoadClean, "",
-         [] { EXPECT_STREQ(config.DefaultLinks.c_str(), "\x81\xFE"); }},
+         [](const Config& config) { EXPECT_STREQ(config.DefaultLinks.c_str(), "\x81\xFE"); }},
         {"area link without name", "AreaLink\r\nAreaLink A.B\r\n", LoadProblems,
          "WRN: Missing area name {line 1}\r\n",
-         [] {
-             EXPECT_EQ(linkList[0], "A.B");
-             EXPECT_FALSE(linkList[1]);
+         [](const Config& config) {
+             EXPECT_EQ(tagsOf(config.links), std::vector<std::string>{"A.B"});
          }},
         {"cut password is logged, not counted", "TicPassword 123456789012345678901234567890123\r\n",
          LoadClean, "WRN: String value to large - only partial data used {line 1}\r\n",
-         [] { EXPECT_STREQ(config.TicPassword.c_str(), "12345678901234567890123456789012"); }},
+         [](const Config& config) {
+             EXPECT_STREQ(config.TicPassword.c_str(), "12345678901234567890123456789012");
+         }},
         {"complete TICs and To sharing a line", "ticcomplete yes TicTo 2:2448/99 Eigene\r\n",
          LoadClean, "",
-         [] {
+         [](const Config& config) {
              EXPECT_EQ(config.TicComplete, 1);
              EXPECT_STREQ(config.TicTo.c_str(), "2:2448/99 Eigene");
          }},
         {"complete TICs neither yes nor no", "TicComplete 1\r\nTicTo\r\n", LoadProblems,
          "WRN: Expected 'Yes' or 'No' {line 1}\r\n",
-         [] {
+         [](const Config& config) {
              EXPECT_EQ(config.TicComplete, 0);
              EXPECT_STREQ(config.TicTo.c_str(), "");
          }},
         {"outbound keeps blanks, ends at ';'", "outbound D:\\Binkley Out\\outb ;c\r\n", LoadClean,
-         "", [] { EXPECT_STREQ(config.Outbound.c_str(), "D:\\Binkley Out\\outb "); }},
+         "",
+         [](const Config& config) {
+             EXPECT_STREQ(config.Outbound.c_str(), "D:\\Binkley Out\\outb ");
+         }},
         {"maximus version 2 or 3 only",
          "MaximusVersion 3\r\nMaximusVersion 4\r\nMaximusVersion\r\nFileboneList E:\\Fido "
          "Lists\\F.NA\r\n",
          LoadProblems,
          "WRN: Expected '2' or '3' {line 2}\r\nWRN: Missing integer value {line 3}\r\n",
-         [] {
+         [](const Config& config) {
              EXPECT_EQ(config.MaximusVersion, 3);
              EXPECT_STREQ(config.FileboneList.c_str(), "E:\\Fido Lists\\F.NA");
          }},
         {"unknown keyword", "\r\n; c\r\nFoo bar\r\nAreasPath D:\\\r\n", LoadProblems,
          "WRN: Unknown keyword found {line 3}\r\n",
-         [] { EXPECT_STREQ(config.AreasPath.c_str(), "D:\\"); }},
+         [](const Config& config) { EXPECT_STREQ(config.AreasPath.c_str(), "D:\\"); }},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
         config = Config{};
-        config.links.clear();
         std::filesystem::remove("QelAreas.LOG");
         writeFile("VuzEduv.CFG", c.file);
         EXPECT_EQ(cfgRead(config, scan), c.result);
         EXPECT_EQ(log(), c.log);
-        c.check();
+        c.check(config);
     }
 }
 
@@ -277,9 +294,8 @@ TEST_F(SettingsTest, ReadReplacesLinkList) {
     config.links.add("OLD");
     writeFile("VuzEduv.CFG", "AreaLink NEW\r\nAreaLink NEW\r\n");
     EXPECT_EQ(cfgRead(config, scan), LoadClean);
-    EXPECT_EQ(linkList[0], "NEW");
-    EXPECT_EQ(linkList[1], "NEW");  // duplicates are kept
-    EXPECT_FALSE(linkList[2]);
+    EXPECT_EQ(tagsOf(config.links),
+              (std::vector<std::string>{"NEW", "NEW"}));  // duplicates are kept
 }
 
 TEST_F(SettingsTest, MissingOrEmptyFileKeepsEverything) {
@@ -289,7 +305,7 @@ TEST_F(SettingsTest, MissingOrEmptyFileKeepsEverything) {
     writeFile("VuzEduv.CFG", "");
     EXPECT_EQ(cfgRead(config, scan), LoadNothingRead);
     EXPECT_STREQ(config.LevelVisible.c_str(), "Mine");
-    EXPECT_EQ(linkList[0], "KEEP");
+    EXPECT_EQ(tagsOf(config.links), std::vector<std::string>{"KEEP"});
 }
 
 TEST_F(SettingsTest, At512LinksFurtherLinesAreReported) {
@@ -297,7 +313,9 @@ TEST_F(SettingsTest, At512LinksFurtherLinesAreReported) {
     for (int i = 0; i < 513; ++i) text += "AreaLink A" + std::to_string(i) + "\r\n";
     writeFile("VuzEduv.CFG", text);
     EXPECT_EQ(cfgRead(config, scan), LoadProblems);
-    EXPECT_EQ(linkList[511], "A511");
+    const std::vector<std::string> tags = tagsOf(config.links);
+    ASSERT_EQ(tags.size(), 512u);
+    EXPECT_EQ(tags[511], "A511");
     EXPECT_EQ(scan.errorCount(), 1);
     EXPECT_EQ(scan.firstErrorLine(), 513);
     EXPECT_EQ(log(), "WRN: Too many areas linked {line 513}\r\n");
@@ -320,7 +338,7 @@ TEST_F(SettingsTest, SettersRespectCapacity) {
 }
 
 TEST_F(SettingsTest, FailedWriteIsReported) {
-    EXPECT_EQ(cfgWrite("Q:\\no\\such\\dir"), 1);
+    EXPECT_EQ(cfgWrite(config, "Q:\\no\\such\\dir"), 1);
 }
 
 TEST_F(SettingsTest, FailedWriteKeepsOldFile) {
