@@ -320,7 +320,10 @@ TEST_F(AppShellTest, MailerFromTheServicesMenuSetsTheOutbound) {
     });
     EXPECT_TRUE(opened);
     EXPECT_EQ(panel, kPanelMailer);
-    EXPECT_STREQ(config.Outbound.c_str(), outbound.c_str());
+    Config stored;
+    ScanLog log;
+    EXPECT_EQ(cfgRead(stored, log), LoadClean);
+    EXPECT_EQ(stored.Outbound, outbound);
     const std::string tail = "AreaLink      QEL.ONE\r\n\r\nOutbound      " + outbound +
                              "\r\n\r\n;********************** End of File "
                              "**********************\r\n";

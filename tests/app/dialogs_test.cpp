@@ -97,9 +97,13 @@ class DialogsTest : public WorkDirTest {
         ASSERT_EQ(areasRead(catalogue, scan), 0);
     }
     // Opens dialog `id` modally from a hidden owner; `steps` act inside it.
+    std::vector<std::string> linkedTags() const {
+        return std::vector<std::string>(config.links.begin(), config.links.end());
+    }
+
     ULONG run(ULONG id, PFNWP procedure, std::function<void(HWND)> steps) {
         whenModal(std::move(steps));
-        return WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, procedure, 0, id, nullptr);
+        return WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, procedure, 0, id, &session);
     }
 };
 
@@ -115,9 +119,8 @@ TEST_F(DialogsTest, AreaMarkingPreselectsLinksAndOkTakesTheSelection) {
         pressKey(Qt::Key_Space);  // selects QEL.ONE too
         clickControl(d, kAreaMarkOk);
     });
-    EXPECT_EQ(linkList[0], "QEL.ONE");
-    EXPECT_EQ(linkList[1], "QEL.THREE");  // the catalogue's spelling
-    EXPECT_FALSE(linkList[2]);
+    // The catalogue's spelling.
+    EXPECT_EQ(linkedTags(), (std::vector<std::string>{"QEL.ONE", "QEL.THREE"}));
 }
 
 TEST_F(DialogsTest, AreaMarkingCancelKeepsLinksAndButtonsSelectAll) {
@@ -129,15 +132,14 @@ TEST_F(DialogsTest, AreaMarkingCancelKeepsLinksAndButtonsSelectAll) {
             LIT_NONE);
         clickControl(d, kAreaMarkCancel);
     });
-    EXPECT_EQ(linkList[0], "OLD.AREA");
-    EXPECT_FALSE(linkList[1]);
+    EXPECT_EQ(linkedTags(), std::vector<std::string>{"OLD.AREA"});
 
     run(kAreaMarkDialogId, AreaMarkDlgProc, [](HWND d) {
         clickControl(d, kAreaMarkSelectAll);
         clickControl(d, kAreaMarkDeselectAll);  // deselect all
         clickControl(d, kAreaMarkOk);
     });
-    EXPECT_FALSE(linkList[0]);
+    EXPECT_TRUE(linkedTags().empty());
 }
 
 TEST_F(DialogsTest, AreaMarkingKeepsLongTagsWhole) {
@@ -155,7 +157,7 @@ TEST_F(DialogsTest, AreaMarkingKeepsLongTagsWhole) {
     });
     EXPECT_EQ(line.size(), 511u);  // the description is cut, the tag is not
     EXPECT_EQ(line.substr(0, tag.size() + 3), tag + "  d");
-    EXPECT_EQ(linkList[0], tag);
+    EXPECT_EQ(linkedTags(), std::vector<std::string>{tag});
 }
 
 TEST_F(DialogsTest, MaximusCorrectsZeroNumbersOnceThenWrites) {
@@ -377,7 +379,7 @@ TEST_F(DialogsTest, TickerFidoconfigChosenByKeyboard) {
 // listed, the '*' area is not for BBS programs.
 TEST_F(DialogsTest, FileboneListNamesTheAreaItCannotHold) {
     FixedClock clock;
-    areaCatalogue[2].description = "";  // no catalogue line gives this, a hand-edited one might
+    catalogue.areas[2].description = "";  // no catalogue line gives this, a hand-edited one might
     config.links.add("QEL.ONE");
     config.links.add("QEL.TWO");
     config.links.add("QEL.THREE");

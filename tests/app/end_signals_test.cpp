@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/dialog_frame.h"
 #include "app/help_integration.h"
 #include "app/main_dialog.h"
 #include "app/resources/ids.h"
@@ -79,7 +80,7 @@ TEST_F(EndSignalsTest, SigtermInAModalDialogEndsLikeEndeAndKeepsTheChangedSettin
     whenModal([&](HWND mainDialog) {
         // A changed setting: the second area marked and confirmed.
         markLastAreaFromMain(mainDialog);
-        ASSERT_TRUE(config.links.contains("QEL.TWO"));
+        ASSERT_TRUE(dlgSession(mainDialog).config.links.contains("QEL.TWO"));
         helpWasRunning = helpInstance != nullptr;
         // Then the product information, and the signal while it is open.
         whenModal([&](HWND productInfo) {

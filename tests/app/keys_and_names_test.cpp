@@ -58,7 +58,7 @@ TEST_F(KeysAndNames, FormPagesTurnWithPageKeysWithoutWrapping) {
         }
         clickControl(form, kFormCancel);
     });
-    WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, FormDlgProc, 0, kFormDialogId, nullptr);
+    WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, FormDlgProc, 0, kFormDialogId, &session);
     ASSERT_EQ(seen.size(), std::size(steps));
     for (std::size_t i = 0; i < seen.size(); ++i) {
         SCOPED_TRACE(i);
@@ -93,7 +93,7 @@ TEST_F(KeysAndNames, MainWindowButtonsAreNamedAfterTheirMenuItems) {
         {kMainFormButton, "Antrag"},
         {kMainHelpButton, "Allgemeine Hilfe"},
     };
-    HWND main = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, MainDlgProc, 0, kMainDialogId, nullptr);
+    HWND main = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, MainDlgProc, 0, kMainDialogId, &session);
     ASSERT_NE(main, nullptr);
     for (const NamedButton& b : buttons) {
         SCOPED_TRACE(b.id);
@@ -115,7 +115,7 @@ TEST_F(KeysAndNames, DialogButtonsAreNamedAfterWhatTheyDo) {
         for (const NamedButton& b : buttons) names.push_back(shownName(dialog, b.id));
         pressKey(Qt::Key_Escape);
     });
-    WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, AreaMarkDlgProc, 0, kAreaMarkDialogId, nullptr);
+    WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, AreaMarkDlgProc, 0, kAreaMarkDialogId, &session);
     ASSERT_EQ(names.size(), std::size(buttons));
     for (std::size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(buttons[i].id);

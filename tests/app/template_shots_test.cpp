@@ -12,6 +12,7 @@
 #include "app/resources/ids.h"
 #include "app/resources/resources.h"
 #include "pm/pm.h"
+#include "core/startup/session.h"
 #include "pm/pm_qt.h"
 #include "pm_test_support.h"
 
@@ -42,12 +43,13 @@ void shoot(HWND dialog, const QString& name) {
 }  // namespace
 
 TEST(TemplateShots, GrabEveryTemplate) {
+    Session session;  // what the program's dialogs work on
     for (const DialogTemplate* t : resAllDialogs()) {
         if (t->frameFlags == 0) continue;  // pages are shot inside the form
         SCOPED_TRACE(t->id);
         if (t->id == kFormDialogId) {
             HWND form =
-                WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, FormDlgProc, 0, kFormDialogId, nullptr);
+                WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, FormDlgProc, 0, kFormDialogId, &session);
             HWND book = WinWindowFromID(form, kFormNotebook);
             for (int page = 0; page < 4; ++page) {
                 ULONG id = static_cast<ULONG>(
