@@ -31,8 +31,7 @@ MRESULT dlgSettingsProc(const DlgSettingsSteps& steps, HWND hwnd, ULONG msg, MPA
             for (ULONG id : {steps.ok, steps.cancel, steps.help}) SetButtonIcon(hwnd, id);
             break;
         case WM_COMMAND:
-            if (SHORT1FROMMP(mp1) == steps.ok && !steps.confirm(hwnd, dlgSession(hwnd)))
-                return 0;
+            if (SHORT1FROMMP(mp1) == steps.ok && !steps.confirm(hwnd, dlgSession(hwnd))) return 0;
             break;
         default:
             break;

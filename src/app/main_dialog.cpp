@@ -4,6 +4,7 @@
 
 #include "app/areas/area_mark_dialog.h"
 #include "app/button_icon.h"
+#include "app/dialog_frame.h"
 #include "app/form/form_dialog.h"
 #include "app/generators/adept_dialog.h"
 #include "app/generators/dummy_tics_dialog.h"
@@ -14,7 +15,6 @@
 #include "app/mailer/mailer_dialog.h"
 #include "app/notice_dialog.h"
 #include "app/resources/resources.h"
-#include "app/dialog_frame.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "app/form/form_dialog.h"
 #include "app/resources/ids.h"
 #include "app/resources/resources.h"
-#include "pm/pm.h"
 #include "core/startup/session.h"
+#include "pm/pm.h"
 #include "pm/pm_qt.h"
 #include "pm_test_support.h"
 

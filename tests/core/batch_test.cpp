@@ -1,9 +1,9 @@
 // The batch mode: exit codes, messages, and the same bytes as the writers.
 #include <functional>
 
+#include "core/batch/batch.h"
 #include "core/generators/outputs.h"
 #include "core/mailer/bso.h"
-#include "core/batch/batch.h"
 #include "gen_catalogues.h"
 
 namespace gentest {

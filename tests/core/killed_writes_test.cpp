@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "child_process.h"
-#include "core/host/host_files.h"
 #include "core/batch/batch.h"
+#include "core/host/host_files.h"
 #include "core/text/str.h"
 #include "test_env.h"
 

@@ -1,8 +1,8 @@
 #include "app/areas/area_mark_dialog.h"
 
 #include <algorithm>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "app/button_icon.h"
 #include "app/dialog_frame.h"

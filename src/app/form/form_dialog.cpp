@@ -1,13 +1,13 @@
 #include "app/form/form_dialog.h"
 
 #include <span>
+#include <string>
 #include <type_traits>
 #include <utility>
-#include <string>
 
+#include "app/dialog_frame.h"
 #include "app/help_integration.h"
 #include "app/notice_dialog.h"
-#include "app/dialog_frame.h"
 #include "app/startup.h"
 #include "core/config/config.h"
 #include "core/form/form_data.h"
@@ -122,9 +122,9 @@ bool serverComplete(const FormData& f) {
 // FormData flag it sets and the fields it enables, and when it is complete.
 struct FormPage {
     std::span<const Binding> fields;
-    ULONG checkBox;                   // 0: the page has none
-    int16_t FormData::*flag;          // taken from the check box when the page is collected
-    void (*enableFields)(HWND page);  // after the check box changed
+    ULONG checkBox;                          // 0: the page has none
+    int16_t FormData::*flag;                 // taken from the check box when the page is collected
+    void (*enableFields)(HWND page);         // after the check box changed
     bool (*complete)(const FormData& form);  // on the collected entries
 };
 
@@ -222,29 +222,29 @@ bool mailerSet(const Config& config) {
 // why it could not be queued, and sends it by hand as before).
 NoticeKind queueForm(HWND owner, const Session& session) {
     if (!mailerSet(session.config) || !dlgChecked(owner, kFormSendCrash)) return NoticeFormCreated;
-    const FormData& formData = session.form;
+    const FormData& form = session.form;
     BsoReport report;
-    if (bsoQueueFile(session.config.Outbound, AdminAddress, hostMapPath(formData.FormFileName),
+    if (bsoQueueFile(session.config.Outbound, AdminAddress, hostMapPath(form.FormFileName),
                      &report) == BsoQueued)
         return NoticeFormQueued;
     const std::string text = strPrintf(
         "Das Antragsformular '%s' konnte nicht im Outbound des Mailers eingetragen "
         "werden. %s",
-        formData.FormFileName.c_str(), report.message.c_str());
+        form.FormFileName.c_str(), report.message.c_str());
     WinMessageBox(HWND_DESKTOP, owner, text.c_str(), "QEL Info - Fehler", 0, MB_OK | MB_ERROR);
     return NoticeFormCreated;
 }
 
 // Writes the form file and tells the sysop its name (or that it failed).
 void WriteFormFile(HWND owner, Session& session) {
-    FormData& formData = session.form;
-    if (formWriteFile(formData) == FormWritten) {
+    FormData& form = session.form;
+    if (formWriteFile(form) == FormWritten) {
         noticeShow(owner, queueForm(owner, session), session);
     } else {
         // Not written: say so rather than end as if it had been.
         const std::string text = strPrintf(
             "Das Antragsformular '%s' konnte im aktuellen Verzeichnis nicht angelegt werden.",
-            formData.FormFileName.c_str());
+            form.FormFileName.c_str());
         WinMessageBox(HWND_DESKTOP, owner, text.c_str(), "QEL Info - Fehler", 0, MB_OK | MB_ERROR);
     }
 }

@@ -8,8 +8,8 @@
 namespace {
 
 // The check box decides the Upload lines, whatever the directories are.
-const MailboxFields kFields = {kAdeptAreaFile,   kAdeptAreasPath,     kAdeptUseUpload,
-                               kAdeptUploadPath, kAdeptStart,         kAdeptDiff,
+const MailboxFields kFields = {kAdeptAreaFile,     kAdeptAreasPath,     kAdeptUseUpload,
+                               kAdeptUploadPath,   kAdeptStart,         kAdeptDiff,
                                &Config::AdeptPath, UploadRule::CheckBox};
 
 void initDialog(HWND hwnd, Session& session) {

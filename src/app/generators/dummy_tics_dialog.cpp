@@ -1,8 +1,8 @@
 #include "app/generators/dummy_tics_dialog.h"
 
+#include "app/dialog_frame.h"
 #include "app/generators/generator_dialog.h"
 #include "app/resources/ids.h"
-#include "app/dialog_frame.h"
 #include "core/config/config.h"
 #include "core/generators/tic_file.h"
 

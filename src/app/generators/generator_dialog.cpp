@@ -1,7 +1,7 @@
 #include "app/generators/generator_dialog.h"
 
-#include "app/resources/ids.h"
 #include "app/dialog_frame.h"
+#include "app/resources/ids.h"
 #include "core/host/host_files.h"
 #include "core/text/str.h"
 

@@ -33,5 +33,4 @@ bool dlgUploadWhenTicked(HWND dialog, ULONG checkBox);
 // Writes one output of the table of outputs from the session's settings,
 // links and catalogue, and reports what could not be created. With
 // useUploadPath the mailbox files' Upload lines name UploadPath.
-void dlgWriteOutput(HWND owner, const Session& session, GenOutputId id,
-                    bool useUploadPath = false);
+void dlgWriteOutput(HWND owner, const Session& session, GenOutputId id, bool useUploadPath = false);

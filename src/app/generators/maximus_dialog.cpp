@@ -1,17 +1,17 @@
 #include "app/generators/maximus_dialog.h"
 
+#include "app/dialog_frame.h"
 #include "app/generators/generator_dialog.h"
 #include "app/generators/mailbox_fields.h"
 #include "app/resources/ids.h"
-#include "app/dialog_frame.h"
 #include "core/config/config.h"
 
 namespace {
 
 // The check box only shows at opening whether the directories differ; the
 // entered texts decide the Upload lines.
-const MailboxFields kFields = {kMaximusCtlFile,    kMaximusAreasPath,      kMaximusUseUpload,
-                               kMaximusUploadPath, kMaximusStart,          kMaximusDiff,
+const MailboxFields kFields = {kMaximusCtlFile,     kMaximusAreasPath,      kMaximusUseUpload,
+                               kMaximusUploadPath,  kMaximusStart,          kMaximusDiff,
                                &Config::MaximusCtl, UploadRule::PathsDiffer};
 
 void initDialog(HWND hwnd, Session& session) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/dialog_frame.h"
 #include "app/generators/generator_dialog.h"
 #include "app/resources/ids.h"
-#include "app/dialog_frame.h"
 #include "core/config/config.h"
 
 namespace {

@@ -60,7 +60,8 @@ const Area* Catalogue::find(std::string_view tag) const {
 
 int areasParse(const std::string& text, Catalogue& catalogue, ScanLog& log) {
     catalogue.areas.clear();
-    return scanParseText(log, text, [&](const char* p) { parseCatalogue(log, p, catalogue.areas); });
+    return scanParseText(log, text,
+                         [&](const char* p) { parseCatalogue(log, p, catalogue.areas); });
 }
 
 int areasRead(Catalogue& catalogue, ScanLog& log, std::string_view directory) {

@@ -34,9 +34,9 @@ struct BatchCall {
 // command line both come from this table.
 struct BatchCommand {
     std::string_view name;
-    std::string_view usage;  // "send-form FILE"
-    std::string_view help;   // lines, each ending in '\n'
-    int args;                // exactly this many
+    std::string_view usage;    // "send-form FILE"
+    std::string_view help;     // lines, each ending in '\n'
+    int args;                  // exactly this many
     std::string_view missing;  // the complaint when the argument is missing
     int (*run)(const BatchCall& call);
     bool listsOutputs = false;  // the outputs' lines follow the help lines
@@ -91,20 +91,19 @@ std::string usageText() {
         while (!lines.empty()) {
             const std::size_t end = lines.find('\n');
             const std::string line(lines.substr(0, end));
-            text += first ? strPrintf("  %-17s%s\n", std::string(command.usage).c_str(),
-                                      line.c_str())
-                          : strPrintf("%19s%s\n", "", line.c_str());
+            text += first
+                        ? strPrintf("  %-17s%s\n", std::string(command.usage).c_str(), line.c_str())
+                        : strPrintf("%19s%s\n", "", line.c_str());
             first = false;
             lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
         }
         if (!command.listsOutputs) continue;
         for (const GenOutput& output : genOutputs()) {
             const std::string_view setting = genSettingName(output);
-            text += strPrintf("                     %-10s %.*s (%.*s)\n",
-                              std::string(output.batchName).c_str(),
-                              static_cast<int>(output.description.size()),
-                              output.description.data(), static_cast<int>(setting.size()),
-                              setting.data());
+            text += strPrintf(
+                "                     %-10s %.*s (%.*s)\n", std::string(output.batchName).c_str(),
+                static_cast<int>(output.description.size()), output.description.data(),
+                static_cast<int>(setting.size()), setting.data());
         }
     }
     text +=
@@ -155,8 +154,7 @@ bool inputUsable(std::FILE* err, const char* file, int result, int errorCount, i
 
 // As the dialog does: no dummy TICs without an origin a ticker accepts.
 bool ticAddressesUsable(const Config& config, std::FILE* err) {
-    const int check =
-        genCheckTicAddresses(config.TicOrigin, config.TicComplete != 0, config.TicTo);
+    const int check = genCheckTicAddresses(config.TicOrigin, config.TicComplete != 0, config.TicTo);
     if (check == TicAddressesOk) return true;
     const std::string setting =
         check == TicOriginInvalid
@@ -282,9 +280,8 @@ int check(const BatchCall& call) {
         std::fprintf(call.out, "%s\n", terminal(buildNoticeText(NoticeConfig, status)).c_str());
     if (status.areasResult != LoadClean)
         std::fprintf(call.out, "%s\n", terminal(buildNoticeText(NoticeAreas, status)).c_str());
-    return status.configResult == LoadClean && status.areasResult == LoadClean
-               ? BatchOk
-               : BatchNotWritten;
+    return status.configResult == LoadClean && status.areasResult == LoadClean ? BatchOk
+                                                                               : BatchNotWritten;
 }
 
 int help(const BatchCall& call) {
@@ -309,6 +306,7 @@ int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err) {
     if (!command) return usageError(err, "Unbekannter Befehl", argv[1]);
     const int given = argc - 2;
     if (given < command->args) return usageError(err, std::string(command->missing).c_str());
-    if (given > command->args) return usageError(err, "Unbekanntes Argument", argv[2 + command->args]);
+    if (given > command->args)
+        return usageError(err, "Unbekanntes Argument", argv[2 + command->args]);
     return command->run(BatchCall{std::span<char* const>(argv + 2, given), out, err});
 }

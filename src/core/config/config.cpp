@@ -58,7 +58,8 @@ constexpr bool kBlank = true;
 constexpr Setting kSettings[] = {
     text("MaximusCtl", Kind::Word, &Config::MaximusCtl, "C:\\QelAreas.CTL", 1023, kAlways),
     text("AdeptPath", Kind::Line, &Config::AdeptPath, "C:\\File_Areas", 1023, kAlways),
-    text("JunkTickCfg", Kind::Word, &Config::JunkTickCfg, "C:\\JunkTick.QEL", 1023, kAlways, kBlank),
+    text("JunkTickCfg", Kind::Word, &Config::JunkTickCfg, "C:\\JunkTick.QEL", 1023, kAlways,
+         kBlank),
     text("UploadPath", Kind::Word, &Config::UploadPath, "C:\\Uploads", 1023, kAlways),
     text("AreasPath", Kind::Word, &Config::AreasPath, "C:\\", 1023, kAlways, kBlank),
     number("UseAreaNames", Kind::YesNo, &Config::UseAreaNames, 1, kAlways),

@@ -33,9 +33,9 @@ struct Config {
     std::string TicPassword;
     Links links;  // AreaLink lines
     // Settings added later; each is written only when it differs from its default.
-    int32_t TicComplete = 0;  // 1: the dummy TICs carry Size, Crc, To, Created and Path
-    std::string TicTo;        // the sysop's own address, for the To line of complete TICs
-    std::string Outbound;     // the mailer's outbound (BSO) for the administrator's zone
+    int32_t TicComplete = 0;     // 1: the dummy TICs carry Size, Crc, To, Created and Path
+    std::string TicTo;           // the sysop's own address, for the To line of complete TICs
+    std::string Outbound;        // the mailer's outbound (BSO) for the administrator's zone
     int32_t MaximusVersion = 0;  // 2: Maximus/2 CBCS, 3: Maximus 3
     std::string FileboneList;
 

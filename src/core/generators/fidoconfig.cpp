@@ -99,7 +99,8 @@ int genFidoconfigFile(const GenInput& input, GenReport& report) {
             }
             genFilesBbs(directory, area.tag, area.description, result);
             // Then written as the consumer finds the directory just made.
-            out.write(genFidoLine(area.tag, genConsumerPath(genAreaDirPath(config.AreasPath, area.tag)),
+            out.write(genFidoLine(area.tag,
+                                  genConsumerPath(genAreaDirPath(config.AreasPath, area.tag)),
                                   area.description, params, links, problem));
             ++result.areas;
         });

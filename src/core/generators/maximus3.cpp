@@ -115,7 +115,8 @@ int genMaximus3File(const GenInput& input, GenReport& report) {
             }
             genFilesBbs(directory, area.tag, area.description, result);
             // Then written as the consumer finds the directory just made.
-            const std::string downloadDir = genConsumerPath(genAreaDirPath(config.AreasPath, area.tag));
+            const std::string downloadDir =
+                genConsumerPath(genAreaDirPath(config.AreasPath, area.tag));
             block.downloadDir = downloadDir;
             if (!useUploadPath) block.uploadDir = downloadDir;
             out.write(genMax3Block(block, problem));

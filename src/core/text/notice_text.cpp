@@ -1,8 +1,8 @@
 #include "core/text/notice_text.h"
 
 #include "core/config/scanner.h"
-#include "core/text/string_table.h"
 #include "core/text/str.h"
+#include "core/text/string_table.h"
 
 namespace {
 
