@@ -7,6 +7,7 @@
 #include "app/main_dialog.h"
 #include "app/resources/resources.h"
 #include "core/config/settings.h"
+#include "core/host/host_signals.h"
 #include "pm/help_manager.h"
 
 HAB anchorBlock = nullptr;
@@ -41,6 +42,15 @@ void reportMissingHelp(ULONG code) {
                   MB_OK | MB_ERROR);
 }
 
+// The program ends because of a failure no dialog expected.
+void reportFailure(const std::string& why) {
+    const std::string text = "QEL Info wird beendet (" + why +
+                             "). Angefangene Dateien wurden entfernt; die Einstellungen "
+                             "werden noch geschrieben.";
+    WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, text.c_str(), "QEL Info - Fehler", 0,
+                  MB_OK | MB_ERROR);
+}
+
 // Reads VuzEduv.CFG, then QelAreas.DAT, and fills startupStatus.
 void LoadStartupData() {
     startupStatus = loadStartupData();
@@ -54,6 +64,7 @@ int runQelInfo() {
     const HMQ queue = WinCreateMsgQueue(anchorBlock, 0);
     // A kill, a closed session or Ctrl+C ends the run as "~Ende" does.
     shellCatchEndSignals(queue);
+    hostIgnoreFileSizeSignal();
     LoadStartupData();
 
     int status = 0;
@@ -70,7 +81,15 @@ int runQelInfo() {
         WinSendMsg(mainDialog, WM_SETICON, MPFROMP(icon), 0);
         addWindowListEntry(mainDialog);
         if (const ULONG code = helpStart(anchorBlock, mainDialog); code == 0) {
-            WinProcessDlg(mainDialog);
+            // A failure no dialog expects (no memory left) ends the dialogs
+            // here, cleanly: no temporary or busy flag stays, and the
+            // settings are still written below.
+            status = hostRunCatching(
+                [mainDialog] {
+                    WinProcessDlg(mainDialog);
+                    return 0;
+                },
+                [](const std::string& why) { reportFailure(why); }, kStatusFailure);
         } else {
             reportMissingHelp(code);
             status = 2;

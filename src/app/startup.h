@@ -6,5 +6,9 @@
 
 extern HAB anchorBlock;
 
+// Exit status when a failure that no dialog expected (no memory left) ended
+// the program; its temporaries and busy flags are gone.
+inline constexpr int kStatusFailure = 5;
+
 // The whole run from start to stop; answers the exit status.
 int runQelInfo();

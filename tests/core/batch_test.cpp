@@ -1,6 +1,13 @@
 // The batch mode: exit codes, messages, and the same bytes as the writers.
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <functional>
 
+#include "child_process.h"
 #include "core/generators/outputs.h"
 #include "core/mailer/bso.h"
 #include "core/shell/batch.h"
@@ -25,15 +32,44 @@ std::string drain(std::FILE* file) {
     return text;
 }
 
-BatchRun runArgs(std::vector<std::string> args) {
+BatchRun runArgs(std::vector<std::string> args, const BatchOptions& options = {}) {
     args.insert(args.begin(), "qelinfo");
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    const int code = runBatch(static_cast<int>(args.size()), argv.data(), out, err);
+    const int code = runBatch(static_cast<int>(args.size()), argv.data(), out, err, options);
     return {code, drain(out), drain(err)};
+}
+
+// The program's batch entry with `args` in a child process whose files are
+// limited to `limit` bytes. Given a `tree`, the child runs as "nobody" when
+// the test runs as root, who could read every file: the tree becomes
+// nobody's, except the files in `keepOwner`.
+BatchRun batchInChild(std::vector<std::string> args, rlim_t limit = RLIM_INFINITY,
+                      const fs::path& tree = {}, const std::vector<fs::path>& keepOwner = {}) {
+    args.insert(args.begin(), "qelinfo");
+    const ChildOutput run = outputWithSizeLimit(limit, [&](std::FILE* out, std::FILE* err) {
+        ::alarm(60);  // a run that hangs ends, and fails the test
+        if (!tree.empty() && ::geteuid() == 0) {
+            const passwd* nobody = ::getpwnam("nobody");
+            if (!nobody) return 99;
+            for (const auto& entry : fs::recursive_directory_iterator(tree)) {
+                if (std::find(keepOwner.begin(), keepOwner.end(), entry.path()) == keepOwner.end())
+                    (void)!::lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid);
+            }
+            (void)!::chown(tree.c_str(), nobody->pw_uid, nobody->pw_gid);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+                ::setuid(nobody->pw_uid) != 0)
+                return 98;
+        }
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        return batchMain(static_cast<int>(args.size()), argv.data(), out, err);
+    });
+    return {run.code, run.out, run.err};
 }
 
 // The settings of useFullSettings() and the links of mixedLinks() as
@@ -386,11 +422,11 @@ class SendFormTest : public BatchTest {
         BatchTest::SetUp();
         fs::create_directories(root_ / "outb");
         writeBytes(root_ / "24480012.QEL", "Antrag\r\n");
-        bsoSetPause([this](std::chrono::milliseconds) { ++pauses_; });
     }
-    void TearDown() override {
-        bsoSetPause({});
-        BatchTest::TearDown();
+    // "qelinfo send-form", the pauses for the busy flag counted, not waited.
+    BatchRun sendForm(const char* file) {
+        const BatchOptions options{.mailerPause = [this](std::chrono::milliseconds) { ++pauses_; }};
+        return runArgs({"send-form", file}, options);
     }
     std::string flowFile() const { return (root_ / "outb" / "09900064.clo").string(); }
     int pauses_ = 0;
@@ -401,7 +437,7 @@ TEST_F(SendFormTest, QueuesTheFormOnceAndSaysWhere) {
     writeBytes(root_ / "VuzEduv.CFG", config);
     const std::string line = fs::canonical(root_ / "24480012.QEL").string() + "\n";
 
-    BatchRun run = runArgs({"send-form", "24480012.QEL"});
+    BatchRun run = sendForm("24480012.QEL");
     EXPECT_EQ(run.code, BatchOk) << run.err;
     EXPECT_EQ(run.out, "24480012.QEL: per Crash an 'QEL-Verwalter', 2:2448/100, eingetragen: " +
                            flowFile() + "\n");
@@ -409,7 +445,7 @@ TEST_F(SendFormTest, QueuesTheFormOnceAndSaysWhere) {
     EXPECT_EQ(readBytes(flowFile()), line);
 
     // Again, named in other letter case as on OS/2: found, and not listed twice.
-    run = runArgs({"send-form", "24480012.qel"});
+    run = sendForm("24480012.qel");
     EXPECT_EQ(run.code, BatchOk) << run.err;
     EXPECT_EQ(run.out,
               "24480012.qel: per Crash an 'QEL-Verwalter', 2:2448/100, war schon "
@@ -455,13 +491,33 @@ TEST_F(SendFormTest, ExitCodesOfWhatStopsIt) {
         fs::remove(root_ / "outb" / "09900064.bsy");
         if (c.code == BatchNotWritten && c.config.find(outb) != std::string::npos)
             writeBytes(root_ / "outb" / "09900064.bsy", "1\n");
-        const BatchRun run = runArgs({"send-form", c.file});
+        const BatchRun run = sendForm(c.file);
         EXPECT_EQ(run.code, c.code);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.err);
         EXPECT_FALSE(fs::exists(flowFile()));
     }
     EXPECT_EQ(pauses_, kBsoBusyTries - 1);
+}
+
+TEST_F(SendFormTest, FileSizeLimitKeepsTheFlowFileAndGivesTheFlagBack) {
+    const std::string outb = (root_ / "outb").string();
+    writeBytes(root_ / "VuzEduv.CFG", "Outbound " + outb + "\r\n");
+    const std::string before = "/ftn/a.zip\n/ftn/b.zip\n";
+    for (const bool exists : {true, false}) {
+        SCOPED_TRACE(exists ? "existing flow file" : "new flow file");
+        fs::remove(flowFile());
+        if (exists) writeBytes(flowFile(), before);
+        const BatchRun run = batchInChild({"send-form", "24480012.QEL"}, before.size() + 3);
+        EXPECT_EQ(run.code, BatchNotWritten);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "qelinfo: 24480012.QEL nicht eingetragen: Das Flow-File '" + flowFile() +
+                               "' kann nicht geschrieben werden (Gr\xC3\xB6\xC3\x9F"
+                               "engrenze f\xC3\xBCr Files erreicht).\n");
+        std::map<std::string, std::string> expected;
+        if (exists) expected["09900064.clo"] = before;
+        EXPECT_EQ(readTree(root_ / "outb"), expected);
+    }
 }
 
 }  // namespace

@@ -209,8 +209,9 @@ bool mailerSet() {
 NoticeKind queueForm(HWND owner) {
     if (!mailerSet() || !dlgChecked(owner, kFormSendCrash)) return NoticeFormCreated;
     BsoReport report;
-    if (bsoQueueFile(cfgGetOutbound(), AdminAddress, hostMapPath(formData.FormFileName), &report) ==
-        BsoQueued)
+    const std::string hostFile = hostMapPath(formData.FormFileName);
+    if (bsoQueueFile({.outbound = cfgGetOutbound(), .address = AdminAddress, .hostFile = hostFile},
+                     &report) == BsoQueued)
         return NoticeFormQueued;
     const std::string text = strPrintf(
         "Das Antragsformular '%s' konnte nicht im Outbound des Mailers eingetragen "

@@ -2,12 +2,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <unordered_map>
 #include <unordered_set>
@@ -356,6 +358,39 @@ constexpr std::size_t kBufferSize = 65536;
 
 }  // namespace
 
+std::string hostErrorText(int code) {
+    switch (code) {
+        case EACCES:
+        case EPERM:
+            return "keine Schreibrechte";
+        case ENOSPC:
+        case EDQUOT:
+            return "kein Platz mehr auf dem Datentr\x84ger";
+        case EFBIG:
+            return "Gr\x94\xE1"
+                   "engrenze f\x81r Files erreicht";
+        case EROFS:
+            return "Datentr\x84ger nur lesbar";
+        case ENOENT:
+        case ENOTDIR:
+            return "Verzeichnis fehlt";
+        case EISDIR:
+            return "ein Verzeichnis dieses Namens ist im Weg";
+        case ELOOP:
+            return "es ist ein symbolischer Link";
+        case HostNotRegular:
+            return "es ist kein gew\x94hnliches File";
+        case HostTooLarge:
+            return "es ist zu gro\xE1";
+        case HostChanged:
+            return "ein anderes Programm hat es gerade ge\x84ndert";
+        case HostDanglingLink:
+            return "symbolischer Link, dessen Ziel fehlt";
+        default:
+            return utf8ToCp437(std::strerror(code));
+    }
+}
+
 HostRun::HostRun() {
     ++runDepth;
 }
@@ -409,7 +444,7 @@ bool hostCanRead(std::string_view systemPath) {
         const bool dirKnown = state != known.dirs.end() &&
                               (state->second.listed || state->second.entries.count(r.name));
         if (!dirKnown) {
-            const int fd = ::open(r.path.c_str(), O_RDONLY | O_CLOEXEC);
+            const int fd = ::open(r.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0) {
                 struct stat st {};
                 const bool statted = ::fstat(fd, &st) == 0;
@@ -429,10 +464,27 @@ bool hostCanRead(std::string_view systemPath) {
         if (kind != EntryKind::Other) return false;
         r.path = childPath(r.dir, name);
     }
-    const int fd = ::open(r.path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(r.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     ::close(fd);
     return true;
+}
+
+bool hostExists(std::string_view systemPath) {
+    const CallScope scope;
+    const Resolved r = resolve(systemPath);
+    if (!r.parentThere) return false;
+    if (kindOfPath(r) != EntryKind::Missing) return true;
+    // Levels are judged through their links; a link without a target is
+    // there all the same (resolve names it by its spelling in the listing).
+    struct stat st {};
+    return ::lstat(r.path.c_str(), &st) == 0;
+}
+
+bool hostIsDirectory(std::string_view systemPath) {
+    const CallScope scope;
+    const Resolved r = resolve(systemPath);
+    return r.parentThere && kindOfPath(r) == EntryKind::Directory;
 }
 
 int hostMakeDir(std::string_view systemPath) {

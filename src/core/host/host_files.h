@@ -21,6 +21,20 @@
 #include <string>
 #include <string_view>
 
+// Failures that no errno value names. Host calls that can fail answer 0,
+// a positive errno value, or one of these.
+enum HostRefusal : int {
+    HostNotRegular = -1,    // a FIFO, device, socket or directory where a regular file must be
+    HostTooLarge = -2,      // more bytes than the caller's bound
+    HostChanged = -3,       // someone else changed the file since the caller read it
+    HostDanglingLink = -4,  // a symbolic link whose target does not exist
+};
+
+// Why a host call failed, in the program's language (German, code page 437),
+// to stand in parentheses after a message: "keine Schreibrechte",
+// "Verzeichnis fehlt", ...
+std::string hostErrorText(int code);
+
 // Translates a path of the system into a path of this machine, resolving
 // existing levels without regard to letter case. Never fails: levels that do
 // not exist keep the spelling given.
@@ -33,8 +47,17 @@ std::optional<std::string> hostReadFile(std::string_view systemPath);
 // Size in bytes, or -1 when the file cannot be opened.
 long long hostFileSize(std::string_view systemPath);
 
-// True when the file exists and can be opened for reading.
+// True when the file exists and can be opened for reading. Opening never
+// waits (a FIFO counts as readable).
 bool hostCanRead(std::string_view systemPath);
+
+// True when the name exists in any letter case, whatever it is and whether
+// or not it can be read: a symbolic link counts also when its target is
+// missing.
+bool hostExists(std::string_view systemPath);
+
+// True for an existing directory (or a link to one).
+bool hostIsDirectory(std::string_view systemPath);
 
 // Creates one directory level. 0 on success or when it exists already,
 // else errno.

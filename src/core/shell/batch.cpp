@@ -160,7 +160,7 @@ std::string hostPathOf(const char* argument) {
     return hostMapPath(utf8ToCp437(argument));
 }
 
-int sendForm(const char* file, std::FILE* out, std::FILE* err) {
+int sendForm(const char* file, const BsoPause& pause, std::FILE* out, std::FILE* err) {
     const int result = cfgRead();
     if (result == LoadProblems)
         inputUsable(err, "VuzEduv.CFG", result, scanErrorCount(), scanFirstErrorLine());
@@ -174,7 +174,11 @@ int sendForm(const char* file, std::FILE* out, std::FILE* err) {
         return BatchInputMissing;
     }
     BsoReport report;
-    switch (bsoQueueFile(cfgGetOutbound(), AdminAddress, hostFile, &report)) {
+    const BsoRequest request{.outbound = cfgGetOutbound(),
+                             .address = AdminAddress,
+                             .hostFile = hostFile,
+                             .pause = pause};
+    switch (bsoQueueFile(request, &report)) {
         case BsoQueued:
             std::fprintf(out, "%s: per Crash an 'QEL-Verwalter', %s, %s: %s\n", file, AdminAddress,
                          report.alreadyListed ? "war schon eingetragen" : "eingetragen",
@@ -204,9 +208,20 @@ int check(std::FILE* out) {
 
 void batchCatchSignals() {
     hostCatchEndSignals(hostEndBySignal);
+    hostIgnoreFileSizeSignal();
 }
 
-int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err) {
+int batchMain(int argc, char** argv, std::FILE* out, std::FILE* err) {
+    batchCatchSignals();
+    return hostRunCatching([&] { return runBatch(argc, argv, out, err); },
+                           [err](const std::string& why) {
+                               std::fprintf(err, "qelinfo: Abgebrochen: %s.\n",
+                                            terminal(why).c_str());
+                           },
+                           BatchNotWritten);
+}
+
+int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err, const BatchOptions& options) {
     if (argc < 2) return usageError(err, "Befehl fehlt");
     const std::string_view command = argv[1];
 
@@ -227,7 +242,7 @@ int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err) {
     if (command == "send-form") {
         if (argc < 3) return usageError(err, "FILE fehlt");
         if (argc > 3) return usageError(err, "Unbekanntes Argument", argv[3]);
-        return sendForm(argv[2], out, err);
+        return sendForm(argv[2], options.mailerPause, out, err);
     }
     if (command == "generate") {
         if (argc < 3) return usageError(err, "Format fehlt");

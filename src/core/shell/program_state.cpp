@@ -6,7 +6,6 @@
 #include "core/config/settings.h"
 #include "core/form/form_data.h"
 #include "core/host/host_files.h"
-#include "core/mailer/bso.h"
 #include "core/shell/startup_status.h"
 
 void stateReset() {
@@ -17,5 +16,4 @@ void stateReset() {
     startupStatus = StartupStatus{};
     formData = FormData{};
     hostSetClock({});
-    bsoSetPause({});
 }
