@@ -323,8 +323,23 @@ EntryKind kindOfPath(const Resolved& r) {
     return entry.kind;
 }
 
+// Holds an exclusive lock on a new temporary for as long as it is open, so
+// that a write of the same target in another process does not take it for
+// a killed write's leftover (hostRemoveStaleTemporaries). Such a process may
+// have locked the name in the moment between its creation and this lock,
+// and removed it: then the file has no name any more, and false asks for
+// another. Where the file system has no locks, the file stays unlocked, and
+// nobody else can lock it either, so nobody removes it.
+bool lockTemporary(int fd) {
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR) return true;
+    struct stat st {};
+    return ::fstat(fd, &st) != 0 || st.st_nlink > 0;
+}
+
 // A hidden, new file beside target, named ".NAME.qel-XXXXXX", created with
-// the given permissions (less the umask). -1 when none can be created.
+// the given permissions (less the umask) and locked while it is written.
+// -1 when none can be created.
 int createBeside(const std::string& target, mode_t perms, std::string& tempPath) {
     static std::mt19937_64 generator{std::random_device{}()};
     static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -336,7 +351,11 @@ int createBeside(const std::string& target, mode_t perms, std::string& tempPath)
         for (char& c : suffix) c = kLetters[generator() % (sizeof kLetters - 1)];
         tempPath = dir + (dir.back() == '/' ? "" : "/") + "." + name + kHostTempMarker + suffix;
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, perms);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd < 0 && errno != EEXIST) return fd;
+        if (fd >= 0) {
+            if (lockTemporary(fd)) return fd;
+            ::close(fd);
+        }
     }
     return -1;
 }
