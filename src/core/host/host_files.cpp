@@ -550,6 +550,7 @@ TextFile::TextFile(TextFile&& other) noexcept
       temp_(std::move(other.temp_)),
       inPlace_(other.inPlace_),
       failed_(other.failed_),
+      error_(other.error_),
       sync_(other.sync_),
       crlf_(other.crlf_) {}
 
@@ -562,6 +563,7 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
         temp_ = std::move(other.temp_);
         inPlace_ = other.inPlace_;
         failed_ = other.failed_;
+        error_ = other.error_;
         sync_ = other.sync_;
         crlf_ = other.crlf_;
     }
@@ -579,6 +581,26 @@ std::pair<std::string, std::string> splitHostPath(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return {".", path};
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// A file to replace that is a symbolic link: `target` becomes the file at
+// the end of its chain. 0 (also for no link); HostDanglingLink when that
+// file is missing; the errno of a chain that cannot be followed.
+int followLink(std::string& target, bool& linked) {
+    struct stat st {};
+    linked = ::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    if (!linked) return 0;
+    char* real = ::realpath(target.c_str(), nullptr);
+    if (!real) return errno == ENOENT ? HostDanglingLink : errno;
+    target = real;
+    std::free(real);
+    return 0;
+}
+
+EntryKind kindOfHostPath(const std::string& path) {
+    Entry entry;
+    fillFromStat(entry, path);
+    return entry.kind;
 }
 
 // Before target is written: the temporaries a killed write left beside it
@@ -617,19 +639,34 @@ bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
     discard();
     const CallScope scope;
     failed_ = false;
+    error_ = 0;
     inPlace_ = false;
     buffer_.clear();
+    const auto fail = [this](int err) {
+        error_ = err;
+        return false;
+    };
     if (mode == Mode::Append) {
         target_ = resolve(systemPath).path;
         fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-        return fd_ >= 0;
+        return fd_ >= 0 || fail(errno);
     }
     const Resolved r = resolve(systemPath);
     target_ = r.path;
     sync_ = mode == Mode::Replace;
-    if (!r.parentThere) return false;
+    if (!r.parentThere) return fail(ENOENT);
     EntryKind kind = kindOfPath(r);
-    if (kind == EntryKind::Directory) return false;
+    if (kind == EntryKind::Directory) return fail(EISDIR);
+    // A directory the run made holds no links; a missing ReplaceNoSync file
+    // meets one in its exclusive create below.
+    const auto state = known.dirs.find(r.dir);
+    const bool madeHere = state != known.dirs.end() && state->second.createdHere;
+    if (!madeHere && !(kind == EntryKind::Missing && mode == Mode::ReplaceNoSync)) {
+        bool linked = false;
+        if (const int err = followLink(target_, linked); err != 0) return fail(err);
+        if (linked) kind = kindOfHostPath(target_);
+        if (kind == EntryKind::Directory) return fail(EISDIR);
+    }
     removeLeftovers(target_);
 
     if (kind == EntryKind::Missing && mode == Mode::ReplaceNoSync) {
@@ -647,9 +684,16 @@ bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
                     Entry{EntryKind::Other, true, ownerOnly ? mode_t{0600} : newFileMode()});
             return true;
         }
-        if (errno != EEXIST) return false;
-        // Made by someone else since the run looked: replace it as usual.
+        if (errno != EEXIST) return fail(errno);
+        // Made by someone else since the run looked, or a link: replace it
+        // as usual.
         if (!r.dir.empty()) forget(r.dir);
+        bool linked = false;
+        if (const int err = followLink(target_, linked); err != 0) return fail(err);
+        if (linked) {
+            if (kindOfHostPath(target_) == EntryKind::Directory) return fail(EISDIR);
+            removeLeftovers(target_);
+        }
         kind = EntryKind::Unknown;
     }
 
@@ -673,7 +717,7 @@ bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
     fd_ = createBeside(target_, perms, temp_);
     if (fd_ < 0) {
         temp_.clear();
-        return false;
+        return fail(errno);
     }
     hostTempAdd(temp_);
     // Only when the umask took bits that the permissions need.
@@ -683,7 +727,10 @@ bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
 
 void TextFile::writeOut() {
     if (fd_ < 0 || buffer_.empty()) return;
-    if (!writeAll(fd_, buffer_.data(), buffer_.size())) failed_ = true;
+    if (!writeAll(fd_, buffer_.data(), buffer_.size())) {
+        if (!failed_) error_ = errno;
+        failed_ = true;
+    }
     buffer_.clear();
 }
 
@@ -740,19 +787,30 @@ bool TextFile::commit() {
     const CallScope scope;
     writeOut();
     bool ok = !failed_;
+    const auto step = [this, &ok](bool done) {
+        if (ok && !done) error_ = errno;
+        ok = ok && done;
+    };
     // Only a file written beside its target is synced: files made under
     // their own name are those that are never synced.
-    if (sync_ && !temp_.empty()) ok = ok && ::fsync(fd_) == 0;
-    ok = (::close(fd_) == 0) && ok;
+    if (ok && sync_ && !temp_.empty()) step(::fsync(fd_) == 0);
+    // The temporary's lock is held until it is renamed (a second descriptor
+    // keeps it), so that no other process takes it for a leftover in the
+    // meantime; closing the first still reports what a network share may
+    // only say then.
+    const int lockHolder = temp_.empty() ? -1 : ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    const bool closed = ::close(fd_) == 0;
+    step(closed);
     fd_ = -1;
     const auto [dir, name] = splitHostPath(target_);
     if (!temp_.empty()) {
-        ok = ok && ::rename(temp_.c_str(), target_.c_str()) == 0;
+        if (ok) step(::rename(temp_.c_str(), target_.c_str()) == 0);
         if (ok) {
             noteCreated(dir, name, Entry{EntryKind::Other});
         } else {
             ::unlink(temp_.c_str());
         }
+        if (lockHolder >= 0) ::close(lockHolder);
         hostTempDrop(temp_);
         temp_.clear();
     } else if (inPlace_) {

@@ -109,11 +109,17 @@ class HostRun {
 // writing it fail or should it be dropped without commit(), it is removed
 // again. A Replace file is always written beside and renamed, also when it
 // is new, so that the area files and VuzEduv.CFG appear only whole.
-// Appended files are written in place. A temporary is named ".NAME.qel-XXXXXX";
-// one that a killed process left beside its target (older than this
-// process) is removed when the target is next written, and SIGTERM, SIGHUP
-// and SIGINT in batch mode remove the temporaries and new files being
-// written (host_temps.h, host_signals.h).
+// Appended files are written in place. A temporary is named ".NAME.qel-XXXXXX"
+// and locked while it is written; one that a killed process left beside its
+// target (nobody holds its lock) is removed when the target is next written,
+// and SIGTERM, SIGHUP and SIGINT in batch mode remove the temporaries and
+// new files being written (host_temps.h, host_signals.h).
+//
+// A file to replace that is a symbolic link is written through: the
+// temporary goes beside the file at the end of the link's chain and is
+// renamed over that file, so the link stays a link and its target gets the
+// new bytes atomically. A link whose target is missing is not replaced:
+// open() fails with error() HostDanglingLink and nothing is written.
 class TextFile {
   public:
     // Replace syncs the new file to disk before the rename; ReplaceNoSync
@@ -147,6 +153,10 @@ class TextFile {
     // failed (an old file then stays as it was, a new one is removed).
     bool commit();
 
+    // Why open() or commit() failed: an errno value or a HostRefusal; 0
+    // when nothing failed or the reason is unknown.
+    int error() const { return error_; }
+
   private:
     void discard();
     void writeOut();  // the buffer to the file
@@ -157,6 +167,7 @@ class TextFile {
     std::string temp_;      // host path of the temporary file (written beside)
     bool inPlace_ = false;  // a new file created under its own name
     bool failed_ = false;
+    int error_ = 0;
     bool sync_ = true;
     bool crlf_ = true;
 };
