@@ -348,6 +348,118 @@ TEST_F(BatchTest, GenerateReportsWhatItCouldNotWrite) {
               "qelinfo: Konnte nicht angelegt werden: D:\\Files\\OS2\\DRIVERS\\VIDEO\n");
 }
 
+// A FILES.BBS that is there in any form keeps the area's list of files:
+// one that cannot be read is left alone and named, and the run fails.
+// Another account's file is the case that matters; as root, who reads every
+// file, the writer runs as "nobody" beside a file of root's.
+TEST_F(BatchTest, ExistingFilesBbsIsNeverReplaced) {
+    const fs::path own = drive('D') / "Files/NET/OS2/UTIL/files.bbs";
+    const std::string ownBytes = "Own banner\r\n";
+    const std::string leftAlone =
+        "qelinfo: Bleibt unverändert: D:\\Files\\NET\\OS2\\UTIL\\FILES.BBS (kann nicht gelesen "
+        "werden)\n";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        std::string err;  // empty: the run succeeds
+    };
+    const Case cases[] = {
+        {"another account's file, or no rights to read",
+         [&] {
+             writeBytes(own, ownBytes);
+             fs::permissions(own, fs::perms(::geteuid() == 0 ? 0600 : 0));
+         },
+         leftAlone},
+        {"a directory", [&] { fs::create_directories(own); }, leftAlone},
+        {"a link to nothing",
+         [&] {
+             fs::create_directories(own.parent_path());
+             fs::create_symlink(root_ / "gone.bbs", own);
+         },
+         leftAlone},
+        // Readable as far as opening goes, and opening it does not wait.
+        {"a FIFO",
+         [&] {
+             fs::create_directories(own.parent_path());
+             ASSERT_EQ(::mkfifo(own.c_str(), 0666), 0);
+         },
+         ""},
+    };
+    auto expected = readTree(goldenDir("maximus/names_upload"));
+    ASSERT_EQ(expected.erase("D/Files/NET/OS2/UTIL/FILES.BBS"), 1u);
+    expected["D/Files/NET/OS2/UTIL/"] = "";  // compared once the planted entry is gone
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshWorld();
+        writeInputs(configFile(), mixedCatalogueFile());
+        c.plant();
+        const fs::file_status planted = fs::symlink_status(own);
+        const BatchRun run =
+            batchInChild({"generate", "maximus"}, RLIM_INFINITY, root_.parent_path(), {own});
+        EXPECT_EQ(run.code, c.err.empty() ? BatchOk : BatchNotWritten);
+        EXPECT_EQ(run.out, "D:\\QelAreas.CTL: 4 Areas geschrieben, 3 neue FILES.BBS\n");
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(fs::symlink_status(own).type(), planted.type());
+        if (fs::is_regular_file(planted)) {
+            EXPECT_EQ(readBytes(own), ownBytes);
+        }
+        fs::remove_all(own);
+        EXPECT_EQ(readTree(drives_), expected);
+    }
+}
+
+// An output that is a symbolic link (the sysop keeps the real file
+// elsewhere) gets its bytes through the link, which stays a link; a link
+// whose target is missing is named and nothing is written.
+TEST_F(BatchTest, OutputThatIsALinkIsWrittenThrough) {
+    const fs::path link = drive('D') / "QelAreas.CTL";
+    const fs::path real = root_ / "bbs" / "areas.ctl";
+    const std::string golden = readBytes(goldenDir("maximus/names_upload") / "D/QelAreas.CTL");
+    for (const bool targetThere : {true, false}) {
+        SCOPED_TRACE(targetThere ? "target there" : "target missing");
+        freshWorld();
+        writeInputs(configFile(), mixedCatalogueFile());
+        fs::create_directories(link.parent_path());
+        if (targetThere) writeBytes(real, "old\r\n");
+        fs::create_symlink(real, link);
+
+        const BatchRun run = runArgs({"generate", "maximus"});
+        EXPECT_EQ(fs::read_symlink(link), real);
+        if (targetThere) {
+            EXPECT_EQ(run.code, BatchOk);
+            EXPECT_EQ(run.out, "D:\\QelAreas.CTL: 4 Areas geschrieben, 4 neue FILES.BBS\n");
+            EXPECT_EQ(run.err, "");
+            EXPECT_TRUE(readBytes(real) == golden) << visible(readBytes(real));
+            EXPECT_EQ(
+                std::distance(fs::directory_iterator(real.parent_path()), fs::directory_iterator()),
+                1);
+        } else {
+            EXPECT_EQ(run.code, BatchNotWritten);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err,
+                      "qelinfo: Bleibt unverändert: D:\\QelAreas.CTL (symbolischer Link, dessen "
+                      "Ziel fehlt)\n");
+            EXPECT_FALSE(fs::exists(real.parent_path()));
+        }
+    }
+}
+
+// A file-size limit (ulimit -f) fails a write as a full disk does: the
+// program does not die by SIGXFSZ, says what it could not write, exits 1,
+// and leaves each file with its old bytes and nothing beside it.
+TEST_F(BatchTest, FileSizeLimitFailsTheWriteInsteadOfTheProgram) {
+    writeInputs(configFile(), mixedCatalogueFile());
+    ASSERT_EQ(runArgs({"generate", "maximus"}).code, BatchOk);  // directories and banners
+    const std::string old = "the old area file\r\n";
+    writeBytes(drive('D') / "QelAreas.CTL", old);
+    const auto before = readTree(drives_);
+    const BatchRun run = batchInChild({"generate", "maximus"}, 100);
+    EXPECT_EQ(run.code, BatchNotWritten);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "qelinfo: Konnte nicht angelegt werden: D:\\QelAreas.CTL\n");
+    EXPECT_EQ(readTree(drives_), before);
+}
+
 TEST_F(BatchTest, GenerateWarnsAboutProblemsAndGoesOn) {
     writeInputs(configFile(), std::string("NEWS QELNEWS News Nachrichten\r\n"
                                           "; comment\r\n"

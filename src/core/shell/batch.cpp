@@ -148,8 +148,12 @@ int generate(const GenOutput& output, std::FILE* out, std::FILE* err) {
     for (const std::string& area : report.skipped)
         std::fprintf(err, "qelinfo: Area ausgelassen, das Format kann sie nicht aufnehmen: %s\n",
                      terminal(area).c_str());
-    return result == 0 && report.failed.empty() && report.skipped.empty() ? BatchOk
-                                                                          : BatchNotWritten;
+    for (const std::string& file : report.leftAlone)
+        std::fprintf(err, "qelinfo: Bleibt unverändert: %s\n", terminal(file).c_str());
+    return result == 0 && report.failed.empty() && report.skipped.empty() &&
+                   report.leftAlone.empty()
+               ? BatchOk
+               : BatchNotWritten;
 }
 
 // The file as the shell gives it: a path of this machine; a name that does
