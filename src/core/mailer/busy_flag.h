@@ -31,7 +31,8 @@ class BusyFlag {
     ~BusyFlag() { release(); }
 
     // One try, with the flag's path on this machine: 0 when taken; EEXIST
-    // when someone else holds it; another errno when it cannot be created.
+    // when someone else holds it (or this one holds a flag already);
+    // another errno when it cannot be created.
     int take(const std::string& hostPath);
 
     // Up to kBsoBusyTries tries with `pause` between them. The flag's path
