@@ -7,6 +7,7 @@
 #include "app/main_dialog.h"
 #include "app/resources/resources.h"
 #include "core/config/config.h"
+#include "core/host/host_signals.h"
 #include "core/startup/exit_codes.h"
 #include "pm/help_manager.h"
 
@@ -42,6 +43,15 @@ void reportMissingHelp(ULONG code) {
                   MB_OK | MB_ERROR);
 }
 
+// The program ends because of a failure no dialog expected.
+void reportFailure(const std::string& why) {
+    const std::string text = "QEL Info wird beendet (" + why +
+                             "). Angefangene Dateien wurden entfernt; die Einstellungen "
+                             "werden noch geschrieben.";
+    WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, text.c_str(), "QEL Info - Fehler", 0,
+                  MB_OK | MB_ERROR);
+}
+
 }  // namespace
 
 int runQelInfo() {
@@ -52,6 +62,7 @@ int runQelInfo() {
     const HMQ queue = WinCreateMsgQueue(anchorBlock, 0);
     // A kill, a closed session or Ctrl+C ends the run as "~Ende" does.
     shellCatchEndSignals(queue);
+    hostIgnoreFileSizeSignal();
     {
         ScanLog log;
         loadStartupData(session, log);
@@ -71,7 +82,15 @@ int runQelInfo() {
         WinSendMsg(mainDialog, WM_SETICON, MPFROMP(icon), 0);
         addWindowListEntry(mainDialog);
         if (const ULONG code = helpStart(anchorBlock, mainDialog); code == 0) {
-            WinProcessDlg(mainDialog);
+            // A failure no dialog expects (no memory left) ends the dialogs
+            // here, cleanly: no temporary or busy flag stays, and the
+            // settings are still written below.
+            status = hostRunCatching(
+                [mainDialog] {
+                    WinProcessDlg(mainDialog);
+                    return 0;
+                },
+                [](const std::string& why) { reportFailure(why); }, ProgramFailed);
         } else {
             reportMissingHelp(code);
             status = ProgramNoHelp;

@@ -214,6 +214,26 @@ TEST_F(DialogsTest, MaximusCancelStoresNothingAndFailureIsReported) {
     EXPECT_NE(messageBoxes_[0].find("'Q:\\no\\such\\dir\\a.ctl'"), std::string::npos);
 }
 
+// An existing FILES.BBS that cannot be read (here a directory of that name,
+// which not even root reads as a file) keeps its place, and the failure
+// report names it.
+TEST_F(DialogsTest, MaximusNamesTheFilesBbsItLeftAlone) {
+    config.links.add("QEL.ONE");
+    cfgSet(config, &Config::AreasPath, "D:\\Files");
+    const fs::path own = drive('D') / "Files" / "QEL" / "ONE" / "files.bbs";
+    fs::create_directories(own);
+    run(kMaximusDialogId, MaximusDlgProc, [](HWND d) {
+        typeInto(d, kMaximusCtlFile, "D:\\Max.CTL");
+        clickControl(d, kGeneratorOk);
+    });
+    ASSERT_EQ(messageBoxes_.size(), 1u);
+    EXPECT_EQ(messageBoxes_[0],
+              "Folgende vorhandene Dateien blieben unver\x84ndert:\n"
+              "  D:\\Files\\QEL\\ONE\\FILES.BBS (kann nicht gelesen werden)\n");
+    EXPECT_TRUE(fs::is_directory(own));
+    EXPECT_TRUE(fs::is_empty(own));
+}
+
 // The two upload rules: in the Maximus/2 dialog the entered directories
 // decide and its check box only shows them; in the AdeptXBBS dialog the
 // check box decides.

@@ -1,6 +1,13 @@
 // The batch mode: exit codes, messages, and the same bytes as the writers.
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <functional>
 
+#include "child_process.h"
 #include "core/batch/batch.h"
 #include "core/generators/outputs.h"
 #include "core/mailer/bso.h"
@@ -25,15 +32,44 @@ std::string drain(std::FILE* file) {
     return text;
 }
 
-BatchRun runArgs(std::vector<std::string> args) {
+BatchRun runArgs(std::vector<std::string> args, const BatchOptions& options = {}) {
     args.insert(args.begin(), "qelinfo");
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    const int code = runBatch(static_cast<int>(args.size()), argv.data(), out, err);
+    const int code = runBatch(static_cast<int>(args.size()), argv.data(), out, err, options);
     return {code, drain(out), drain(err)};
+}
+
+// The program's batch entry with `args` in a child process whose files are
+// limited to `limit` bytes. Given a `tree`, the child runs as "nobody" when
+// the test runs as root, who could read every file: the tree becomes
+// nobody's, except the files in `keepOwner`.
+BatchRun batchInChild(std::vector<std::string> args, rlim_t limit = RLIM_INFINITY,
+                      const fs::path& tree = {}, const std::vector<fs::path>& keepOwner = {}) {
+    args.insert(args.begin(), "qelinfo");
+    const ChildOutput run = outputWithSizeLimit(limit, [&](std::FILE* out, std::FILE* err) {
+        ::alarm(60);  // a run that hangs ends, and fails the test
+        if (!tree.empty() && ::geteuid() == 0) {
+            const passwd* nobody = ::getpwnam("nobody");
+            if (!nobody) return 99;
+            for (const auto& entry : fs::recursive_directory_iterator(tree)) {
+                if (std::find(keepOwner.begin(), keepOwner.end(), entry.path()) == keepOwner.end())
+                    (void)!::lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid);
+            }
+            (void)!::chown(tree.c_str(), nobody->pw_uid, nobody->pw_gid);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+                ::setuid(nobody->pw_uid) != 0)
+                return 98;
+        }
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        return batchMain(static_cast<int>(args.size()), argv.data(), out, err);
+    });
+    return {run.code, run.out, run.err};
 }
 
 // The settings of useFullSettings(config) and the links of mixedLinks() as
@@ -311,6 +347,118 @@ TEST_F(BatchTest, GenerateReportsWhatItCouldNotWrite) {
               "qelinfo: Konnte nicht angelegt werden: D:\\Files\\OS2\\DRIVERS\\VIDEO\n");
 }
 
+// A FILES.BBS that is there in any form keeps the area's list of files:
+// one that cannot be read is left alone and named, and the run fails.
+// Another account's file is the case that matters; as root, who reads every
+// file, the writer runs as "nobody" beside a file of root's.
+TEST_F(BatchTest, ExistingFilesBbsIsNeverReplaced) {
+    const fs::path own = drive('D') / "Files/NET/OS2/UTIL/files.bbs";
+    const std::string ownBytes = "Own banner\r\n";
+    const std::string leftAlone =
+        "qelinfo: Bleibt unverändert: D:\\Files\\NET\\OS2\\UTIL\\FILES.BBS (kann nicht gelesen "
+        "werden)\n";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        std::string err;  // empty: the run succeeds
+    };
+    const Case cases[] = {
+        {"another account's file, or no rights to read",
+         [&] {
+             writeBytes(own, ownBytes);
+             fs::permissions(own, fs::perms(::geteuid() == 0 ? 0600 : 0));
+         },
+         leftAlone},
+        {"a directory", [&] { fs::create_directories(own); }, leftAlone},
+        {"a link to nothing",
+         [&] {
+             fs::create_directories(own.parent_path());
+             fs::create_symlink(root_ / "gone.bbs", own);
+         },
+         leftAlone},
+        // Readable as far as opening goes, and opening it does not wait.
+        {"a FIFO",
+         [&] {
+             fs::create_directories(own.parent_path());
+             ASSERT_EQ(::mkfifo(own.c_str(), 0666), 0);
+         },
+         ""},
+    };
+    auto expected = readTree(goldenDir("maximus/names_upload"));
+    ASSERT_EQ(expected.erase("D/Files/NET/OS2/UTIL/FILES.BBS"), 1u);
+    expected["D/Files/NET/OS2/UTIL/"] = "";  // compared once the planted entry is gone
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshWorld();
+        writeInputs(configFile(), mixedCatalogueFile());
+        c.plant();
+        const fs::file_status planted = fs::symlink_status(own);
+        const BatchRun run =
+            batchInChild({"generate", "maximus"}, RLIM_INFINITY, root_.parent_path(), {own});
+        EXPECT_EQ(run.code, c.err.empty() ? BatchOk : BatchNotWritten);
+        EXPECT_EQ(run.out, "D:\\QelAreas.CTL: 4 Areas geschrieben, 3 neue FILES.BBS\n");
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(fs::symlink_status(own).type(), planted.type());
+        if (fs::is_regular_file(planted)) {
+            EXPECT_EQ(readBytes(own), ownBytes);
+        }
+        fs::remove_all(own);
+        EXPECT_EQ(readTree(drives_), expected);
+    }
+}
+
+// An output that is a symbolic link (the sysop keeps the real file
+// elsewhere) gets its bytes through the link, which stays a link; a link
+// whose target is missing is named and nothing is written.
+TEST_F(BatchTest, OutputThatIsALinkIsWrittenThrough) {
+    const fs::path link = drive('D') / "QelAreas.CTL";
+    const fs::path real = root_ / "bbs" / "areas.ctl";
+    const std::string golden = readBytes(goldenDir("maximus/names_upload") / "D/QelAreas.CTL");
+    for (const bool targetThere : {true, false}) {
+        SCOPED_TRACE(targetThere ? "target there" : "target missing");
+        freshWorld();
+        writeInputs(configFile(), mixedCatalogueFile());
+        fs::create_directories(link.parent_path());
+        if (targetThere) writeBytes(real, "old\r\n");
+        fs::create_symlink(real, link);
+
+        const BatchRun run = runArgs({"generate", "maximus"});
+        EXPECT_EQ(fs::read_symlink(link), real);
+        if (targetThere) {
+            EXPECT_EQ(run.code, BatchOk);
+            EXPECT_EQ(run.out, "D:\\QelAreas.CTL: 4 Areas geschrieben, 4 neue FILES.BBS\n");
+            EXPECT_EQ(run.err, "");
+            EXPECT_TRUE(readBytes(real) == golden) << visible(readBytes(real));
+            EXPECT_EQ(
+                std::distance(fs::directory_iterator(real.parent_path()), fs::directory_iterator()),
+                1);
+        } else {
+            EXPECT_EQ(run.code, BatchNotWritten);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err,
+                      "qelinfo: Bleibt unverändert: D:\\QelAreas.CTL (symbolischer Link, dessen "
+                      "Ziel fehlt)\n");
+            EXPECT_FALSE(fs::exists(real.parent_path()));
+        }
+    }
+}
+
+// A file-size limit (ulimit -f) fails a write as a full disk does: the
+// program does not die by SIGXFSZ, says what it could not write, exits 1,
+// and leaves each file with its old bytes and nothing beside it.
+TEST_F(BatchTest, FileSizeLimitFailsTheWriteInsteadOfTheProgram) {
+    writeInputs(configFile(), mixedCatalogueFile());
+    ASSERT_EQ(runArgs({"generate", "maximus"}).code, BatchOk);  // directories and banners
+    const std::string old = "the old area file\r\n";
+    writeBytes(drive('D') / "QelAreas.CTL", old);
+    const auto before = readTree(drives_);
+    const BatchRun run = batchInChild({"generate", "maximus"}, 100);
+    EXPECT_EQ(run.code, BatchNotWritten);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "qelinfo: Konnte nicht angelegt werden: D:\\QelAreas.CTL\n");
+    EXPECT_EQ(readTree(drives_), before);
+}
+
 TEST_F(BatchTest, GenerateWarnsAboutProblemsAndGoesOn) {
     writeInputs(configFile(), std::string("NEWS QELNEWS News Nachrichten\r\n"
                                           "; comment\r\n"
@@ -385,11 +533,11 @@ class SendFormTest : public BatchTest {
         BatchTest::SetUp();
         fs::create_directories(root_ / "outb");
         writeBytes(root_ / "24480012.QEL", "Antrag\r\n");
-        bsoSetPause([this](std::chrono::milliseconds) { ++pauses_; });
     }
-    void TearDown() override {
-        bsoSetPause({});
-        BatchTest::TearDown();
+    // "qelinfo send-form", the pauses for the busy flag counted, not waited.
+    BatchRun sendForm(const char* file) {
+        const BatchOptions options{.mailerPause = [this](std::chrono::milliseconds) { ++pauses_; }};
+        return runArgs({"send-form", file}, options);
     }
     std::string flowFile() const { return (root_ / "outb" / "09900064.clo").string(); }
     int pauses_ = 0;
@@ -400,7 +548,7 @@ TEST_F(SendFormTest, QueuesTheFormOnceAndSaysWhere) {
     writeBytes(root_ / "VuzEduv.CFG", config);
     const std::string line = fs::canonical(root_ / "24480012.QEL").string() + "\n";
 
-    BatchRun run = runArgs({"send-form", "24480012.QEL"});
+    BatchRun run = sendForm("24480012.QEL");
     EXPECT_EQ(run.code, BatchOk) << run.err;
     EXPECT_EQ(run.out, "24480012.QEL: per Crash an 'QEL-Verwalter', 2:2448/100, eingetragen: " +
                            flowFile() + "\n");
@@ -408,7 +556,7 @@ TEST_F(SendFormTest, QueuesTheFormOnceAndSaysWhere) {
     EXPECT_EQ(readBytes(flowFile()), line);
 
     // Again, named in other letter case as on OS/2: found, and not listed twice.
-    run = runArgs({"send-form", "24480012.qel"});
+    run = sendForm("24480012.qel");
     EXPECT_EQ(run.code, BatchOk) << run.err;
     EXPECT_EQ(run.out,
               "24480012.qel: per Crash an 'QEL-Verwalter', 2:2448/100, war schon "
@@ -454,13 +602,33 @@ TEST_F(SendFormTest, ExitCodesOfWhatStopsIt) {
         fs::remove(root_ / "outb" / "09900064.bsy");
         if (c.code == BatchNotWritten && c.config.find(outb) != std::string::npos)
             writeBytes(root_ / "outb" / "09900064.bsy", "1\n");
-        const BatchRun run = runArgs({"send-form", c.file});
+        const BatchRun run = sendForm(c.file);
         EXPECT_EQ(run.code, c.code);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.err);
         EXPECT_FALSE(fs::exists(flowFile()));
     }
     EXPECT_EQ(pauses_, kBsoBusyTries - 1);
+}
+
+TEST_F(SendFormTest, FileSizeLimitKeepsTheFlowFileAndGivesTheFlagBack) {
+    const std::string outb = (root_ / "outb").string();
+    writeBytes(root_ / "VuzEduv.CFG", "Outbound " + outb + "\r\n");
+    const std::string before = "/ftn/a.zip\n/ftn/b.zip\n";
+    for (const bool exists : {true, false}) {
+        SCOPED_TRACE(exists ? "existing flow file" : "new flow file");
+        fs::remove(flowFile());
+        if (exists) writeBytes(flowFile(), before);
+        const BatchRun run = batchInChild({"send-form", "24480012.QEL"}, before.size() + 3);
+        EXPECT_EQ(run.code, BatchNotWritten);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "qelinfo: 24480012.QEL nicht eingetragen: Das Flow-File '" + flowFile() +
+                               "' kann nicht geschrieben werden (Gr\xC3\xB6\xC3\x9F"
+                               "engrenze f\xC3\xBCr Files erreicht).\n");
+        std::map<std::string, std::string> expected;
+        if (exists) expected["09900064.clo"] = before;
+        EXPECT_EQ(readTree(root_ / "outb"), expected);
+    }
 }
 
 }  // namespace

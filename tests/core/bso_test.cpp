@@ -8,9 +8,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <thread>
+#include <new>
+#include <stdexcept>
 
 #include "child_process.h"
+#include "core/host/host_files.h"
+#include "core/host/host_signals.h"
+#include "core/mailer/busy_flag.h"
 #include "core/batch/batch.h"
 #include "gen_test_support.h"
 
@@ -28,19 +32,19 @@ class BsoTest : public TempWorld {
         writeBytes(root_ / "24480012.QEL", "Antrag\r\n");
         form_ = fs::canonical(root_ / "24480012.QEL").string();
         pauses_ = 0;
-        bsoSetPause([this](std::chrono::milliseconds pause) {
-            EXPECT_EQ(pause, kBsoBusyPause);
-            ++pauses_;
-            if (onPause_) onPause_(pauses_);
-        });
-    }
-    void TearDown() override {
-        bsoSetPause({});
-        TempWorld::TearDown();
     }
 
+    // The pause between tries for the busy flag: counted, not waited.
+    BsoRequest request(std::string_view outbound, std::string_view address, std::string_view file) {
+        return {outbound, address, file, [this](std::chrono::milliseconds pause) {
+                    EXPECT_EQ(pause, kBsoBusyPause);
+                    ++pauses_;
+                    if (onPause_) onPause_(pauses_);
+                }};
+    }
     int queue(BsoReport& report, const char* address = kAdmin) {
-        return bsoQueueFile(outbound_.string(), address, "24480012.QEL", &report);
+        const std::string out = outbound_.string();
+        return bsoQueueFile(request(out, address, "24480012.QEL"), &report);
     }
     // The outbound's files and their bytes.
     std::map<std::string, std::string> outbound() const { return readTree(outbound_); }
@@ -169,7 +173,7 @@ TEST_F(BsoTest, OutboundAsAnOs2PathFindsTheFlowFileInAnyCase) {
     const fs::path out = drive('D') / "FTN" / "OUTB";
     writeBytes(out / "09900064.CLO", "D:\\FILES\\A.ZIP\r\n");
     BsoReport report;
-    ASSERT_EQ(bsoQueueFile("d:\\ftn\\outb", kAdmin, "24480012.QEL", &report), BsoQueued)
+    ASSERT_EQ(bsoQueueFile(request("d:\\ftn\\outb", kAdmin, "24480012.QEL"), &report), BsoQueued)
         << report.message;
     const std::map<std::string, std::string> expected = {
         {"09900064.CLO", "D:\\FILES\\A.ZIP\r\n" + form_ + "\r\n"}};
@@ -249,7 +253,7 @@ TEST_F(BsoTest, EveryFailureIsReported) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BsoReport report;
-        EXPECT_EQ(bsoQueueFile(c.outbound, c.address, c.file, &report), c.result);
+        EXPECT_EQ(bsoQueueFile(request(c.outbound, c.address, c.file), &report), c.result);
         EXPECT_EQ(report.result, c.result);
         EXPECT_EQ(report.message, c.message);
         EXPECT_TRUE(outbound().empty());
@@ -272,26 +276,27 @@ TEST_F(BsoTest, UnwritableOutboundIsReported) {
     EXPECT_EQ(pauses_, 0);
 }
 
-// A flow file that cannot grow (a full disk, here a file size limit, which
-// holds for root too) keeps its old lines, and the flag is given back.
-// A signal that ends batch mode while the flag is held takes the flag along,
-// so that the mailer is not kept from the node. The flow file is a FIFO that
-// nobody writes, so reading it waits with the flag taken.
+// A signal that ends batch mode while a busy flag is held takes the flag
+// along, so that the mailer is not kept from the node.
 TEST_F(BsoTest, SignalWhileTheFlagIsHeldRemovesIt) {
-    ASSERT_EQ(::mkfifo((outbound_ / "09900064.clo").c_str(), 0600), 0);
+    const fs::path flag = outbound_ / "09900064.bsy";
+    int held[2];
+    ASSERT_EQ(::pipe(held), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        ::close(held[0]);
         for (const int s : {SIGTERM, SIGHUP, SIGINT}) ::signal(s, SIG_DFL);
         batchCatchSignals();
-        BsoReport report;
-        queue(report);
-        ::_exit(0);
+        BusyFlag busy;
+        if (busy.take(flag.string()) != 0 || ::write(held[1], "h", 1) != 1) ::_exit(1);
+        for (;;) ::pause();
     }
-    const fs::path flag = outbound_ / "09900064.bsy";
-    for (int i = 0; i < 6000 && !fs::exists(flag); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(fs::exists(flag));
+    ::close(held[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(held[0], &byte, 1), 1);
+    ::close(held[0]);
+    EXPECT_EQ(readBytes(flag), std::to_string(child) + "\n");
     ::kill(child, SIGTERM);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -299,16 +304,23 @@ TEST_F(BsoTest, SignalWhileTheFlagIsHeldRemovesIt) {
     EXPECT_FALSE(fs::exists(flag));
 }
 
+// A flow file that cannot grow (a full disk, here a file size limit, which
+// holds for root too) keeps its old lines, and the flag is given back. The
+// child sets itself up as batch mode does, which lets the write fail instead
+// of being killed by SIGXFSZ.
 TEST_F(BsoTest, FailedAppendKeepsTheOldLines) {
     const std::string before = "/ftn/a.zip\n/ftn/b.zip\n";
     for (const bool exists : {true, false}) {
         SCOPED_TRACE(exists ? "existing flow file" : "new flow file");
         if (exists) writeBytes(outbound_ / "09900064.clo", before);
         const int code = exitCodeWithSizeLimit(before.size() + 3, [this] {
+            batchCatchSignals();
             BsoReport report;
             const int result = queue(report);
-            const bool named =
-                report.message.find("kann nicht geschrieben werden") != std::string::npos;
+            const bool named = report.message == "Das Flow-File '" + outbound_.string() +
+                                                     "/09900064.clo' kann nicht geschrieben "
+                                                     "werden (Gr\x94\xE1"
+                                                     "engrenze f\x81r Files erreicht).";
             return result == BsoWriteFailed && named ? 0 : 1;
         });
         EXPECT_EQ(code, 0);
@@ -316,6 +328,108 @@ TEST_F(BsoTest, FailedAppendKeepsTheOldLines) {
         if (exists) expected["09900064.clo"] = before;
         EXPECT_EQ(outbound(), expected);
         fs::remove(outbound_ / "09900064.clo");
+    }
+}
+
+// Whoever can write to a shared outbound can put anything where a flow file
+// belongs. Only a regular file that is no link is read and added to, and not
+// beyond its bound; anything else is refused with the reason, stays as it
+// is, and the flag is given back. Opening never waits: a FIFO that nobody
+// writes is refused at once.
+TEST_F(BsoTest, FlowFileThatIsNoRegularFileIsRefused) {
+    const fs::path flow = outbound_ / "09900064.clo";
+    const fs::path elsewhere = root_ / "elsewhere.clo";
+    const std::string elsewhereBytes = "/ftn/x.zip\n";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(flow.c_str(), 0600), 0); },
+         "es ist kein gew\x94hnliches File"},
+        {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", flow); },
+         "es ist ein symbolischer Link"},
+        {"link to a file outside the outbound",
+         [&] {
+             writeBytes(elsewhere, elsewhereBytes);
+             fs::create_symlink(elsewhere, flow);
+         },
+         "es ist ein symbolischer Link"},
+        {"link to nothing", [&] { fs::create_symlink(root_ / "nothing.clo", flow); },
+         "es ist ein symbolischer Link"},
+        {"link to a directory", [&] { fs::create_symlink(root_, flow); },
+         "es ist ein symbolischer Link"},
+        {"larger than the bound",
+         [&] {
+             writeBytes(flow, "");
+             fs::resize_file(flow, kBsoFlowFileLimit + 1);
+         },
+         "es ist gr\x94\xE1"
+         "er als 16 MByte"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(flow);
+        fs::remove(elsewhere);
+        c.plant();
+        const fs::file_status planted = fs::symlink_status(flow);
+        const auto size = fs::is_regular_file(planted) ? fs::file_size(flow) : 0;
+
+        // Bounded: a run that hangs ends this program instead of the test run.
+        ::alarm(60);
+        BsoReport report;
+        const int result = queue(report);
+        ::alarm(0);
+        EXPECT_EQ(result, BsoWriteFailed);
+        EXPECT_EQ(report.message, "Das Flow-File '" + flow.string() +
+                                      "' kann nicht geschrieben werden (" + c.reason + ").");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(outbound_ / "09900064.bsy")));
+        EXPECT_EQ(fs::symlink_status(flow).type(), planted.type());
+        if (fs::is_regular_file(planted)) {
+            EXPECT_EQ(fs::file_size(flow), size);
+        }
+        if (fs::is_symlink(planted) && fs::exists(elsewhere)) {
+            EXPECT_EQ(readBytes(elsewhere), elsewhereBytes);
+        }
+        EXPECT_EQ(pauses_, 0);
+    }
+    fs::remove(flow);
+}
+
+// An exception that reaches an entry of the program (no memory left) ends
+// it without a busy flag or a temporary left behind; the entry is told why
+// and answers its failure code.
+TEST_F(BsoTest, AnExceptionLeavesNoFlagOrTemporary) {
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"no memory", [] { throw std::bad_alloc(); }, "zu wenig Arbeitsspeicher"},
+        {"anything else", [] { throw std::runtime_error("kaputt"); }, "interner Fehler: kaputt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string told;
+        const int code = hostRunCatching(
+            [&] {
+                BusyFlag flag;
+                EXPECT_EQ(flag.take((outbound_ / "09900064.bsy").string()), 0);
+                TextFile file;
+                EXPECT_TRUE(
+                    file.open((outbound_ / "09900064.clo").string(), TextFile::Mode::Replace));
+                file.line("half");
+                file.flush();
+                EXPECT_EQ(outbound().size(), 2u);  // the flag and the temporary
+                c.raise();
+                return 0;
+            },
+            [&](const std::string& why) { told = why; }, 7);
+        EXPECT_EQ(code, 7);
+        EXPECT_EQ(told, c.why);
+        EXPECT_TRUE(outbound().empty());
     }
 }
 

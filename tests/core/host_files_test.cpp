@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <set>
 
 #include "test_env.h"
 
@@ -166,11 +169,94 @@ TEST_F(HostFilesTest, OpenFailures) {
     EXPECT_FALSE(f.commit());
 }
 
+// A file to replace that is a symbolic link is written through: the file at
+// the end of the chain gets the new bytes (with the permissions it had), the
+// links stay links, and nothing is left beside either. A link whose target
+// is missing is refused and stays as it was.
+TEST_F(HostFilesTest, LinksAreWrittenThroughToTheirTarget) {
+    fs::create_directories("real/deeper");
+    fs::create_directories("links");
+    struct Case {
+        const char* name;
+        TextFile::Mode mode;
+        bool ownerOnly;
+        std::function<void()> plant;  // links/Out.CFG
+        fs::path target;              // what gets the bytes
+        int error;                    // of open(): nothing is written
+    };
+    const Case cases[] = {
+        {"relative link", TextFile::Mode::Replace, false,
+         [] { fs::create_symlink("../real/Out.CFG", "links/Out.CFG"); }, "real/Out.CFG", 0},
+        {"absolute link, small file", TextFile::Mode::ReplaceNoSync, false,
+         [this] { fs::create_symlink(root_ / "real/Out.CFG", "links/Out.CFG"); }, "real/Out.CFG",
+         0},
+        {"chain of two links, owner only", TextFile::Mode::Replace, true,
+         [] {
+             fs::create_symlink("deeper/Out.CFG", "real/Hop.CFG");
+             fs::create_symlink("../real/Hop.CFG", "links/Out.CFG");
+         },
+         "real/deeper/Out.CFG", 0},
+        {"link to nothing", TextFile::Mode::Replace, false,
+         [] { fs::create_symlink("../real/Gone.CFG", "links/Out.CFG"); }, "real/Gone.CFG",
+         HostDanglingLink},
+        {"link to nothing, small file", TextFile::Mode::ReplaceNoSync, false,
+         [] { fs::create_symlink("../real/Gone.CFG", "links/Out.CFG"); }, "real/Gone.CFG",
+         HostDanglingLink},
+        {"loop", TextFile::Mode::Replace, false,
+         [] {
+             fs::create_symlink("Loop.CFG", "links/Out.CFG");
+             fs::create_symlink("Out.CFG", "links/Loop.CFG");
+         },
+         "links/Loop.CFG", ELOOP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* dir : {"real", "real/deeper", "links"})
+            for (const auto& e : fs::directory_iterator(dir))
+                if (!fs::is_directory(e.symlink_status())) fs::remove(e.path());
+        if (c.error == 0) {
+            writeFile(c.target, "old\r\n");
+            fs::permissions(c.target, fs::perms(0640));
+        }
+        c.plant();
+        const std::string link = fs::read_symlink("links/Out.CFG").string();
+
+        TextFile f;
+        ASSERT_EQ(f.open("LINKS\\out.cfg", c.mode, c.ownerOnly), c.error == 0);
+        EXPECT_EQ(f.error(), c.error);
+        f.line("new \xCD\xB2");
+        EXPECT_EQ(f.commit(), c.error == 0);
+
+        EXPECT_EQ(fs::read_symlink("links/Out.CFG").string(), link);
+        if (c.error == 0) {
+            EXPECT_EQ(readFile(c.target), "new \xCD\xB2\r\n");
+            EXPECT_EQ(fs::status(c.target).permissions() & fs::perms::all,
+                      fs::perms(c.ownerOnly ? 0600 : 0640));
+        } else {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(c.target)) &&
+                         fs::is_regular_file(fs::symlink_status(c.target)));
+        }
+        // Nothing else appeared: no temporary beside the link or the target.
+        std::set<std::string> names;
+        for (const char* dir : {"real", "real/deeper", "links"})
+            for (const auto& e : fs::directory_iterator(dir))
+                names.insert(e.path().filename().string());
+        for (const std::string& name : names) EXPECT_EQ(name.find(".qel-"), std::string::npos);
+    }
+}
+
 TEST_F(HostFilesTest, FileQueriesAndDirectories) {
     writeFile("f.txt", "12345");
     EXPECT_EQ(hostReadFile("F.TXT"), "12345");  // found whatever the case
     EXPECT_TRUE(hostCanRead("f.txt"));
     EXPECT_FALSE(hostCanRead("none"));
+    // Exists: whatever has the name, in any letter case, links to nothing too.
+    fs::create_symlink("gone", "dangling");
+    EXPECT_TRUE(hostExists("F.TXT"));
+    EXPECT_TRUE(hostExists("DANGLING"));
+    EXPECT_FALSE(hostCanRead("dangling"));
+    EXPECT_FALSE(hostExists("none"));
+    EXPECT_FALSE(hostExists("none\\f.txt"));
     EXPECT_EQ(hostReadFile("f.txt"), "12345");
     EXPECT_EQ(hostReadFile("none"), std::nullopt);
 
@@ -179,6 +265,9 @@ TEST_F(HostFilesTest, FileQueriesAndDirectories) {
     EXPECT_TRUE(fs::is_directory(drives_ / "E" / "Areas"));
     EXPECT_NE(hostMakeDir("E:\\Missing\\Level"), 0);
     EXPECT_FALSE(hostCanRead("E:\\Areas"));
+    EXPECT_TRUE(hostIsDirectory("e:\\areas"));
+    EXPECT_FALSE(hostIsDirectory("f.txt"));
+    EXPECT_FALSE(hostIsDirectory("E:\\Missing\\Level"));
 }
 
 TEST_F(HostFilesTest, ClockCanBeFixed) {

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -116,9 +117,6 @@ TEST_F(KilledWritesTest, SignalledBatchRunLeavesTheOldFileWholeAndNoTemporary) {
             continue;
         }
         if (!temporariesOf(dir, "QelAreas.CTL").empty()) ++leftBehind;
-        // The next run starts later than the killed one wrote (file times
-        // and process start are told in ticks of a few milliseconds).
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
         ASSERT_EQ(generateInNewProcess(), BatchOk);
         EXPECT_TRUE(readFile(dir / "QelAreas.CTL") == whole);
         EXPECT_EQ(temporariesOf(dir, "QelAreas.CTL"), std::vector<std::string>{});
@@ -128,40 +126,47 @@ TEST_F(KilledWritesTest, SignalledBatchRunLeavesTheOldFileWholeAndNoTemporary) {
     EXPECT_GT(leftBehind, 0);  // some kills came inside a write
 }
 
-// Which leftovers the next write of a target removes: its own temporaries,
-// older than the running process, regular files of this user; nothing else.
+// Which leftovers the next write of a target removes: its own temporaries
+// that no writer holds locked, regular files of this user, however young or
+// old; nothing else.
 TEST_F(KilledWritesTest, NextWriteRemovesOnlyStaleTemporariesOfItsTarget) {
     const fs::path dir = drives_ / "C";
     fs::create_directories(dir);
-    const auto make = [&](const std::string& name, bool old) {
-        writeFile(dir / name, "left by a killed write\r\n");
-        if (old) {
-            const timespec times[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
-            ASSERT_EQ(::utimensat(AT_FDCWD, (dir / name).c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
-        }
-    };
     struct Case {
         std::string name;
         bool old;
+        bool held;  // a running write holds it
         bool removed;
     };
     const std::vector<Case> cases = {
-        {".QelAreas.CTL.qel-a1B2c3", true, true},    // a leftover
-        {".QelAreas.CTL.qel-Z9y8X7", true, true},    // and another
-        {".QelAreas.CTL.qel-Q1w2E3", false, false},  // younger than this process: maybe in use
-        {".QelAreas.CTL.qel-bak", true, false},      // not six letters or digits
-        {".QelAreas.CTL.qel-ab-123", true, false},  {".QelAreas.CTL.qel-abc1234", true, false},
-        {".QelAreas.CTL.backup", true, false},      // the sysop's own: no marker
-        {".QelAreas.CTL.a1B2c3", true, false},      // no marker either
-        {"QelAreas.CTL.qel-a1B2c3", true, false},   // not hidden
-        {".QELAREAS.CTL.qel-a1B2c3", true, false},  // another name
-        {".Other.CTL.qel-a1B2c3", true, false},     // another target's, until that is written
+        {".QelAreas.CTL.qel-a1B2c3", true, false, true},   // a leftover
+        {".QelAreas.CTL.qel-Z9y8X7", false, false, true},  // and a young one
+        {".QelAreas.CTL.qel-Q1w2E3", false, true, false},  // being written
+        {".QelAreas.CTL.qel-H0l1D2", true, true, false},   // being written for long
+        {".QelAreas.CTL.qel-bak", true, false, false},     // not six letters or digits
+        {".QelAreas.CTL.qel-ab-123", true, false, false},
+        {".QelAreas.CTL.qel-abc1234", true, false, false},
+        {".QelAreas.CTL.backup", true, false, false},      // the sysop's own: no marker
+        {".QelAreas.CTL.a1B2c3", true, false, false},      // no marker either
+        {"QelAreas.CTL.qel-a1B2c3", true, false, false},   // not hidden
+        {".QELAREAS.CTL.qel-a1B2c3", true, false, false},  // another name
+        {".Other.CTL.qel-a1B2c3", true, false, false},  // another target's, until that is written
     };
-    for (const Case& c : cases) make(c.name, c.old);
+    const timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    std::vector<int> holders;
+    for (const Case& c : cases) {
+        writeFile(dir / c.name, "left by a killed write\r\n");
+        if (c.old) {
+            ASSERT_EQ(::utimensat(AT_FDCWD, (dir / c.name).c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
+        }
+        if (c.held) {
+            // As a writer holds it: an open descriptor of its own with the lock.
+            holders.push_back(::open((dir / c.name).c_str(), O_WRONLY | O_CLOEXEC));
+            ASSERT_EQ(::flock(holders.back(), LOCK_EX), 0);
+        }
+    }
     fs::create_directory(dir / ".QelAreas.CTL.qel-d1R2c3");
     fs::create_symlink(dir / ".QelAreas.CTL.qel-a1B2c3", dir / ".QelAreas.CTL.qel-s1M2l3");
-    const timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
-    ::utimensat(AT_FDCWD, (dir / ".QelAreas.CTL.qel-s1M2l3").c_str(), old, AT_SYMLINK_NOFOLLOW);
 
     TextFile file;
     ASSERT_TRUE(file.open("C:\\QelAreas.CTL", TextFile::Mode::Replace));
@@ -172,11 +177,65 @@ TEST_F(KilledWritesTest, NextWriteRemovesOnlyStaleTemporariesOfItsTarget) {
     EXPECT_TRUE(fs::is_directory(dir / ".QelAreas.CTL.qel-d1R2c3"));
     EXPECT_TRUE(fs::is_symlink(dir / ".QelAreas.CTL.qel-s1M2l3"));
     EXPECT_EQ(readFile(dir / "QelAreas.CTL"), "new\r\n");
+    for (const int fd : holders) ::close(fd);
 
     // The other target's leftover goes when that target is written.
     ASSERT_TRUE(file.open("C:\\Other.CTL", TextFile::Mode::ReplaceNoSync));
     ASSERT_TRUE(file.commit());
     EXPECT_FALSE(fs::exists(dir / ".Other.CTL.qel-a1B2c3"));
+}
+
+// Two runs write the same file at once. The second starts while the first
+// holds its temporary half written, leaves that temporary alone, and both
+// succeed: the file holds the bytes of the one that finished last.
+TEST_F(KilledWritesTest, ConcurrentWritesOfOneFileBothSucceed) {
+    const fs::path dir = drives_ / "C";
+    fs::create_directories(dir);
+    writeFile(dir / "QelAreas.CTL", "old\r\n");
+    int midWrite[2], goOn[2];
+    ASSERT_EQ(::pipe(midWrite), 0);
+    ASSERT_EQ(::pipe(goOn), 0);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        ::close(midWrite[0]);
+        ::close(goOn[1]);
+        TextFile file;
+        if (!file.open("C:\\QelAreas.CTL", TextFile::Mode::Replace)) ::_exit(2);
+        file.line("first");
+        file.flush();
+        char byte;
+        if (::write(midWrite[1], "m", 1) != 1 || ::read(goOn[0], &byte, 1) != 1) ::_exit(3);
+        file.line("run");
+        ::_exit(file.commit() ? 0 : 1);
+    }
+    ::close(midWrite[1]);
+    ::close(goOn[0]);
+    char byte = 0;
+    ASSERT_EQ(::read(midWrite[0], &byte, 1), 1);
+    const std::vector<std::string> firstTemporary = temporariesOf(dir, "QelAreas.CTL");
+    ASSERT_EQ(firstTemporary.size(), 1u);
+
+    // A process started after the first one last wrote its temporary.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(exitCodeInChild([] {
+                  TextFile file;
+                  if (!file.open("C:\\QelAreas.CTL", TextFile::Mode::Replace)) return 2;
+                  file.line("second run");
+                  return file.commit() ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(readFile(dir / "QelAreas.CTL"), "second run\r\n");
+    EXPECT_EQ(temporariesOf(dir, "QelAreas.CTL"), firstTemporary);
+
+    ASSERT_EQ(::write(goOn[1], "g", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(readFile(dir / "QelAreas.CTL"), "first\r\nrun\r\n");
+    EXPECT_EQ(temporariesOf(dir, "QelAreas.CTL"), std::vector<std::string>{});
+    ::close(midWrite[0]);
+    ::close(goOn[1]);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "core/generators/adept.h"
 #include "core/generators/maximus.h"
 #include "core/generators/ticker.h"
+#include "core/host/host_signals.h"
 #include "core/text/str.h"
 #include "test_env.h"
 
@@ -131,8 +132,10 @@ TEST_F(NoLostSettingsTest, FullDiskKeepsOldFile) {
         0, 1, 100, 4095, 4096, 4097, 8192, 9000, 20000, fresh.size() / 2, fresh.size() - 1};
     for (const rlim_t limit : limits) {
         SCOPED_TRACE(limit);
+        // The child starts as the windowed program does, which writes the file.
         EXPECT_EQ(exitCodeWithSizeLimit(limit,
                                         [this] {
+                                            hostIgnoreFileSizeSignal();
                                             setVersion(2);
                                             return cfgWrite(config);
                                         }),
@@ -198,7 +201,12 @@ TEST_F(NoLostSettingsTest, FailingWriterKeepsOldAreaFile) {
             fs::remove_all(out);
             writeFile(out / "AREAS.DEF", old);
             cfgSet(config, w.target, "C:\\Out\\AREAS.DEF");
-            EXPECT_EQ(exitCodeWithSizeLimit(limit, write), 1);
+            EXPECT_EQ(exitCodeWithSizeLimit(limit,
+                                            [&write] {
+                                                hostIgnoreFileSizeSignal();
+                                                return write();
+                                            }),
+                      1);
             EXPECT_TRUE(readFile(out / "AREAS.DEF") == old);
             EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1);
         }

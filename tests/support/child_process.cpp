@@ -6,6 +6,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 
 // A child starts with the end signals' default actions, as a program
@@ -31,11 +33,50 @@ int exitCodeInChild(const std::function<int()>& run) {
 
 int exitCodeWithSizeLimit(rlim_t limit, const std::function<int()>& run) {
     return exitCodeInChild([&] {
-        ::signal(SIGXFSZ, SIG_IGN);
         const rlimit r{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &r);
         return run();
     });
+}
+
+ChildOutput outputWithSizeLimit(rlim_t limit,
+                                const std::function<int(std::FILE* out, std::FILE* err)>& run) {
+    int out[2], err[2];
+    if (::pipe(out) != 0) return {};
+    if (::pipe(err) != 0) {
+        ::close(out[0]);
+        ::close(out[1]);
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        ::close(err[0]);
+        defaultEndSignals();
+        const rlimit r{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &r);
+        std::FILE* outFile = ::fdopen(out[1], "w");
+        std::FILE* errFile = ::fdopen(err[1], "w");
+        const int code = run(outFile, errFile);
+        std::fclose(outFile);
+        std::fclose(errFile);
+        ::_exit(code);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    ChildOutput result;
+    // The messages are short: each pipe holds them whole until read.
+    for (const auto& [fd, text] :
+         {std::pair{out[0], &result.out}, std::pair{err[0], &result.err}}) {
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            text->append(buffer, static_cast<std::size_t>(n));
+        ::close(fd);
+    }
+    int status = 0;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
+        result.code = WEXITSTATUS(status);
+    return result;
 }
 
 int statusAfterKill(int signal, int finished, long pauseNs, const std::function<bool(int)>& write) {

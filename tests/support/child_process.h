@@ -4,16 +4,33 @@
 
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <functional>
+#include <string>
 
 // Runs `run` in a child process and answers its exit code; -1 when the
 // child could not be started or did not end by itself.
 int exitCodeInChild(const std::function<int()>& run);
 
-// The same with the child's files limited to `limit` bytes: a write beyond
-// fails with EFBIG, as a full disk fails it with ENOSPC; root is held to
-// the limit as well.
+// The same with the child's files limited to `limit` bytes; root is held to
+// the limit as well. A write beyond it raises SIGXFSZ, which ends the child
+// (-1) unless the program's own start-up (batchCatchSignals,
+// hostIgnoreFileSizeSignal) told it to let such a write fail with EFBIG, as
+// a full disk fails it with ENOSPC.
 int exitCodeWithSizeLimit(rlim_t limit, const std::function<int()>& run);
+
+// What a child process wrote to its two streams and how it ended: its exit
+// code, or -1 when it did not end by itself.
+struct ChildOutput {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs `run` as exitCodeWithSizeLimit does, its streams led through pipes,
+// which the limit does not hold, so that its messages arrive whole.
+ChildOutput outputWithSizeLimit(rlim_t limit,
+                                const std::function<int(std::FILE* out, std::FILE* err)>& run);
 
 // Runs write(0), write(1), ... in a child process, which reports every
 // finished write; after `finished` of them and `pauseNs` more nanoseconds

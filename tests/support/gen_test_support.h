@@ -166,6 +166,7 @@ class TempWorld : public TempDirTest {
         GenReport report;
         EXPECT_EQ(write(report), 0);
         EXPECT_TRUE(report.failed.empty()) << report.failed.front();
+        EXPECT_TRUE(report.leftAlone.empty()) << report.leftAlone.front();
         expectTreeMatchesGolden(drives_, golden);
         return report;
     }

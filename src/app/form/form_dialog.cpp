@@ -224,7 +224,9 @@ NoticeKind queueForm(HWND owner, const Session& session) {
     if (!mailerSet(session.config) || !dlgChecked(owner, kFormSendCrash)) return NoticeFormCreated;
     const FormData& form = session.form;
     BsoReport report;
-    if (bsoQueueFile(session.config.Outbound, AdminAddress, hostMapPath(form.FormFileName),
+    const std::string hostFile = hostMapPath(form.FormFileName);
+    if (bsoQueueFile(
+            {.outbound = session.config.Outbound, .address = AdminAddress, .hostFile = hostFile},
                      &report) == BsoQueued)
         return NoticeFormQueued;
     const std::string text = strPrintf(

@@ -78,15 +78,17 @@ void appendList(std::string& text, const char* heading, const std::vector<std::s
 
 // Tells the sysop what a writer could not create: its file (result not 0),
 // any directory, banner, dummy or TIC file, and the areas its format cannot
-// hold. Nothing when all was written.
+// hold, and the existing files it left alone. Nothing when all was written.
 void dlgReportResult(HWND owner, int result, const char* file, const GenReport& report) {
-    if (result == 0 && report.failed.empty() && report.skipped.empty()) return;
+    if (result == 0 && report.failed.empty() && report.skipped.empty() && report.leftAlone.empty())
+        return;
     std::string text;
     if (result != 0) text = strPrintf("Die Datei '%s' konnte nicht angelegt werden.\n", file);
     appendList(text, "Folgende Verzeichnisse oder Dateien konnten nicht angelegt werden:\n",
                report.failed);
     appendList(text, "Folgende Areas kann das Format nicht aufnehmen; sie fehlen in der Datei:\n",
                report.skipped);
+    appendList(text, "Folgende vorhandene Dateien blieben unver\x84ndert:\n", report.leftAlone);
     WinMessageBox(HWND_DESKTOP, owner, text.c_str(), "QEL Info - Fehler", 0, MB_OK | MB_ERROR);
 }
 

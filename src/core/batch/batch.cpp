@@ -27,6 +27,7 @@ struct BatchCall {
     std::span<char* const> args;
     std::FILE* out;
     std::FILE* err;
+    const BatchOptions& options;
 };
 
 // One row per command: its name, the usage column, the lines that describe
@@ -221,7 +222,10 @@ int generate(const BatchCall& call) {
         std::fprintf(call.err,
                      "qelinfo: Area ausgelassen, das Format kann sie nicht aufnehmen: %s\n",
                      terminal(area).c_str());
-    return result == GenWritten && report.failed.empty() && report.skipped.empty()
+    for (const std::string& file : report.leftAlone)
+        std::fprintf(call.err, "qelinfo: Bleibt unverändert: %s\n", terminal(file).c_str());
+    return result == GenWritten && report.failed.empty() && report.skipped.empty() &&
+                   report.leftAlone.empty()
                ? BatchOk
                : BatchNotWritten;
 }
@@ -254,7 +258,11 @@ int sendForm(const BatchCall& call) {
         return BatchInputMissing;
     }
     BsoReport report;
-    switch (bsoQueueFile(config.Outbound, AdminAddress, hostFile, &report)) {
+    const BsoRequest request{.outbound = config.Outbound,
+                             .address = AdminAddress,
+                             .hostFile = hostFile,
+                             .pause = call.options.mailerPause};
+    switch (bsoQueueFile(request, &report)) {
         case BsoQueued:
             std::fprintf(call.out, "%s: per Crash an 'QEL-Verwalter', %s, %s: %s\n", file,
                          AdminAddress,
@@ -298,9 +306,20 @@ int version(const BatchCall& call) {
 
 void batchCatchSignals() {
     hostCatchEndSignals(hostEndBySignal);
+    hostIgnoreFileSizeSignal();
 }
 
-int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err) {
+int batchMain(int argc, char** argv, std::FILE* out, std::FILE* err) {
+    batchCatchSignals();
+    return hostRunCatching([&] { return runBatch(argc, argv, out, err); },
+                           [err](const std::string& why) {
+                               std::fprintf(err, "qelinfo: Abgebrochen: %s.\n",
+                                            terminal(why).c_str());
+                           },
+                           BatchNotWritten);
+}
+
+int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err, const BatchOptions& options) {
     if (argc < 2) return usageError(err, "Befehl fehlt");
     const BatchCommand* command = findCommand(argv[1]);
     if (!command) return usageError(err, "Unbekannter Befehl", argv[1]);
@@ -308,5 +327,5 @@ int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err) {
     if (given < command->args) return usageError(err, std::string(command->missing).c_str());
     if (given > command->args)
         return usageError(err, "Unbekanntes Argument", argv[2 + command->args]);
-    return command->run(BatchCall{std::span<char* const>(argv + 2, given), out, err});
+    return command->run(BatchCall{std::span<char* const>(argv + 2, given), out, err, options});
 }

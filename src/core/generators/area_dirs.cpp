@@ -62,6 +62,12 @@ int genFilesBbs(std::string& directory, std::string_view tag, std::string_view d
     // The name is taken before genMakePath may shorten the directory.
     const std::string name = directory + "\\FILES.BBS";
     if (hostCanRead(name)) return 0;
+    // One that is there but cannot be read still holds the area's list of
+    // files: no banner replaces it.
+    if (hostExists(name)) {
+        report.leftAlone.push_back(name + " (kann nicht gelesen werden)");
+        return 1;
+    }
 
     const bool directoryFailed = genMakePath(directory) != 0;
     if (directoryFailed) report.failed.push_back(directory);

@@ -34,7 +34,10 @@ int genWriteOutput(const std::string& target, GenReport& report,
     return genRun(report, [&](GenReport& result) {
         TextFile out;
         if (!out.open(target, TextFile::Mode::Replace)) {
-            result.failed.push_back(target);
+            if (out.error() == HostDanglingLink)
+                result.leftAlone.push_back(target + " (" + hostErrorText(out.error()) + ")");
+            else
+                result.failed.push_back(target);
             return GenNotWritten;
         }
         body(out, result);

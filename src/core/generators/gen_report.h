@@ -18,4 +18,9 @@ struct GenReport {
     // Areas left out because the target format has no way to hold them:
     // the tag, ": " and the reason (code page 437).
     std::vector<std::string> skipped;
+    // Existing files that were neither read nor replaced: the path, in the
+    // system's form, and why in parentheses (code page 437). A FILES.BBS
+    // that cannot be read keeps the sysop's list; an output that is a
+    // symbolic link whose target is missing is not replaced by a file.
+    std::vector<std::string> leftAlone;
 };

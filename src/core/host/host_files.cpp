@@ -2,12 +2,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <unordered_map>
 #include <unordered_set>
@@ -321,8 +323,23 @@ EntryKind kindOfPath(const Resolved& r) {
     return entry.kind;
 }
 
+// Holds an exclusive lock on a new temporary for as long as it is open, so
+// that a write of the same target in another process does not take it for
+// a killed write's leftover (hostRemoveStaleTemporaries). Such a process may
+// have locked the name in the moment between its creation and this lock,
+// and removed it: then the file has no name any more, and false asks for
+// another. Where the file system has no locks, the file stays unlocked, and
+// nobody else can lock it either, so nobody removes it.
+bool lockTemporary(int fd) {
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR) return true;
+    struct stat st {};
+    return ::fstat(fd, &st) != 0 || st.st_nlink > 0;
+}
+
 // A hidden, new file beside target, named ".NAME.qel-XXXXXX", created with
-// the given permissions (less the umask). -1 when none can be created.
+// the given permissions (less the umask) and locked while it is written.
+// -1 when none can be created.
 int createBeside(const std::string& target, mode_t perms, std::string& tempPath) {
     static std::mt19937_64 generator{std::random_device{}()};
     static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -334,7 +351,11 @@ int createBeside(const std::string& target, mode_t perms, std::string& tempPath)
         for (char& c : suffix) c = kLetters[generator() % (sizeof kLetters - 1)];
         tempPath = dir + (dir.back() == '/' ? "" : "/") + "." + name + kHostTempMarker + suffix;
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, perms);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd < 0 && errno != EEXIST) return fd;
+        if (fd >= 0) {
+            if (lockTemporary(fd)) return fd;
+            ::close(fd);
+        }
     }
     return -1;
 }
@@ -355,6 +376,39 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 constexpr std::size_t kBufferSize = 65536;
 
 }  // namespace
+
+std::string hostErrorText(int code) {
+    switch (code) {
+        case EACCES:
+        case EPERM:
+            return "keine Schreibrechte";
+        case ENOSPC:
+        case EDQUOT:
+            return "kein Platz mehr auf dem Datentr\x84ger";
+        case EFBIG:
+            return "Gr\x94\xE1"
+                   "engrenze f\x81r Files erreicht";
+        case EROFS:
+            return "Datentr\x84ger nur lesbar";
+        case ENOENT:
+        case ENOTDIR:
+            return "Verzeichnis fehlt";
+        case EISDIR:
+            return "ein Verzeichnis dieses Namens ist im Weg";
+        case ELOOP:
+            return "es ist ein symbolischer Link";
+        case HostNotRegular:
+            return "es ist kein gew\x94hnliches File";
+        case HostTooLarge:
+            return "es ist zu gro\xE1";
+        case HostChanged:
+            return "ein anderes Programm hat es gerade ge\x84ndert";
+        case HostDanglingLink:
+            return "symbolischer Link, dessen Ziel fehlt";
+        default:
+            return utf8ToCp437(std::strerror(code));
+    }
+}
 
 HostRun::HostRun() {
     ++runDepth;
@@ -401,7 +455,7 @@ bool hostCanRead(std::string_view systemPath) {
         const bool dirKnown = state != known.dirs.end() &&
                               (state->second.listed || state->second.entries.count(r.name));
         if (!dirKnown) {
-            const int fd = ::open(r.path.c_str(), O_RDONLY | O_CLOEXEC);
+            const int fd = ::open(r.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0) {
                 struct stat st {};
                 const bool statted = ::fstat(fd, &st) == 0;
@@ -421,10 +475,27 @@ bool hostCanRead(std::string_view systemPath) {
         if (kind != EntryKind::Other) return false;
         r.path = childPath(r.dir, name);
     }
-    const int fd = ::open(r.path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(r.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     ::close(fd);
     return true;
+}
+
+bool hostExists(std::string_view systemPath) {
+    const CallScope scope;
+    const Resolved r = resolve(systemPath);
+    if (!r.parentThere) return false;
+    if (kindOfPath(r) != EntryKind::Missing) return true;
+    // Levels are judged through their links; a link without a target is
+    // there all the same (resolve names it by its spelling in the listing).
+    struct stat st {};
+    return ::lstat(r.path.c_str(), &st) == 0;
+}
+
+bool hostIsDirectory(std::string_view systemPath) {
+    const CallScope scope;
+    const Resolved r = resolve(systemPath);
+    return r.parentThere && kindOfPath(r) == EntryKind::Directory;
 }
 
 int hostMakeDir(std::string_view systemPath) {
@@ -470,6 +541,7 @@ TextFile::TextFile(TextFile&& other) noexcept
       temp_(std::move(other.temp_)),
       inPlace_(other.inPlace_),
       failed_(other.failed_),
+      error_(other.error_),
       sync_(other.sync_),
       crlf_(other.crlf_) {}
 
@@ -482,6 +554,7 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
         temp_ = std::move(other.temp_);
         inPlace_ = other.inPlace_;
         failed_ = other.failed_;
+        error_ = other.error_;
         sync_ = other.sync_;
         crlf_ = other.crlf_;
     }
@@ -499,6 +572,26 @@ std::pair<std::string, std::string> splitHostPath(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return {".", path};
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// A file to replace that is a symbolic link: `target` becomes the file at
+// the end of its chain. 0 (also for no link); HostDanglingLink when that
+// file is missing; the errno of a chain that cannot be followed.
+int followLink(std::string& target, bool& linked) {
+    struct stat st {};
+    linked = ::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    if (!linked) return 0;
+    char* real = ::realpath(target.c_str(), nullptr);
+    if (!real) return errno == ENOENT ? HostDanglingLink : errno;
+    target = real;
+    std::free(real);
+    return 0;
+}
+
+EntryKind kindOfHostPath(const std::string& path) {
+    Entry entry;
+    fillFromStat(entry, path);
+    return entry.kind;
 }
 
 // Before target is written: the temporaries a killed write left beside it
@@ -537,19 +630,34 @@ bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
     discard();
     const CallScope scope;
     failed_ = false;
+    error_ = 0;
     inPlace_ = false;
     buffer_.clear();
+    const auto fail = [this](int err) {
+        error_ = err;
+        return false;
+    };
     if (mode == Mode::Append) {
         target_ = resolve(systemPath).path;
         fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-        return fd_ >= 0;
+        return fd_ >= 0 || fail(errno);
     }
     const Resolved r = resolve(systemPath);
     target_ = r.path;
     sync_ = mode == Mode::Replace;
-    if (!r.parentThere) return false;
+    if (!r.parentThere) return fail(ENOENT);
     EntryKind kind = kindOfPath(r);
-    if (kind == EntryKind::Directory) return false;
+    if (kind == EntryKind::Directory) return fail(EISDIR);
+    // A directory the run made holds no links; a missing ReplaceNoSync file
+    // meets one in its exclusive create below.
+    const auto state = known.dirs.find(r.dir);
+    const bool madeHere = state != known.dirs.end() && state->second.createdHere;
+    if (!madeHere && !(kind == EntryKind::Missing && mode == Mode::ReplaceNoSync)) {
+        bool linked = false;
+        if (const int err = followLink(target_, linked); err != 0) return fail(err);
+        if (linked) kind = kindOfHostPath(target_);
+        if (kind == EntryKind::Directory) return fail(EISDIR);
+    }
     removeLeftovers(target_);
 
     if (kind == EntryKind::Missing && mode == Mode::ReplaceNoSync) {
@@ -567,9 +675,16 @@ bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
                     Entry{EntryKind::Other, true, ownerOnly ? mode_t{0600} : newFileMode()});
             return true;
         }
-        if (errno != EEXIST) return false;
-        // Made by someone else since the run looked: replace it as usual.
+        if (errno != EEXIST) return fail(errno);
+        // Made by someone else since the run looked, or a link: replace it
+        // as usual.
         if (!r.dir.empty()) forget(r.dir);
+        bool linked = false;
+        if (const int err = followLink(target_, linked); err != 0) return fail(err);
+        if (linked) {
+            if (kindOfHostPath(target_) == EntryKind::Directory) return fail(EISDIR);
+            removeLeftovers(target_);
+        }
         kind = EntryKind::Unknown;
     }
 
@@ -593,7 +708,7 @@ bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
     fd_ = createBeside(target_, perms, temp_);
     if (fd_ < 0) {
         temp_.clear();
-        return false;
+        return fail(errno);
     }
     hostTempAdd(temp_);
     // Only when the umask took bits that the permissions need.
@@ -603,7 +718,10 @@ bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
 
 void TextFile::writeOut() {
     if (fd_ < 0 || buffer_.empty()) return;
-    if (!writeAll(fd_, buffer_.data(), buffer_.size())) failed_ = true;
+    if (!writeAll(fd_, buffer_.data(), buffer_.size())) {
+        if (!failed_) error_ = errno;
+        failed_ = true;
+    }
     buffer_.clear();
 }
 
@@ -660,19 +778,30 @@ bool TextFile::commit() {
     const CallScope scope;
     writeOut();
     bool ok = !failed_;
+    const auto step = [this, &ok](bool done) {
+        if (ok && !done) error_ = errno;
+        ok = ok && done;
+    };
     // Only a file written beside its target is synced: files made under
     // their own name are those that are never synced.
-    if (sync_ && !temp_.empty()) ok = ok && ::fsync(fd_) == 0;
-    ok = (::close(fd_) == 0) && ok;
+    if (ok && sync_ && !temp_.empty()) step(::fsync(fd_) == 0);
+    // The temporary's lock is held until it is renamed (a second descriptor
+    // keeps it), so that no other process takes it for a leftover in the
+    // meantime; closing the first still reports what a network share may
+    // only say then.
+    const int lockHolder = temp_.empty() ? -1 : ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    const bool closed = ::close(fd_) == 0;
+    step(closed);
     fd_ = -1;
     const auto [dir, name] = splitHostPath(target_);
     if (!temp_.empty()) {
-        ok = ok && ::rename(temp_.c_str(), target_.c_str()) == 0;
+        if (ok) step(::rename(temp_.c_str(), target_.c_str()) == 0);
         if (ok) {
             noteCreated(dir, name, Entry{EntryKind::Other});
         } else {
             ::unlink(temp_.c_str());
         }
+        if (lockHolder >= 0) ::close(lockHolder);
         hostTempDrop(temp_);
         temp_.clear();
     } else if (inPlace_) {

@@ -21,6 +21,20 @@
 #include <string>
 #include <string_view>
 
+// Failures that no errno value names. Host calls that can fail answer 0,
+// a positive errno value, or one of these.
+enum HostRefusal : int {
+    HostNotRegular = -1,    // a FIFO, device, socket or directory where a regular file must be
+    HostTooLarge = -2,      // more bytes than the caller's bound
+    HostChanged = -3,       // someone else changed the file since the caller read it
+    HostDanglingLink = -4,  // a symbolic link whose target does not exist
+};
+
+// Why a host call failed, in the program's language (German, code page 437),
+// to stand in parentheses after a message: "keine Schreibrechte",
+// "Verzeichnis fehlt", ...
+std::string hostErrorText(int code);
+
 // Translates a path of the system into a path of this machine, resolving
 // existing levels without regard to letter case. Never fails: levels that do
 // not exist keep the spelling given.
@@ -30,8 +44,17 @@ std::string hostMapPath(std::string_view systemPath);
 // an empty string.
 std::optional<std::string> hostReadFile(std::string_view systemPath);
 
-// True when the file exists and can be opened for reading.
+// True when the file exists and can be opened for reading. Opening never
+// waits (a FIFO counts as readable).
 bool hostCanRead(std::string_view systemPath);
+
+// True when the name exists in any letter case, whatever it is and whether
+// or not it can be read: a symbolic link counts also when its target is
+// missing.
+bool hostExists(std::string_view systemPath);
+
+// True for an existing directory (or a link to one).
+bool hostIsDirectory(std::string_view systemPath);
 
 // Creates one directory level. 0 on success or when it exists already,
 // else errno.
@@ -83,11 +106,17 @@ class HostRun {
 // writing it fail or should it be dropped without commit(), it is removed
 // again. A Replace file is always written beside and renamed, also when it
 // is new, so that the area files and VuzEduv.CFG appear only whole.
-// Appended files are written in place. A temporary is named ".NAME.qel-XXXXXX";
-// one that a killed process left beside its target (older than this
-// process) is removed when the target is next written, and SIGTERM, SIGHUP
-// and SIGINT in batch mode remove the temporaries and new files being
-// written (host_temps.h, host_signals.h).
+// Appended files are written in place. A temporary is named ".NAME.qel-XXXXXX"
+// and locked while it is written; one that a killed process left beside its
+// target (nobody holds its lock) is removed when the target is next written,
+// and SIGTERM, SIGHUP and SIGINT in batch mode remove the temporaries and
+// new files being written (host_temps.h, host_signals.h).
+//
+// A file to replace that is a symbolic link is written through: the
+// temporary goes beside the file at the end of the link's chain and is
+// renamed over that file, so the link stays a link and its target gets the
+// new bytes atomically. A link whose target is missing is not replaced:
+// open() fails with error() HostDanglingLink and nothing is written.
 class TextFile {
   public:
     // Replace syncs the new file to disk before the rename; ReplaceNoSync
@@ -121,6 +150,10 @@ class TextFile {
     // failed (an old file then stays as it was, a new one is removed).
     bool commit();
 
+    // Why open() or commit() failed: an errno value or a HostRefusal; 0
+    // when nothing failed or the reason is unknown.
+    int error() const { return error_; }
+
   private:
     void discard();
     void writeOut();  // the buffer to the file
@@ -131,6 +164,7 @@ class TextFile {
     std::string temp_;      // host path of the temporary file (written beside)
     bool inPlace_ = false;  // a new file created under its own name
     bool failed_ = false;
+    int error_ = 0;
     bool sync_ = true;
     bool crlf_ = true;
 };

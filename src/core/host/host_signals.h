@@ -5,6 +5,10 @@
 
 #include <signal.h>
 
+#include <exception>
+#include <functional>
+#include <string>
+
 // The three, in one place for whoever catches or blocks them.
 inline constexpr int kHostEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
@@ -20,3 +24,17 @@ void hostReleaseEndSignals();
 // with the signal's default action, so that the parent sees it. Only
 // async-signal-safe calls.
 [[noreturn]] void hostEndBySignal(int signal);
+
+// For the start of each entry of the program (batch mode and the windows):
+// a write beyond the file-size limit (ulimit -f) then fails with EFBIG and is
+// reported like a full disk, where SIGXFSZ would end the process with half a
+// line in a flow file, a temporary or a busy flag left behind.
+void hostIgnoreFileSizeSignal();
+
+// Runs `run` and answers its result. An exception that leaves it (memory
+// exhausted, or any other) would end the program at once with its
+// temporaries and busy flags in place; here it unwinds, what is still being
+// written is removed (hostRemoveTemporaries), `report` gets why in the
+// program's language (code page 437), and `failed` is answered.
+int hostRunCatching(const std::function<int()>& run,
+                    const std::function<void(const std::string& why)>& report, int failed);

@@ -1,16 +1,17 @@
 #include "core/host/host_temps.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -31,42 +32,6 @@ struct PendingTemp {
 PendingTemp pendingTemps[8];
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads the slots");
 
-// When this process started, on the wall clock: its start in clock ticks
-// after boot (/proc/self/stat, field 22) carried over from the boot clock,
-// rounded down to the tick. Zero when it cannot be told, so that nothing
-// counts as older.
-timespec processStart() {
-    timespec start{};
-    std::FILE* f = std::fopen("/proc/self/stat", "r");
-    if (!f) return start;
-    char buffer[1024];
-    const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
-    std::fclose(f);
-    buffer[n] = '\0';
-    // The command name (field 2) may hold blanks and parentheses: count from
-    // its closing parenthesis, the last one on the line.
-    const char* p = std::strrchr(buffer, ')');
-    unsigned long long ticks = 0;
-    if (!p || std::sscanf(p + 1,
-                          " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d "
-                          "%*d %*d %llu",
-                          &ticks) != 1)
-        return start;
-    const long perSecond = ::sysconf(_SC_CLK_TCK);
-    timespec boot{}, now{};
-    if (perSecond <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &boot) != 0 ||
-        ::clock_gettime(CLOCK_REALTIME, &now) != 0)
-        return start;
-    constexpr long long kNs = 1'000'000'000LL;
-    const auto tick = static_cast<long long>(ticks);
-    const long long sinceBoot = tick / perSecond * kNs + tick % perSecond * (kNs / perSecond);
-    const long long age = boot.tv_sec * kNs + boot.tv_nsec - sinceBoot;
-    const long long started = now.tv_sec * kNs + now.tv_nsec - age;
-    start.tv_sec = static_cast<std::time_t>(started / kNs);
-    start.tv_nsec = static_cast<long>(started % kNs);
-    return start;
-}
-
 bool isTempSuffix(std::string_view six) {
     if (six.size() != 6) return false;
     for (const char c : six)
@@ -85,14 +50,30 @@ bool looksLikeTemp(std::string_view entry) {
            isTempSuffix(entry.substr(entry.size() - 6));
 }
 
-// A temporary that no running write can own: a regular file of this user,
-// last changed before this process started.
-bool isStale(const std::string& path, const timespec& start) {
+// Removes a temporary that no running write holds: a regular file of this
+// user on which nobody holds the lock that TextFile keeps while it writes.
+// The lock is the writer's own word that it is alive; a file's age could
+// only guess (a run started while another writes would take the other's
+// file for a leftover). Where the file system has no locks nothing is
+// removed.
+void removeIfStale(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // A temporary keeps the permissions of the file it replaces, which may
+    // let its owner write but not read; a lock needs either.
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
-        return false;
-    return st.st_mtim.tv_sec < start.tv_sec ||
-           (st.st_mtim.tv_sec == start.tv_sec && st.st_mtim.tv_nsec < start.tv_nsec);
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        // Removed while locked: a writer that created the name and waits
+        // for its lock finds the file gone and takes another name.
+        struct stat named {};
+        if (::lstat(path.c_str(), &named) == 0 && named.st_dev == st.st_dev &&
+            named.st_ino == st.st_ino)
+            ::unlink(path.c_str());
+    }
+    ::close(fd);
 }
 
 }  // namespace
@@ -135,15 +116,14 @@ void hostRemoveTemporaries() {
 
 void hostRemoveStaleTemporaries(const std::string& dir, const std::string& name) {
     // Each directory is read once per process, the first time a file in it
-    // is written; what may be stale there is kept until its target comes.
-    // Later leftovers are younger than this process and not ours to judge.
-    // A forked child is a process of its own and looks again.
+    // is written, so that a directory of many targets is not read for each;
+    // the names found there wait until their target comes. A write killed
+    // later leaves its file to the next process. A forked child is a
+    // process of its own and looks again.
     static pid_t owner = 0;
-    static timespec start{};
     static std::unordered_map<std::string, std::vector<std::string>> leftovers;
     if (owner != ::getpid()) {
         owner = ::getpid();
-        start = processStart();
         leftovers.clear();
     }
     const std::string prefix = dir.empty() || dir.back() == '/' ? dir : dir + "/";
@@ -151,15 +131,14 @@ void hostRemoveStaleTemporaries(const std::string& dir, const std::string& name)
     if (fresh) {
         if (DIR* d = ::opendir(prefix.c_str())) {
             while (const dirent* e = ::readdir(d))
-                if (looksLikeTemp(e->d_name) && isStale(prefix + e->d_name, start))
-                    it->second.emplace_back(e->d_name);
+                if (looksLikeTemp(e->d_name)) it->second.emplace_back(e->d_name);
             ::closedir(d);
         }
     }
     std::erase_if(it->second, [&](const std::string& temp) {
         if (temp.size() != name.size() + kTempExtra || temp.compare(1, name.size(), name) != 0)
             return false;
-        if (isStale(prefix + temp, start)) ::unlink((prefix + temp).c_str());
+        removeIfStale(prefix + temp);
         return true;
     });
 }

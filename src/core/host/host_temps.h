@@ -37,7 +37,7 @@ void hostRemoveTemporaries();
 
 // Before the file `name` in the host directory `dir` is written: removes the
 // temporaries of that name that a killed write left there. Only regular files
-// of this user, named "." + name + ".qel-" + six letters or digits, last changed
-// before this process started, so that a write still running in another
-// process keeps its file.
+// of this user, named "." + name + ".qel-" + six letters or digits, that no
+// process holds locked: TextFile locks its temporary (flock) while it writes
+// it, so that a write still running in another process keeps its file.
 void hostRemoveStaleTemporaries(const std::string& dir, const std::string& name);

@@ -10,10 +10,11 @@
 // that time; the mailer holds the same flag during a session with the node.
 #pragma once
 
-#include <chrono>
-#include <functional>
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "core/mailer/busy_flag.h"
 
 // A FidoNet address zone:net/node.point; point 0 is the node itself.
 struct FidoAddress {
@@ -51,20 +52,24 @@ struct BsoReport {
     std::string message;         // what went wrong, German, code page 437; empty when queued
 };
 
-// Lists the file in the crash flow file of `address` in `outbound` (a path
-// of the system, mapped by the host file services). `hostFile` is a path of
-// this machine; the flow file gets its absolute form, without a prefix, so
-// the mailer leaves the file in place after sending it. Lines already in the
-// flow file stay as they are, and a file that is listed already is not
-// listed twice. A taken busy flag is tried again for a few seconds. Returns
-// a BsoResult and, with `report`, the details.
-int bsoQueueFile(std::string_view outbound, std::string_view address, std::string_view hostFile,
-                 BsoReport* report = nullptr);
+// A flow file longer than this is refused rather than read: some 160,000
+// lines, far more than a mailer leaves in one, and a bound on what the
+// program takes into memory from a directory others write to.
+inline constexpr std::size_t kBsoFlowFileLimit = 16 * 1024 * 1024;
 
-// How often a taken busy flag is tried and the pause between two tries.
-inline constexpr int kBsoBusyTries = 11;
-inline constexpr std::chrono::milliseconds kBsoBusyPause{500};
+// What bsoQueueFile is asked to do.
+struct BsoRequest {
+    std::string_view outbound;  // a path of the system, mapped by the host file services
+    std::string_view address;   // whom the file goes to
+    std::string_view hostFile;  // the file to send: a path of this machine
+    BsoPause pause = bsoSleep;  // between two tries for a taken busy flag
+};
 
-// The pause between two tries for the busy flag; tests replace it. An empty
-// function restores the real pause.
-void bsoSetPause(std::function<void(std::chrono::milliseconds)> pause);
+// Lists the file in the crash flow file of the address in the outbound. The
+// flow file gets the file's absolute form, without a prefix, so the mailer
+// leaves the file in place after sending it. Lines already in the flow file
+// stay as they are, and a file that is listed already is not listed twice.
+// Only a regular flow file that is no symbolic link is read (up to
+// kBsoFlowFileLimit) and added to. A taken busy flag is tried again for a
+// few seconds. Returns a BsoResult and, with `report`, the details.
+int bsoQueueFile(const BsoRequest& request, BsoReport* report = nullptr);

@@ -18,4 +18,6 @@ enum ProgramExit : int {
     ProgramNoHelp = 2,            // the help library could not be loaded
     ProgramConfigNotWritten = 3,  // VuzEduv.CFG could not be written at the end
     ProgramNoDisplay = 4,         // no display to start on, checked before Qt starts
+    ProgramFailed = 5,            // a failure no dialog expected (no memory left) ended it;
+                                  // its temporaries and busy flags are gone
 };
