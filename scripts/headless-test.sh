@@ -121,7 +121,11 @@ def des_answer(password, challenge):
 password = sys.stdin.readline().rstrip("\n")
 with socket.create_connection(("127.0.0.1", int(sys.argv[1])), timeout=10) as s:
     f = s.makefile("rwb")
-    assert f.read(12).startswith(b"RFB ")
+    version = f.read(12)
+    assert version.startswith(b"RFB ")
+    if version == b"RFB 003.003\n":  # how TigerVNC turns a blacklisted address away
+        assert f.read(4) == bytes(4)
+        sys.exit(print("refused:", f.read(int.from_bytes(f.read(4), "big")).decode()))
     f.write(b"RFB 003.008\n")
     f.flush()
     count = f.read(1)[0]

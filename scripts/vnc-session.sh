@@ -143,8 +143,8 @@ gone() { ! alive "$1"; }
 # ("ready SESSION" once the display is up, "status N" once everything has
 # stopped), fd 3 is the script's standard output, for the program.
 supervise() {
-  local runtime=$1 geometry=$3 program=$4 cookie ended="" status=0
-  number=$2 session="" server_pid="" wm_pid="" program_pid="" lifeline_pid=""
+  local runtime=$1 geometry=$3 program=$4 cookie ended=""
+  number=$2 session="" server_pid="" wm_pid="" program_pid="" lifeline_pid="" status=0
   trap teardown EXIT
   trap 'exit 129' HUP
   trap 'exit 130' INT
@@ -194,7 +194,7 @@ supervise() {
     if [ "$ended" = "$program_pid" ]; then
       program_pid=""
     else
-      status=$(end_program)
+      end_program
     fi
   fi
   teardown
@@ -217,9 +217,10 @@ report() {
 
 # The program has had no signal yet when the script has ended: one SIGTERM
 # lets it write its settings within a fraction of a second; a second one
-# ends it at once, leaving them as they were. Prints its exit status.
+# ends it at once, leaving them as they were. Its exit status goes to
+# $status.
 end_program() {
-  local status=0
+  status=0
   kill -TERM "$program_pid" 2>/dev/null || true
   if ! wait_until 10 gone "$program_pid"; then
     kill -TERM "$program_pid" 2>/dev/null || true
@@ -227,7 +228,6 @@ end_program() {
   fi
   wait "$program_pid" 2>/dev/null || status=$?
   program_pid=""
-  echo "$status"
 }
 
 # Ends a child: SIGTERM, after three seconds SIGKILL.
@@ -239,7 +239,7 @@ end_child() {
 }
 
 teardown() {
-  [ -z "$program_pid" ] || end_program >/dev/null
+  [ -z "$program_pid" ] || end_program
   end_child "$lifeline_pid"
   end_child "$wm_pid"
   end_child "$server_pid"
