@@ -20,13 +20,30 @@ packages=(
   # building and checking the Debian package, its icons and manual page
   dpkg-dev lintian appstream man-db librsvg2-bin file
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
+# Without what they recommend: openbox would bring its GTK and Qt 5
+# configuration tools, netpbm Ghostscript.
+bare_packages=(
+  # the window manager of the VNC session: title bars, moving windows
+  openbox
+  # the test's picture of the session (xwd, and xwdtopnm/pnmtopng for PNG)
+  x11-apps netpbm
+)
+missing() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+mapfile -t missing_packages < <(missing "${packages[@]}")
+mapfile -t missing_bare < <(missing "${bare_packages[@]}")
+if ((${#missing_packages[@]} + ${#missing_bare[@]})); then
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y "${missing[@]}"
+  if ((${#missing_packages[@]})); then
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y "${missing_packages[@]}"
+  fi
+  if ((${#missing_bare[@]})); then
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing_bare[@]}"
+  fi
 fi

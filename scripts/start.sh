@@ -4,7 +4,7 @@
 #   start.sh --vnc-password sets a new password for the VNC session
 # Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM, or an X
 # display that does not answer) the program runs in a VNC session on
-# 127.0.0.1 with a password: see vnc-session.sh.
+# 127.0.0.1 with a password and a window manager: see vnc-session.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -33,4 +33,6 @@ has_display() {
 if (($# > 0)) || has_display; then
   exec "$root/build/qelinfo" "$@"
 fi
+# exec, not a child: the session lives as long as this process, so killing
+# start.sh, in whatever way, ends it.
 exec "$root/scripts/vnc-session.sh" "$root/build/qelinfo"

@@ -4,6 +4,8 @@
 # password.
 #   vnc-session.sh PROGRAM      runs PROGRAM in the session; the session ends
 #                               with it, and its exit status is PROGRAM's
+#                               (128 plus the signal's number when a signal
+#                               ended the session)
 #   vnc-session.sh --password   sets a new VNC password: typed, read from a
 #                               pipe, or made up and shown when left empty
 # Environment:
@@ -24,7 +26,44 @@
 #   readable by its owner only;
 # - the X display takes no TCP connections and only clients holding the
 #   session's cookie, so other accounts on this machine cannot reach the
-#   program through it either.
+#   program through it either;
+# - no secret is ever an argument, since every account can read every
+#   process's command line in /proc: xauth and vncpasswd get the cookie and
+#   the password on standard input, from shell builtins, which start no
+#   program;
+# - no blacklist (UseBlacklist=0). TigerVNC's counts every connection from
+#   an address, and all accounts of this machine arrive from 127.0.0.1, as
+#   does the SSH tunnel. From BlacklistThreshold on it lets one connection
+#   through per BlacklistTimeout and doubles the timeout each time, so a
+#   local user who keeps connecting keeps the sysop out for good, whatever
+#   the two numbers are. Without it wrong passwords lock nobody out, and
+#   guessing stays slow: Xvnc answers a wrong password only after a tenth of
+#   a second, many connections at once came to about 150 guesses a second
+#   on a test machine, and even a thousand a second would need more than a
+#   thousand years for eight made-up characters.
+#
+# The session lives exactly as long as this script, however it ends (SIGKILL
+# included), and the program no longer than the session. A supervisor, this
+# script again (--supervise) in a session of its own, makes the session
+# directory with the cookie and starts the X server, the window manager and
+# the program as its own children. Its standard input is a pipe whose write
+# end only this script holds (bash opens it close-on-exec), so the kernel
+# closes it when the script ends, whatever the way. At that end of file the
+# supervisor ends the program first (one SIGTERM: it saves its settings while
+# its display is still there), then the window manager and the X server, and
+# removes the session directory. Parent-death signals (setpriv --pdeathsig)
+# alone would end the program and the X server at the same moment and leave
+# the directory; here they only make the children follow a supervisor that
+# is itself killed. Its own session (setsid) keeps what is sent to the
+# script's process group (Ctrl-C, a logout, kill -9 of a job) from reaching
+# it before it has done its work.
+#
+# The window manager is Openbox (vnc-openbox.xml): a frame with the window's
+# title, windows that move by their title bar or Alt+F7, the keyboard for
+# each new window, and no menu that would start other programs. twm places a
+# new window only after a click and leaves it without the keyboard, matchbox
+# shows one window at a time over the whole screen, icewm and the like bring
+# a task bar and menus that one program does not need.
 set -euo pipefail
 umask 077
 
@@ -84,10 +123,147 @@ display_free() {
   [ ! -e "/tmp/.X$1-lock" ] && [ ! -e "/tmp/.X11-unix/X$1" ] && ! port_in_use $((5900 + $1))
 }
 
-if [ "${1:-}" = --password ]; then
+self=$(readlink -f "${BASH_SOURCE[0]}")
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+alive() { kill -0 "$1" 2>/dev/null; }
+gone() { ! alive "$1"; }
+
+# --supervise RUNTIME NUMBER GEOMETRY PROGRAM: fd 0 is the script's lifeline
+# (no child gets it but its reader), fd 1 carries the reports to the script
+# ("ready SESSION" once the display is up, "status N" once everything has
+# stopped), fd 3 is the script's standard output, for the program.
+supervise() {
+  local runtime=$1 geometry=$3 program=$4 cookie ended=""
+  number=$2 session="" server_pid="" wm_pid="" program_pid="" lifeline_pid="" status=0
+  trap teardown EXIT
+  trap 'exit 129' HUP
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  session=$(mktemp -d "$runtime/qelinfo-vnc.XXXXXX")
+  export DISPLAY=":$number" XAUTHORITY=$session/Xauthority
+  : >"$XAUTHORITY"
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  printf 'add %s . %s\n' "$DISPLAY" "$cookie" | xauth -q -f "$XAUTHORITY" source -
+  cookie=""
+
+  # -displayfd: the server writes its display number there once it takes
+  # connections.
+  setpriv --pdeathsig TERM -- Xvnc "$DISPLAY" -auth "$XAUTHORITY" -nolisten tcp \
+    -interface 127.0.0.1 -rfbport $((5900 + number)) \
+    -SecurityTypes VncAuth -PasswordFile "$password_file" -UseBlacklist=0 \
+    -geometry "$geometry" -depth 24 -desktop "QEL Info" \
+    -displayfd 4 4>"$session/ready" </dev/null >"$session/Xvnc.log" 2>&1 3>&- &
+  server_pid=$!
+  wait_until 15 server_settled || true
+  if [ ! -s "$session/ready" ]; then
+    echo "Der VNC-Server für $DISPLAY ist nicht angelaufen:" >&2
+    cat "$session/Xvnc.log" >&2
+    exit 1
+  fi
+
+  # Its cache (a log) goes with the session.
+  XDG_CACHE_HOME=$session setpriv --pdeathsig TERM -- \
+    openbox --sm-disable --config-file "${self%/*}/vnc-openbox.xml" \
+    </dev/null >"$session/openbox.log" 2>&1 3>&- &
+  wm_pid=$!
+  wait_until 10 wm_settled || true
+  if ! wm_managing; then
+    echo "Warnung: Openbox ist nicht angelaufen, die Fenster bleiben ohne Rahmen:" >&2
+    cat "$session/openbox.log" >&2
+  fi
+  report "ready $session"
+
+  # Nothing is ever written to the lifeline: input there is its end, which
+  # may have come while the display came up.
+  if ! read -r -t 0; then
+    cat <&0 >/dev/null 3>&- &
+    lifeline_pid=$!
+    setpriv --pdeathsig TERM -- env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" </dev/null >&3 3>&- &
+    program_pid=$!
+    wait -n -p ended "$program_pid" "$lifeline_pid" || status=$?
+    if [ "$ended" = "$program_pid" ]; then
+      program_pid=""
+    else
+      end_program
+    fi
+  fi
+  teardown
+  report "status $status"
+}
+
+server_settled() { [ -s "$session/ready" ] || gone "$server_pid"; }
+# Openbox has taken the screen once the root window names its check window.
+wm_managing() {
+  alive "$wm_pid" && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+wm_settled() { wm_managing || gone "$wm_pid"; }
+
+# A report the script may no longer be there to read.
+report() {
+  trap '' PIPE
+  printf '%s\n' "$1" 2>/dev/null || true
+  trap - PIPE
+}
+
+# The program has had no signal yet when the script has ended: one SIGTERM
+# lets it write its settings within a fraction of a second; a second one
+# ends it at once, leaving them as they were. Its exit status goes to
+# $status.
+end_program() {
+  status=0
+  kill -TERM "$program_pid" 2>/dev/null || true
+  if ! wait_until 10 gone "$program_pid"; then
+    kill -TERM "$program_pid" 2>/dev/null || true
+    wait_until 2 gone "$program_pid" || kill -KILL "$program_pid" 2>/dev/null || true
+  fi
+  wait "$program_pid" 2>/dev/null || status=$?
+  program_pid=""
+}
+
+# Ends a child: SIGTERM, after three seconds SIGKILL.
+end_child() {
+  [ -n "$1" ] || return 0
+  kill -TERM "$1" 2>/dev/null || true
+  wait_until 3 gone "$1" || kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
+teardown() {
+  [ -z "$program_pid" ] || end_program
+  end_child "$lifeline_pid"
+  end_child "$wm_pid"
+  end_child "$server_pid"
+  # A server ended by SIGKILL leaves its lock and socket behind.
+  if [ -n "$server_pid" ] &&
+    [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$number-lock")" = "$server_pid" ]; then
+    rm -f "/tmp/.X$number-lock" "/tmp/.X11-unix/X$number"
+  fi
+  lifeline_pid="" wm_pid="" server_pid=""
+  [ -z "$session" ] || rm -rf "$session"
+  session=""
+}
+
+case ${1:-} in
+--password)
   set_password
   exit 0
-fi
+  ;;
+--supervise)
+  shift
+  supervise "$@"
+  exit 0
+  ;;
+esac
 program=${1:?usage: vnc-session.sh PROGRAM | --password}
 if [ -n "${QELINFO_VNC_DISPLAY:-}" ] && [[ ! $QELINFO_VNC_DISPLAY =~ ^[0-9]{1,4}$ ]]; then
   echo "QELINFO_VNC_DISPLAY: eine Zahl von 0 bis 9999 erwartet." >&2
@@ -100,6 +276,7 @@ if [ ! -s "$password_file" ]; then
   echo "VNC-Passwort für QEL Info angelegt: $password"
   echo "  Es wird nur jetzt angezeigt; es liegt, nur für Sie lesbar, in $password_file."
   echo "  Ändern: ./scripts/start.sh --vnc-password"
+  password=""
 fi
 chmod 700 "$config_dir"
 chmod 600 "$password_file"
@@ -117,55 +294,66 @@ port=$((5900 + number))
 
 runtime=${XDG_RUNTIME_DIR:-}
 [ -n "$runtime" ] && [ -d "$runtime" ] && [ -w "$runtime" ] || runtime=${TMPDIR:-/tmp}
-session=$(mktemp -d "$runtime/qelinfo-vnc.XXXXXX")
-server_pid=""
-cleanup() {
-  if [ -n "$server_pid" ] && kill -0 "$server_pid" 2>/dev/null; then
-    kill -TERM "$server_pid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$server_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$server_pid" 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
-  fi
-  rm -rf "$session"
+
+exec 3>&1
+coproc SUPERVISOR {
+  exec setsid "$self" --supervise "$runtime" "$number" "${QELINFO_VNC_GEOMETRY:-1024x768}" "$program"
 }
-trap cleanup EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+# Copies of bash's own: it closes those when the supervisor ends, maybe
+# before its last report has been read.
+exec {from_supervisor}<&"${SUPERVISOR[0]}" {lifeline}>&"${SUPERVISOR[1]}"
+bash_in=${SUPERVISOR[0]} bash_out=${SUPERVISOR[1]}
+exec {bash_in}<&- {bash_out}>&- 3>&-
 
-export XAUTHORITY=$session/Xauthority
-touch "$XAUTHORITY"
-xauth -q add ":$number" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+# A signal ends the session as the script's end would; the supervisor
+# reports once the program has saved and everything has stopped.
+signal=0
+end_session() {
+  signal=$1
+  [ -z "$lifeline" ] || exec {lifeline}>&-
+  lifeline=""
+}
+trap 'end_session 129' HUP
+trap 'end_session 130' INT
+trap 'end_session 143' TERM
 
-# -displayfd: the server writes its display number there once it takes
-# connections.
-Xvnc ":$number" -auth "$XAUTHORITY" -nolisten tcp \
-  -interface 127.0.0.1 -rfbport "$port" \
-  -SecurityTypes VncAuth -PasswordFile "$password_file" \
-  -geometry "${QELINFO_VNC_GEOMETRY:-1024x768}" -depth 24 -desktop "QEL Info" \
-  -displayfd 3 3>"$session/ready" </dev/null >"$session/Xvnc.log" 2>&1 &
-server_pid=$!
-for _ in $(seq 150); do
-  [ -s "$session/ready" ] && break
-  kill -0 "$server_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -s "$session/ready" ]; then
-  echo "Der VNC-Server für :$number ist nicht angelaufen:" >&2
-  cat "$session/Xvnc.log" >&2
-  exit 1
-fi
+# Reads the supervisor's next report into $line; fails at its end.
+next_report() {
+  local rc
+  while :; do
+    IFS= read -r line <&"$from_supervisor" && return 0
+    rc=$?
+    ((rc > 128)) || return 1
+  done
+}
 
-user=${USER:-$(id -un)}
-host=$(hostname -f 2>/dev/null || hostname)
-cat <<EOF
+line=""
+next_report || true
+[[ $line == "ready "* ]] || exit 1
+session=${line#ready }
+
+if ((signal == 0)); then
+  user=${USER:-$(id -un)}
+  host=$(hostname -f 2>/dev/null || hostname)
+  cat <<EOF
 QEL Info läuft in einer VNC-Sitzung: Anzeige :$number, Port $port, nur auf 127.0.0.1,
 mit VNC-Passwort. Verbindung von Ihrem Rechner aus durch einen SSH-Tunnel:
   ssh -N -L $port:127.0.0.1:$port $user@$host
 und dann ein VNC-Viewer auf localhost, Port $port (TigerVNC: vncviewer localhost::$port).
 Die Sitzung endet mit QEL Info (Dienste > Ende).
 EOF
+fi
 
-status=0
-DISPLAY=":$number" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" || status=$?
+status=""
+while next_report; do
+  [[ $line != "status "* ]] || status=${line#status }
+done
+if [ -z "$status" ]; then
+  # The supervisor was killed: its children have followed it, its
+  # directory is left.
+  rm -rf "$session"
+  echo "Die VNC-Sitzung ist unerwartet beendet." >&2
+  exit 1
+fi
+((signal == 0)) || exit "$signal"
 exit "$status"
