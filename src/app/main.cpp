@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "app/display_check.h"
+#include "app/help_integration.h"
 #include "app/startup.h"
 #include "core/shell/batch.h"
+#include "pm/help_manager.h"
 
 int main(int argc, char** argv) {
     if (argc > 1) {
@@ -13,5 +15,6 @@ int main(int argc, char** argv) {
     }
     // Without a display Qt would abort; say instead what works without one.
     if (!displayReachable(displayEnvFromProcess())) return displayReportMissing(stderr);
+    hmSetSearchDirectories(helpLibraryDirectories());
     return runQelInfo();
 }

@@ -2,7 +2,6 @@
 // the requests sent to them and the help window they drive.
 #include "pm/help_manager.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,30 +63,15 @@ QString sourceFileName(const char* libraryName) {
     return QString::fromStdString(cp437ToUtf8(name)) + ".IPF";
 }
 
-std::vector<std::string> directoriesOverride;
+std::vector<std::string> searchDirectoryList;
 
+// Where the program's installation lies is the program's knowledge; without
+// its word, a library is looked for in the current directory alone.
 QStringList searchDirectories() {
-    if (!directoriesOverride.empty()) {
-        QStringList dirs;
-        for (const std::string& dir : directoriesOverride) dirs << QString::fromStdString(dir);
-        return dirs;
-    }
-    QStringList dirs{QDir::currentPath()};
-    if (QCoreApplication::instance() != nullptr) {
-        const QString bin = QCoreApplication::applicationDirPath();
-        dirs << bin;
-        // Installed as <prefix>/bin/qelinfo with <prefix>/share/qelinfo,
-        // whatever prefix the build was configured for (/usr for the
-        // package, /usr/local for cmake --install).
-        dirs << bin + QStringLiteral("/../share/qelinfo");
-    }
-    dirs << QStringLiteral(QEL_DATADIR);
-    QStringList unique;
-    for (const QString& dir : dirs) {
-        const QString clean = QDir::cleanPath(dir);
-        if (!clean.isEmpty() && !unique.contains(clean)) unique << clean;
-    }
-    return unique;
+    if (searchDirectoryList.empty()) return {QDir::currentPath()};
+    QStringList dirs;
+    for (const std::string& dir : searchDirectoryList) dirs << QString::fromStdString(dir);
+    return dirs;
 }
 
 // --- Showing panels --------------------------------------------------------
@@ -246,7 +230,7 @@ PmDdf* helpDdfFromHandle(HDDF ddf) {
 // --- help_manager.h ------------------------------------------------------------
 
 void hmSetSearchDirectories(std::vector<std::string> directories) {
-    directoriesOverride = std::move(directories);
+    searchDirectoryList = std::move(directories);
 }
 
 std::vector<std::string> hmLibrarySearchPaths(const char* libraryName) {

@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include "app/resources/resources.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextBrowser>
@@ -358,6 +360,23 @@ TEST_F(AppShellTest, MinimisingHidesFirstButtonAndItsFrame) {
         WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
     });
     EXPECT_EQ(visible, (std::vector<bool>{false, false, true, true, true, true}));
+}
+
+// The program looks for its help library in the current directory, beside
+// the executable, in an installation around it, then where the build was
+// configured to install it; the library built beside the tests is found.
+TEST_F(AppShellTest, HelpLibraryIsLookedForWhereTheProgramCanLie) {
+    const QString bin = QCoreApplication::applicationDirPath();
+    const std::vector<std::string> expected = {
+        fs::current_path().string(),
+        bin.toStdString(),
+        QDir::cleanPath(bin + "/../share/qelinfo").toStdString(),
+        QEL_DATADIR,
+    };
+    EXPECT_EQ(helpLibraryDirectories(), expected);
+    EXPECT_EQ(hmLibrarySearchPaths(kHelpLibraryName).front(),
+              (fs::current_path() / "VUZEDUV.IPF").string());
+    EXPECT_EQ(hmFindLibrary(kHelpLibraryName), QDir(bin).filePath("VUZEDUV.IPF").toStdString());
 }
 
 TEST_F(AppShellTest, MissingHelpLibraryIsReportedAndEndsWithFailure) {
