@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t kTextSize = 500;  // message buffer, terminator included
 
 // Sets the text of the notice, and the title of the form's notices.
-void BuildNoticeText(HWND dialog, NoticeKind kind) {
+void setNoticeText(HWND dialog, NoticeKind kind) {
     if (kind == NoticeFormCreated || kind == NoticeFormQueued || kind == NoticeFormIncomplete)
         WinSetWindowText(dialog, buildNoticeTitle(kind).c_str());
     std::string message = buildNoticeText(kind, startupStatus, formData.FormFileName, AdminAddress);
@@ -23,7 +23,7 @@ void BuildNoticeText(HWND dialog, NoticeKind kind) {
 MRESULT NoticeDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_INITDLG) {
         const auto* kind = static_cast<const NoticeKind*>(PVOIDFROMMP(mp2));
-        BuildNoticeText(hwnd, kind ? *kind : NoticeConfig);
+        setNoticeText(hwnd, kind ? *kind : NoticeConfig);
         SetButtonIcon(hwnd, kNoticeOk);
         SetButtonIcon(hwnd, kNoticeHelp);
         return 0;

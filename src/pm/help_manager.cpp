@@ -88,7 +88,8 @@ std::string dynamicDataHtml(HelpInstance& instance, int res) {
     return html;
 }
 
-HelpWindow& helpWindow(HelpInstance& instance) {
+// The instance's help window, made on the first request that shows it.
+HelpWindow& windowOf(HelpInstance& instance) {
     if (!instance.window) {
         HelpInstance* self = &instance;
         HelpWindow::Callbacks callbacks;
@@ -111,7 +112,7 @@ HelpWindow& helpWindow(HelpInstance& instance) {
 
 ULONG showPanel(HelpInstance& instance, int panel) {
     if (panel < 0) return HELPERR_PANEL_NOT_FOUND;
-    helpWindow(instance).showPanel(panel);
+    windowOf(instance).showPanel(panel);
     return HELPERR_NONE;
 }
 
@@ -134,7 +135,7 @@ ULONG displayHelp(HelpInstance& instance, MPARAM mp1, MPARAM mp2) {
     if (mp2 != HM_RESOURCEID) return HELPERR_BAD_ARGUMENT;
     const USHORT res = SHORT1FROMMP(mp1);
     if (res == 0) {
-        helpWindow(instance).showHelpForHelp();
+        windowOf(instance).showHelpForHelp();
         return HELPERR_NONE;
     }
     return showPanelByRes(instance, res);
@@ -173,10 +174,10 @@ MRESULT HelpInstanceProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case HM_GENERAL_HELP:
             return extendedHelp(*instance);
         case HM_HELP_INDEX:
-            helpWindow(*instance).showIndex();
+            windowOf(*instance).showIndex();
             return HELPERR_NONE;
         case HM_HELP_CONTENTS:
-            helpWindow(*instance).showContents();
+            windowOf(*instance).showContents();
             return HELPERR_NONE;
         case HM_SET_ACTIVE_WINDOW:
             instance->activeWindow = HWNDFROMMP(mp1);

@@ -52,5 +52,5 @@ USHORT hmHelpTablePanel(HMODULE module, ULONG tableId, USHORT windowId, USHORT c
 USHORT hmHelpTableExtendedPanel(HMODULE module, ULONG tableId, USHORT windowId);
 
 // The instance's library; nullptr for a handle that is no help instance.
-// Lets the program show what the reader reported about the library.
+// Tells which panel the help window shows, by its index into the library.
 const IpfLibrary* hmLibrary(HWND helpInstance);

@@ -565,7 +565,7 @@ void fillForm(HWND form) {
     for (const auto& [id, text] : fields) {
         // Page fields live in the page windows below the form's notebook.
         for (QWidget* w : pmWidgetOf(form)->findChildren<QWidget*>()) {
-            if (HWND h = pmWindowOf(w);
+            if (HWND h = pmFromWidget(w);
                 h && WinQueryWindowUShort(h, QWS_ID) == id && pmWidgetOf(h) == w) {
                 w->setFocus();
                 QTest::keyClicks(w, text);
