@@ -1,10 +1,36 @@
 #include "app/help_integration.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "app/resources/ids.h"
 #include "core/areas/catalogue.h"
 
 HWND helpInstance = nullptr;
 HWND prevObjComWindow = nullptr;
+
+std::vector<std::string> helpLibraryDirectories() {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> dirs;
+    std::error_code error;
+    if (fs::path current = fs::current_path(error); !error) dirs.push_back(current);
+    if (const fs::path exe = fs::read_symlink("/proc/self/exe", error); !error) {
+        dirs.push_back(exe.parent_path());
+        // Installed as <prefix>/bin/qelinfo with <prefix>/share/qelinfo,
+        // whatever prefix the build was configured for (/usr for the
+        // package, /usr/local for cmake --install).
+        dirs.push_back(exe.parent_path() / ".." / "share" / "qelinfo");
+    }
+    dirs.push_back(QEL_DATADIR);
+    std::vector<std::string> unique;
+    for (const fs::path& dir : dirs) {
+        std::string clean = dir.lexically_normal().string();
+        if (clean.size() > 1 && clean.back() == '/') clean.pop_back();
+        if (std::find(unique.begin(), unique.end(), clean) == unique.end())
+            unique.push_back(std::move(clean));
+    }
+    return unique;
+}
 
 ULONG helpStart(HAB hab, HWND mainDialog) {
     HELPINIT init;

@@ -1,6 +1,9 @@
 // The program's one help instance over the help library VUZEDUV.HLP.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/areas/catalogue.h"
 
 #include "pm/pm.h"
@@ -9,6 +12,12 @@ extern HWND helpInstance;      // null while there is none
 extern HWND prevObjComWindow;  // the object communication window before ours
 
 inline constexpr const char* kHelpLibraryName = "VUZEDUV.HLP";
+
+// Where the help library is looked for, in this order: the current
+// directory, beside the executable, the data directory of an installation
+// around the executable, the data directory the build was configured for.
+// The program hands them to the help manager before it starts help.
+std::vector<std::string> helpLibraryDirectories();
 
 // Creates the instance for the main dialog and ties it to it. 0 on success;
 // otherwise the Help Manager's return code (or 1 when it gave none).

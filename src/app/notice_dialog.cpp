@@ -15,7 +15,7 @@ struct NoticeRequest {
 };
 
 // Sets the text of the notice, and the title of the form's notices.
-void BuildNoticeText(HWND dialog, const NoticeRequest& request) {
+void setNoticeText(HWND dialog, const NoticeRequest& request) {
     const NoticeKind kind = request.kind;
     if (kind == NoticeFormCreated || kind == NoticeFormQueued || kind == NoticeFormIncomplete)
         WinSetWindowText(dialog, buildNoticeTitle(kind).c_str());
@@ -30,7 +30,7 @@ void BuildNoticeText(HWND dialog, const NoticeRequest& request) {
 // at WM_INITDLG.
 MRESULT NoticeDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_INITDLG) {
-        BuildNoticeText(hwnd, *static_cast<const NoticeRequest*>(PVOIDFROMMP(mp2)));
+        setNoticeText(hwnd, *static_cast<const NoticeRequest*>(PVOIDFROMMP(mp2)));
         SetButtonIcon(hwnd, kNoticeOk);
         SetButtonIcon(hwnd, kNoticeHelp);
         return 0;

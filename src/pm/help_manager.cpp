@@ -2,7 +2,6 @@
 // the requests sent to them and the help window they drive.
 #include "pm/help_manager.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,30 +63,15 @@ QString sourceFileName(const char* libraryName) {
     return QString::fromStdString(cp437ToUtf8(name)) + ".IPF";
 }
 
-std::vector<std::string> directoriesOverride;
+std::vector<std::string> searchDirectoryList;
 
+// Where the program's installation lies is the program's knowledge; without
+// its word, a library is looked for in the current directory alone.
 QStringList searchDirectories() {
-    if (!directoriesOverride.empty()) {
-        QStringList dirs;
-        for (const std::string& dir : directoriesOverride) dirs << QString::fromStdString(dir);
-        return dirs;
-    }
-    QStringList dirs{QDir::currentPath()};
-    if (QCoreApplication::instance() != nullptr) {
-        const QString bin = QCoreApplication::applicationDirPath();
-        dirs << bin;
-        // Installed as <prefix>/bin/qelinfo with <prefix>/share/qelinfo,
-        // whatever prefix the build was configured for (/usr for the
-        // package, /usr/local for cmake --install).
-        dirs << bin + QStringLiteral("/../share/qelinfo");
-    }
-    dirs << QStringLiteral(QEL_DATADIR);
-    QStringList unique;
-    for (const QString& dir : dirs) {
-        const QString clean = QDir::cleanPath(dir);
-        if (!clean.isEmpty() && !unique.contains(clean)) unique << clean;
-    }
-    return unique;
+    if (searchDirectoryList.empty()) return {QDir::currentPath()};
+    QStringList dirs;
+    for (const std::string& dir : searchDirectoryList) dirs << QString::fromStdString(dir);
+    return dirs;
 }
 
 // --- Showing panels --------------------------------------------------------
@@ -104,7 +88,8 @@ std::string dynamicDataHtml(HelpInstance& instance, int res) {
     return html;
 }
 
-HelpWindow& helpWindow(HelpInstance& instance) {
+// The instance's help window, made on the first request that shows it.
+HelpWindow& windowOf(HelpInstance& instance) {
     if (!instance.window) {
         HelpInstance* self = &instance;
         HelpWindow::Callbacks callbacks;
@@ -127,7 +112,7 @@ HelpWindow& helpWindow(HelpInstance& instance) {
 
 ULONG showPanel(HelpInstance& instance, int panel) {
     if (panel < 0) return HELPERR_PANEL_NOT_FOUND;
-    helpWindow(instance).showPanel(panel);
+    windowOf(instance).showPanel(panel);
     return HELPERR_NONE;
 }
 
@@ -150,7 +135,7 @@ ULONG displayHelp(HelpInstance& instance, MPARAM mp1, MPARAM mp2) {
     if (mp2 != HM_RESOURCEID) return HELPERR_BAD_ARGUMENT;
     const USHORT res = SHORT1FROMMP(mp1);
     if (res == 0) {
-        helpWindow(instance).showHelpForHelp();
+        windowOf(instance).showHelpForHelp();
         return HELPERR_NONE;
     }
     return showPanelByRes(instance, res);
@@ -189,10 +174,10 @@ MRESULT HelpInstanceProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case HM_GENERAL_HELP:
             return extendedHelp(*instance);
         case HM_HELP_INDEX:
-            helpWindow(*instance).showIndex();
+            windowOf(*instance).showIndex();
             return HELPERR_NONE;
         case HM_HELP_CONTENTS:
-            helpWindow(*instance).showContents();
+            windowOf(*instance).showContents();
             return HELPERR_NONE;
         case HM_SET_ACTIVE_WINDOW:
             instance->activeWindow = HWNDFROMMP(mp1);
@@ -246,7 +231,7 @@ PmDdf* helpDdfFromHandle(HDDF ddf) {
 // --- help_manager.h ------------------------------------------------------------
 
 void hmSetSearchDirectories(std::vector<std::string> directories) {
-    directoriesOverride = std::move(directories);
+    searchDirectoryList = std::move(directories);
 }
 
 std::vector<std::string> hmLibrarySearchPaths(const char* libraryName) {

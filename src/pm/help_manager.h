@@ -4,8 +4,8 @@
 //
 // A program asks for its library by the OS/2 name ("VUZEDUV.HLP"); the
 // library ships as IPF source with the same base name and the extension
-// .IPF (letter case ignored), looked for in the current directory, then
-// beside the executable, then in the installed data directory.
+// .IPF (letter case ignored), looked for in the directories the program
+// names, in their order.
 //
 // WinCreateHelpInstance answers nullptr whenever ulReturnCode is not 0, so a
 // caller never has to end a half-made instance.
@@ -34,8 +34,9 @@ enum : ULONG {
 // UTF-8). The directory part of the name, if any, is not used.
 std::vector<std::string> hmLibrarySearchPaths(const char* libraryName);
 
-// Tests look for libraries in other places; an empty list restores the
-// usual search.
+// The directories libraries are looked for in (host paths, UTF-8), given
+// by the program before it creates a help instance. Without any (an empty
+// list) only the current directory is searched.
 void hmSetSearchDirectories(std::vector<std::string> directories);
 
 // The file found for a library name (the first existing candidate, letter
@@ -51,5 +52,5 @@ USHORT hmHelpTablePanel(HMODULE module, ULONG tableId, USHORT windowId, USHORT c
 USHORT hmHelpTableExtendedPanel(HMODULE module, ULONG tableId, USHORT windowId);
 
 // The instance's library; nullptr for a handle that is no help instance.
-// Lets the program show what the reader reported about the library.
+// Tells which panel the help window shows, by its index into the library.
 const IpfLibrary* hmLibrary(HWND helpInstance);

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <cerrno>
 #include <cstring>
 
 #include "pm/pm_keyboard.h"
@@ -14,11 +15,11 @@
 
 namespace {
 
-// The application of a program that called WinInitialize without creating one.
+// The application of a program that called WinInitialize without creating
+// one. Qt keeps the arguments for the application's life.
 std::unique_ptr<QApplication> ownApplication;
 int ownArgc = 1;
-char ownArg0[] = "qelinfo";
-char* ownArgv[] = {ownArg0, nullptr};
+char* ownArgv[] = {nullptr, nullptr};
 
 }  // namespace
 
@@ -32,8 +33,12 @@ PmQueue theQueue;  // the one thread's queue
 }  // namespace
 
 void pmEnsureApplication() {
-    if (QApplication::instance() == nullptr)
+    if (QApplication::instance() == nullptr) {
+        // The application (and its windows, for the window manager) goes
+        // by the name the process was started under.
+        ownArgv[0] = program_invocation_name;
         ownApplication = std::make_unique<QApplication>(ownArgc, ownArgv);
+    }
     static bool keyboardInstalled = false;
     if (!keyboardInstalled) {
         keyboardInstalled = true;

@@ -3,7 +3,9 @@
 // Esc as the command DID_CANCEL, F1 as a help request, F10 or Alt for the
 // action bar, Alt+PgDn and Alt+PgUp (or Ctrl+PgDn and Ctrl+PgUp, as on
 // today's desktops) for the pages of a notebook. Mnemonics of buttons and
-// menus are Qt's own shortcuts, and so is Ctrl+Tab in a notebook.
+// menus are Qt's own shortcuts, and so is Ctrl+Tab in a notebook. A message
+// box keeps Qt's keyboard: Enter for its default button, Esc for Cancel (or
+// OK where it has no Cancel), Tab among its buttons.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -159,7 +161,10 @@ class Keyboard : public QObject {
         if (widget != focusWidget && !(focusWidget == nullptr && widget->isWindow())) return false;
         HWND current = pmFromWidget(widget);
         HWND frame = pmFrameDialog(current);
-        if (frame == nullptr) return false;
+        // A window of its own over a dialog (a message box) is the widget
+        // child of the dialog's frame, but its keys are its own.
+        PmWindow* f = pmCheck(frame);
+        if (f == nullptr || !f->widget || f->widget->window() != widget->window()) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         if (event->type() == QEvent::KeyRelease) return altReleased(key, frame);
         return keyPressed(key, frame, current, widget);

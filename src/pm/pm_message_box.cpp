@@ -1,5 +1,6 @@
 // Message boxes over QMessageBox.
 #include <QMessageBox>
+#include <QPointer>
 
 #include "pm/pm.h"
 #include "pm/pm_application.h"
@@ -19,8 +20,11 @@ ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ caption, USHORT, ULONG sty
     if (pmQuitPosted()) return MBID_CANCEL;  // nobody is there to answer any more
     pmEnsureApplication();
     QMessageBox box;
-    if (PmWindow* window = pmCheck(owner); window && window->widget)
+    QPointer<QWidget> ownerWindow;
+    if (PmWindow* window = pmCheck(owner); window && window->widget) {
         box.setParent(window->widget.data(), Qt::Dialog);
+        ownerWindow = window->widget->window();
+    }
     box.setWindowTitle(pmToQt(caption ? caption : ""));
     box.setText(pmToQt(text ? text : ""));
     if (style & MB_ERROR)
@@ -29,7 +33,15 @@ ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ caption, USHORT, ULONG sty
         box.setIcon(QMessageBox::Warning);
     else if (style & MB_INFORMATION)
         box.setIcon(QMessageBox::Information);
-    box.setStandardButtons((style & MB_OKCANCEL) ? QMessageBox::Ok | QMessageBox::Cancel
-                                                 : QMessageBox::Ok);
-    return box.exec() == QMessageBox::Cancel ? MBID_CANCEL : MBID_OK;
+    const bool withCancel = (style & MB_OKCANCEL) != 0;
+    box.setStandardButtons(withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
+    // Enter presses OK; Esc ends the box as Cancel, or as OK where there is
+    // no Cancel.
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
+    const int answer = box.exec();
+    // As in PM, the owner has the keyboard again once the box is gone, also
+    // where no window manager hands it back.
+    if (ownerWindow && ownerWindow->isVisible()) ownerWindow->activateWindow();
+    return answer == QMessageBox::Cancel ? MBID_CANCEL : MBID_OK;
 }

@@ -233,7 +233,3 @@ QWidget* pmWidgetOf(HWND hwnd) {
     PmWindow* w = pmCheck(hwnd);
     return w != nullptr ? w->widget.data() : nullptr;
 }
-
-HWND pmWindowOf(const QWidget* widget) {
-    return pmFromWidget(widget);
-}

@@ -60,7 +60,7 @@ const MenuTemplate* pmFindMenu(HMODULE module, ULONG id) {
 
 PCSZ pmFindString(HMODULE module, ULONG id) {
     const PmResourceModule* m = pmResources(module);
-    const StringResource* s = m != nullptr ? findById(m->strings, id) : nullptr;
+    const StringTableEntry* s = m != nullptr ? findById(m->strings, id) : nullptr;
     return s != nullptr ? s->text : nullptr;
 }
 

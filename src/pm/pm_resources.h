@@ -14,7 +14,6 @@
 
 #include <span>
 
-#include "core/text/string_table.h"
 #include "pm/pm.h"
 
 // No presentation parameter colour given: the control keeps its default.
@@ -57,6 +56,11 @@ struct MenuTemplate {
     std::span<const MenuItemTemplate> items;
 };
 
+struct StringTableEntry {
+    USHORT id = 0;
+    PCSZ text = "";
+};
+
 // A help table names, per dialog window id, a subtable and the dialog's
 // extended help panel; a subtable maps control ids to panels.
 struct HelpTableEntry {
@@ -83,7 +87,7 @@ struct HelpSubtable {
 struct PmResourceModule {
     std::span<const DialogTemplate* const> dialogs;
     std::span<const MenuTemplate* const> menus;
-    std::span<const StringResource> strings;
+    std::span<const StringTableEntry> strings;
     std::span<const HelpTable> helpTables;
     std::span<const HelpSubtable> helpSubtables;
     // Icons are SVG files named by their id ("1005.svg") in this directory: a

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pm/pm.h"
+#include "pm/pm_qt.h"
 
 struct DialogTemplate;
 class QEventLoop;
@@ -93,8 +94,6 @@ PmWindow* pmCheck(HWND hwnd);
 HWND pmRegister(std::unique_ptr<PmWindow> window);
 // Lets events of `w` (an inner widget of a control too) find their window.
 void pmIndexWidget(HWND hwnd, QWidget* w);
-// The window whose widget is `w` or the nearest registered ancestor of it.
-HWND pmFromWidget(const QWidget* w);
 // The dialog a window belongs to (itself for a dialog), and the top-level dialog
 // with the frame (a notebook page belongs to the dialog holding the notebook).
 HWND pmOwningDialog(HWND hwnd);

@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include "app/resources/resources.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextBrowser>
@@ -37,7 +39,7 @@ std::string itemText(HWND dialog, ULONG id) {
     return text;
 }
 
-HelpWindow* helpWindow() {
+HelpWindow* shownHelpWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* help = dynamic_cast<HelpWindow*>(w); help && help->isVisible()) return help;
     return nullptr;
@@ -45,7 +47,7 @@ HelpWindow* helpWindow() {
 
 // Resource number of the panel the help window shows, 0 when none.
 int shownPanelRes() {
-    HelpWindow* help = helpWindow();
+    HelpWindow* help = shownHelpWindow();
     const IpfLibrary* library = hmLibrary(helpInstance);
     if (!help || !library || help->currentPanel() < 0) return 0;
     return library->panels[help->currentPanel()].res;
@@ -197,13 +199,13 @@ TEST_F(AppShellTest, ButtonAndMenuItemOfOneCommandActAlike) {
     runWithMain([&](HWND mainDialog) {
         clickControl(mainDialog, kMainHelpButton);
         byButton = shownPanelRes();
-        helpWindow()->hide();
+        shownHelpWindow()->hide();
         runMainCommand(mainDialog, kCmdGeneralHelp);
         byMenu = shownPanelRes();
-        helpWindow()->hide();
+        shownHelpWindow()->hide();
         clickControl(mainDialog, kMainIdeaButton);
         idea = shownPanelRes();
-        helpWindow()->hide();
+        shownHelpWindow()->hide();
         helpShowPanel("idee");
         ideaPanelByName = shownPanelRes();
         WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
@@ -227,7 +229,7 @@ TEST_F(AppShellTest, HelpInDialogsShowsEachDialogsPanel) {
                                          : kAreaMarkCancel);  // its cancel button
                 pressKey(Qt::Key_F1);
                 panels.push_back(shownPanelRes());
-                helpWindow()->hide();
+                shownHelpWindow()->hide();
                 pressKey(Qt::Key_Escape);
                 if (WinIsWindowVisible(dialog)) WinDismissDlg(dialog, DID_CANCEL);
             });
@@ -256,7 +258,7 @@ TEST_F(AppShellTest, TodaysOutputsFromTheKeyboardWithTheirHelp) {
         focusControl(dialog, control);
         pressKey(Qt::Key_F1);
         panels.push_back(shownPanelRes());
-        if (HelpWindow* help = helpWindow()) help->hide();
+        if (HelpWindow* help = shownHelpWindow()) help->hide();
         pmWidgetOf(dialog)->activateWindow();
         (void)QTest::qWaitForWindowActive(pmWidgetOf(dialog));
     };
@@ -307,7 +309,7 @@ TEST_F(AppShellTest, MailerFromTheServicesMenuSetsTheOutbound) {
             QWidget* field = widgetOf(mailer, kMailerOutbound);
             QTest::keyClick(field, Qt::Key_F1);
             panel = shownPanelRes();
-            if (helpWindow()) helpWindow()->hide();
+            if (shownHelpWindow()) shownHelpWindow()->hide();
             focusControl(mailer, kMailerOutbound);
             QTest::keyClicks(field, QString::fromStdString(outbound));
             clickControl(mailer, kMailerOk);
@@ -337,7 +339,8 @@ TEST_F(AppShellTest, AreaListPanelShowsTheCatalogue) {
     QString text;
     runWithMain([&](HWND mainDialog) {
         helpShowPanel("arealist");
-        if (HelpWindow* help = helpWindow()) text = help->findChild<QTextBrowser*>()->toPlainText();
+        if (HelpWindow* help = shownHelpWindow())
+            text = help->findChild<QTextBrowser*>()->toPlainText();
         WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
     });
     EXPECT_TRUE(text.contains("QEL.OS2.UTIL")) << text.toStdString();
@@ -361,6 +364,23 @@ TEST_F(AppShellTest, MinimisingHidesFirstButtonAndItsFrame) {
         WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
     });
     EXPECT_EQ(visible, (std::vector<bool>{false, false, true, true, true, true}));
+}
+
+// The program looks for its help library in the current directory, beside
+// the executable, in an installation around it, then where the build was
+// configured to install it; the library built beside the tests is found.
+TEST_F(AppShellTest, HelpLibraryIsLookedForWhereTheProgramCanLie) {
+    const QString bin = QCoreApplication::applicationDirPath();
+    const std::vector<std::string> expected = {
+        fs::current_path().string(),
+        bin.toStdString(),
+        QDir::cleanPath(bin + "/../share/qelinfo").toStdString(),
+        QEL_DATADIR,
+    };
+    EXPECT_EQ(helpLibraryDirectories(), expected);
+    EXPECT_EQ(hmLibrarySearchPaths(kHelpLibraryName).front(),
+              (fs::current_path() / "VUZEDUV.IPF").string());
+    EXPECT_EQ(hmFindLibrary(kHelpLibraryName), QDir(bin).filePath("VUZEDUV.IPF").toStdString());
 }
 
 TEST_F(AppShellTest, MissingHelpLibraryIsReportedAndEndsWithFailure) {

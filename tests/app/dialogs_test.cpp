@@ -5,6 +5,7 @@
 #include "app/resources/resources.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <cstdlib>
 #include <optional>
@@ -488,6 +489,43 @@ TEST_F(DialogsTest, DummyTicsRefuseAnOriginThatIsNoAddress) {
     }
 }
 
+// The warning about the origin as a real message box: its OK has the focus,
+// Enter or Esc ends it, and the dialog underneath stays open with the focus
+// on the field named, until its own Esc.
+TEST_F(DialogsTest, DummyTicsWarningTakesItsOwnKeys) {
+    config.links.add("QEL.THREE");
+    pmSetMessageBoxHook(nullptr);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        bool warned = false, okFocused = false, openAfterBox = false, focusOnOrigin = false;
+        const ULONG result = run(kDummyTicsDialogId, DummyTicDlgProc, [&](HWND d) {
+            typeInto(d, kDummyPath, "E:\\Dummy");
+            typeInto(d, kDummyOrigin, "");
+            whenMessageBox([&](QMessageBox* box) {
+                warned = box->text().contains("Origin Node");
+                okFocused = QApplication::focusWidget() == box->button(QMessageBox::Ok);
+                pressKey(key);
+            });
+            clickControl(d, kGeneratorOk);
+            openAfterBox = WinIsWindowVisible(d);
+            focusOnOrigin = QTest::qWaitFor(
+                [d] { return QApplication::focusWidget() == widgetOf(d, kDummyOrigin); });
+            // Without the keyboard the dialog could never hear its Esc.
+            if (focusOnOrigin)
+                pressKey(Qt::Key_Escape);
+            else
+                WinDismissDlg(d, DID_CANCEL);
+        });
+        EXPECT_TRUE(warned);
+        EXPECT_TRUE(okFocused);
+        EXPECT_TRUE(openAfterBox);
+        EXPECT_TRUE(focusOnOrigin);
+        EXPECT_EQ(result, ULONG{DID_CANCEL});
+        EXPECT_STREQ(config.DummyPath.c_str(), "C:\\Dummy");
+        EXPECT_FALSE(fs::exists(drives_));
+    }
+}
+
 // Complete TICs by keyboard alone: Tab from the password to the check box,
 // Space ticks it, Tab on to the To field; OK stores both and writes them.
 TEST_F(DialogsTest, DummyTicsCompleteByKeyboard) {
@@ -549,7 +587,7 @@ void fillForm(HWND form) {
     for (const auto& [id, text] : fields) {
         // Page fields live in the page windows below the form's notebook.
         for (QWidget* w : pmWidgetOf(form)->findChildren<QWidget*>()) {
-            if (HWND h = pmWindowOf(w);
+            if (HWND h = pmFromWidget(w);
                 h && WinQueryWindowUShort(h, QWS_ID) == id && pmWidgetOf(h) == w) {
                 w->setFocus();
                 QTest::keyClicks(w, text);

@@ -157,20 +157,26 @@ TEST(HelpInstanceCreation, FailsWithCodeAndNoInstance) {
     QDir::setCurrent(saved);
 }
 
-TEST(HelpInstanceCreation, SearchesCurrentDirectoryExecutableDirectoryDataDirectory) {
+TEST(HelpInstanceCreation, SearchesTheProgramsDirectoriesElseTheCurrentOne) {
     const QString saved = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(QEL_TEST_DATA "/help"));
-    const std::vector<std::string> expected = {
-        QDir::current().filePath("NOSUCHLIB.IPF").toStdString(),
-        QDir(QCoreApplication::applicationDirPath()).filePath("NOSUCHLIB.IPF").toStdString(),
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/qelinfo/NOSUCHLIB.IPF")
-            .toStdString(),
-        QEL_DATADIR "/NOSUCHLIB.IPF",
-    };
-    EXPECT_EQ(hmLibrarySearchPaths("C:\\OS2\\HELP\\NOSUCHLIB.HLP"), expected);
+    ASSERT_TRUE(QDir::setCurrent(QEL_TEST_DATA "/pm"));
+    // Without the program's word: the current directory alone.
+    EXPECT_EQ(hmLibrarySearchPaths("C:\\OS2\\HELP\\NOSUCHLIB.HLP"),
+              std::vector<std::string>{QDir::current().filePath("NOSUCHLIB.IPF").toStdString()});
+    EXPECT_EQ(hmFindLibrary("HELPTEST.HLP"), "");
+    // The program's directories, in its order, and no other.
+    const std::string first = QEL_TEST_DATA "/pm", second = QEL_TEST_DATA "/help";
+    hmSetSearchDirectories({first, second});
+    EXPECT_EQ(hmLibrarySearchPaths("C:\\OS2\\HELP\\NOSUCHLIB.HLP"),
+              (std::vector<std::string>{first + "/NOSUCHLIB.IPF", second + "/NOSUCHLIB.IPF"}));
     EXPECT_EQ(hmFindLibrary("NOSUCHLIB.HLP"), "");
     // The file name's letter case does not matter.
-    EXPECT_EQ(hmFindLibrary("helptest.hlp"),
+    EXPECT_EQ(hmFindLibrary("helptest.hlp"), second + "/HELPTEST.IPF");
+    ASSERT_TRUE(QDir::setCurrent(QEL_TEST_DATA "/help"));
+    hmSetSearchDirectories({first});
+    EXPECT_EQ(hmFindLibrary("HELPTEST.HLP"), "");
+    hmSetSearchDirectories({});
+    EXPECT_EQ(hmFindLibrary("HELPTEST.HLP"),
               QDir::current().filePath("HELPTEST.IPF").toStdString());
     QDir::setCurrent(saved);
 }

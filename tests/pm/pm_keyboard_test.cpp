@@ -173,4 +173,62 @@ TEST_F(Keyboard, PageKeysTurnTheNotebookWithoutWrappingAndFocusItsTab) {
     EXPECT_EQ(topPage(book), kPageTwo);
 }
 
+// A message box over a dialog has the keyboard to itself. The dialog has no
+// default button, so that nothing of it can stand in for the box's own.
+TEST_F(Keyboard, KeysInAMessageBoxOverADialogAreTheBoxs) {
+    open(kListDialog);
+    focusControl(dialog, kListFilter);
+    struct Case {
+        const char* what;
+        ULONG style;
+        std::vector<Qt::Key> keys;
+        // The box's button with the focus after each key but the last.
+        std::vector<QMessageBox::StandardButton> focus;
+        ULONG answer;
+    };
+    const Case cases[] = {
+        {"Enter presses the default button", MB_OK, {Qt::Key_Return}, {}, MBID_OK},
+        {"Enter of the keypad too", MB_OKCANCEL, {Qt::Key_Enter}, {}, MBID_OK},
+        {"Esc is Cancel", MB_OKCANCEL, {Qt::Key_Escape}, {}, MBID_CANCEL},
+        {"Esc is OK without Cancel", MB_OK | MB_WARNING, {Qt::Key_Escape}, {}, MBID_OK},
+        {"Tab walks the buttons; Enter presses the one with the focus",
+         MB_OKCANCEL,
+         {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
+         {QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel},
+         MBID_CANCEL},
+        {"F1 asks nobody for help",
+         MB_OKCANCEL,
+         {Qt::Key_F1, Qt::Key_Escape},
+         {QMessageBox::Ok},
+         MBID_CANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<QMessageBox::StandardButton> focus;
+        whenMessageBox([&](QMessageBox* box) {
+            EXPECT_EQ(
+                box->standardButton(qobject_cast<QAbstractButton*>(QApplication::focusWidget())),
+                QMessageBox::Ok);
+            for (Qt::Key key : c.keys) {
+                pressKey(key);
+                if (!box->isVisible()) break;
+                focus.push_back(box->standardButton(
+                    qobject_cast<QAbstractButton*>(QApplication::focusWidget())));
+            }
+        });
+        EXPECT_EQ(WinMessageBox(HWND_DESKTOP, dialog, "Text", "Title", 0, c.style), c.answer);
+        EXPECT_EQ(focus, c.focus);
+        EXPECT_TRUE(WinIsWindowVisible(dialog));
+    }
+    EXPECT_TRUE(Recorder::instance().only(WM_COMMAND).empty());
+    EXPECT_TRUE(Recorder::instance().only(WM_HELP).empty());
+    // The dialog has its keys again once the box is gone.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pmWidgetOf(dialog)));
+    focusControl(dialog, kListFilter);
+    pressKey(Qt::Key_Escape);
+    const auto commands = Recorder::instance().only(WM_COMMAND);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(SHORT1FROMMP(commands[0].mp1), DID_CANCEL);
+}
+
 }  // namespace

@@ -179,7 +179,7 @@ constexpr MenuItemTemplate kMenuItems[] = {
 constexpr MenuTemplate kMenu = {kFrameMenu, kMenuItems};
 constexpr std::array<const MenuTemplate*, 1> kMenus = {&kMenu};
 
-constexpr StringResource kStrings[] = {
+constexpr StringTableEntry kStrings[] = {
     {kTabOne, "Erste"},
     {kTabTwo, "Zweite"},
     {kTabThree, "Dritte"},

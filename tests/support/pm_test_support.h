@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -80,6 +81,28 @@ inline void whenModal(std::function<void(HWND)> steps) {
             if (w != nullptr) (void)QTest::qWaitForWindowActive(w);
             steps(dialog);
         });
+    });
+}
+
+// Runs `steps` inside the next message box, once it has the keyboard; the
+// steps are to end it. A box they leave open fails the test and is closed,
+// so that the test goes on.
+inline void whenMessageBox(std::function<void(QMessageBox*)> steps) {
+    QTimer::singleShot(0, [steps] {
+        QMessageBox* box = nullptr;
+        const bool shown = QTest::qWaitFor([&box] {
+            box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            return box != nullptr && box->isActiveWindow();
+        });
+        if (!shown) {
+            ADD_FAILURE() << "no message box has the keyboard";
+            return;
+        }
+        steps(box);
+        if (box->isVisible()) {
+            ADD_FAILURE() << "the message box is still open";
+            box->done(QMessageBox::Cancel);
+        }
     });
 }
 

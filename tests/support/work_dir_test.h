@@ -1,11 +1,14 @@
 // The core's fresh world (a temporary current directory and drive tree, the
 // program's state reset) for tests of the program's dialogs; message boxes
-// are answered and kept instead of shown.
+// are answered and kept instead of shown, and help is looked for where the
+// program's entry has it looked for.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "app/help_integration.h"
+#include "pm/help_manager.h"
 #include "pm/pm.h"
 #include "test_env.h"
 
@@ -13,6 +16,7 @@ class WorkDirTest : public TempDirTest {
   protected:
     void SetUp() override {
         TempDirTest::SetUp();
+        hmSetSearchDirectories(helpLibraryDirectories());
         pmSetModalHook(nullptr);
         pmSetMessageBoxHook([this](PCSZ text, PCSZ) {
             messageBoxes_.emplace_back(text);
@@ -22,6 +26,7 @@ class WorkDirTest : public TempDirTest {
     void TearDown() override {
         pmSetModalHook(nullptr);
         pmSetMessageBoxHook(nullptr);
+        hmSetSearchDirectories({});
         TempDirTest::TearDown();
     }
 

@@ -286,8 +286,7 @@ MRESULT FormDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_HELP:
             // The form has no help table entry; passed on, the request would
             // reach its owner and replace the form's panel by the main one.
-            WinSendMsg(helpInstance, HM_DISPLAY_HELP, MPFROMSHORT(kPanelForm),
-                       MPFROMSHORT(HM_RESOURCEID));
+            helpShowPanel(kPanelForm);
             return 0;
         default:
             break;

@@ -1,12 +1,9 @@
 // Dialog template of the area marking dialog.
+#include "app/resources/dialog_styles.h"
 #include "app/resources/dialogs.h"
 #include "app/resources/ids.h"
 
 namespace {
-
-constexpr ULONG kVis = WS_VISIBLE;
-constexpr ULONG kButton = WC_BUTTON;
-constexpr ULONG kPush = BS_PUSHBUTTON | WS_TABSTOP | kVis;
 
 constexpr ControlTemplate kAreaMarkControls[] = {
     {WC_LISTBOX,
@@ -20,8 +17,7 @@ constexpr ControlTemplate kAreaMarkControls[] = {
      {0x000000, 0x00FFFF, "8.Courier"}},
     {kButton, kAreaMarkOk, kPush | BS_DEFAULT | WS_GROUP, kIconText<kIconOk>, 280, 104, 24, 18},
     {kButton, kAreaMarkCancel, kPush, kIconText<kIconCancel>, 280, 81, 24, 18},
-    {kButton, kAreaMarkHelp, kPush | BS_HELP | BS_NOPOINTERFOCUS, kIconText<kIconHelp>, 280, 6, 24,
-     18},
+    {kButton, kAreaMarkHelp, kHelpPush, kIconText<kIconHelp>, 280, 6, 24, 18},
     {kButton, kAreaMarkSelectAll, kPush, kIconText<kIconSelectAll>, 280, 55, 24, 18},
     {kButton, kAreaMarkDeselectAll, kPush, kIconText<kIconDeselectAll>, 280, 34, 24, 18},
 };
@@ -30,7 +26,7 @@ constexpr ControlTemplate kAreaMarkControls[] = {
 
 const DialogTemplate kAreaMarkDialog = {
     kAreaMarkDialogId,
-    FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER | FCF_ICON,
+    kFrame | FCF_ICON,
     0,
     31,
     13,

@@ -1,30 +1,17 @@
 // Dialog templates of the application form: the notebook dialog and its four
 // page windows. The pages have no frame; the notebook sizes them.
+#include "app/resources/dialog_styles.h"
 #include "app/resources/dialogs.h"
 #include "app/resources/ids.h"
 
 namespace {
 
-constexpr ULONG kVis = WS_VISIBLE;
-constexpr ULONG kText = WC_STATIC;
-constexpr ULONG kEntry = WC_ENTRYFIELD;
-constexpr ULONG kButton = WC_BUTTON;
-constexpr ULONG kLabel = SS_TEXT | DT_LEFT | DT_TOP | kVis;
-constexpr ULONG kRightLabel = SS_TEXT | DT_RIGHT | DT_TOP | kVis;
-constexpr ULONG kSeparator = SS_TEXT | DT_CENTER | DT_TOP | kVis;
-constexpr ULONG kBox = SS_GROUPBOX | WS_GROUP | kVis;
-constexpr ULONG kField = ES_LEFT | ES_MARGIN | ES_AUTOSCROLL | WS_TABSTOP | kVis;
-constexpr ULONG kHidden = kField | ES_UNREADABLE;
-constexpr ULONG kCheck = BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP | kVis;
 constexpr PresParams kPageColours = {kNoColour, 0xCCCCCC, nullptr};
 
 constexpr ControlTemplate kFormControls[] = {
-    {kButton, kFormOk, BS_PUSHBUTTON | BS_DEFAULT | WS_GROUP | WS_TABSTOP | kVis,
-     kIconText<kIconOk>, 8, 3, 24, 18},
-    {kButton, kFormCancel, BS_PUSHBUTTON | WS_TABSTOP | kVis, kIconText<kIconCancel>, 35, 3, 24,
-     18},
-    {kButton, kFormHelp, BS_PUSHBUTTON | BS_HELP | BS_NOPOINTERFOCUS | WS_TABSTOP | kVis,
-     kIconText<kIconHelp>, 63, 3, 24, 18},
+    {kButton, kFormOk, kPush | BS_DEFAULT | WS_GROUP, kIconText<kIconOk>, 8, 3, 24, 18},
+    {kButton, kFormCancel, kPush, kIconText<kIconCancel>, 35, 3, 24, 18},
+    {kButton, kFormHelp, kHelpPush, kIconText<kIconHelp>, 63, 3, 24, 18},
     {WC_NOTEBOOK, kFormNotebook,
      BKS_BACKPAGESBR | BKS_MAJORTABRIGHT | BKS_SQUARETABS | BKS_SOLIDBIND | WS_GROUP | WS_TABSTOP |
          kVis,
@@ -47,8 +34,8 @@ constexpr ControlTemplate kGeneralControls[] = {
     {kEntry, kFormVoiceArea, kField, "", 108, 16, 27, 8},
     {kEntry, kFormVoiceNumber, kField, "", 148, 16, 46, 8},
     {kText, kFormVoiceLabel, kLabel, "Tel. (Voice):", 15, 16, 52, 8},
-    {kText, kFormVoiceDash1, kSeparator, "-", 96, 17, 10, 8},
-    {kText, kFormVoiceDash2, kSeparator, "-", 137, 17, 9, 8},
+    {kText, kFormVoiceDash1, kCentredLabel, "-", 96, 17, 10, 8},
+    {kText, kFormVoiceDash2, kCentredLabel, "-", 137, 17, 9, 8},
 };
 
 constexpr ControlTemplate kLinesControls[] = {
@@ -60,7 +47,7 @@ constexpr ControlTemplate kLinesControls[] = {
     {kEntry, kFormDataPrefix, kField, "", 70, 56, 20, 8},
     {kEntry, kFormDataArea, kField, "", 104, 56, 27, 8},
     {kEntry, kFormDataNumber, kField, "", 144, 56, 46, 8},
-    {kButton, kFormHasIsdn, kCheck, "ISDN vorhanden", 14, 37, 78, 10},
+    {kButton, kFormHasIsdn, kGroupCheck, "ISDN vorhanden", 14, 37, 78, 10},
     {kEntry, kFormIsdnZone, kField, "", 71, 24, 18, 8},
     {kEntry, kFormIsdnNet, kField, "", 102, 24, 28, 8},
     {kEntry, kFormIsdnNode, kField, "", 143, 24, 26, 8},
@@ -69,19 +56,19 @@ constexpr ControlTemplate kLinesControls[] = {
     {kEntry, kFormIsdnArea, kField, "", 105, 9, 27, 8},
     {kEntry, kFormIsdnNumber, kField, "", 145, 9, 46, 8},
     {kText, kFormDataLabel, kRightLabel, "Tel. (Data):", 11, 56, 51, 8},
-    {kText, kFormDataDash1, kSeparator, "-", 92, 57, 10, 8},
-    {kText, kFormDataDash2, kSeparator, "-", 133, 57, 9, 8},
+    {kText, kFormDataDash1, kCentredLabel, "-", 92, 57, 10, 8},
+    {kText, kFormDataDash2, kCentredLabel, "-", 133, 57, 9, 8},
     {kText, kFormFidoLabel, kRightLabel, "Fido-AKA:", 16, 72, 46, 8},
-    {kText, kFormFidoColon, kSeparator, ":", 90, 72, 9, 8},
-    {kText, kFormFidoSlash, kSeparator, "/", 133, 72, 7, 8},
-    {kText, kFormFidoDot, kSeparator, ".", 171, 72, 6, 8},
+    {kText, kFormFidoColon, kCentredLabel, ":", 90, 72, 9, 8},
+    {kText, kFormFidoSlash, kCentredLabel, "/", 133, 72, 7, 8},
+    {kText, kFormFidoDot, kCentredLabel, ".", 171, 72, 6, 8},
     {kText, kFormIsdnAkaLabel, kRightLabel, "ISDN-AKA:", 15, 24, 47, 8},
-    {kText, kFormIsdnColon, kSeparator, ":", 91, 24, 9, 8},
-    {kText, kFormIsdnSlash, kSeparator, "/", 134, 24, 7, 8},
-    {kText, kFormIsdnDot, kSeparator, ".", 172, 24, 6, 8},
+    {kText, kFormIsdnColon, kCentredLabel, ":", 91, 24, 9, 8},
+    {kText, kFormIsdnSlash, kCentredLabel, "/", 134, 24, 7, 8},
+    {kText, kFormIsdnDot, kCentredLabel, ".", 172, 24, 6, 8},
     {kText, kFormIsdnDataLabel, kRightLabel, "Tel. (Data):", 10, 9, 52, 8},
-    {kText, kFormIsdnDash1, kSeparator, "-", 93, 10, 10, 8},
-    {kText, kFormIsdnDash2, kSeparator, "-", 134, 10, 9, 8},
+    {kText, kFormIsdnDash1, kCentredLabel, "-", 93, 10, 10, 8},
+    {kText, kFormIsdnDash2, kCentredLabel, "-", 134, 10, 9, 8},
 };
 
 constexpr ControlTemplate kNetworkControls[] = {
@@ -91,14 +78,14 @@ constexpr ControlTemplate kNetworkControls[] = {
     {kText, kFormUplinkLabel, kRightLabel, "Uplink:", 10, 42, 78, 8},
     {kEntry, kFormUplink, kField, "", 94, 42, 88, 8},
     {kText, kFormSessionPasswordLabel, kLabel, "Session Passwort:", 12, 24, 74, 8},
-    {kEntry, kFormSessionPassword, kHidden, "", 94, 24, 89, 8},
+    {kEntry, kFormSessionPassword, kHiddenField, "", 94, 24, 89, 8},
     {kText, kFormActionPasswordLabel, kLabel, "Aktions-Passwort:", 12, 12, 76, 8},
-    {kEntry, kFormActionPassword, kHidden, "", 94, 12, 89, 8},
+    {kEntry, kFormActionPassword, kHiddenField, "", 94, 12, 89, 8},
 };
 
 constexpr ControlTemplate kServerControls[] = {
     {kText, kFormServerBox, kBox, "Server-Angaben", 5, 5, 200, 96},
-    {kButton, kFormServerWanted, kCheck, "Server-Status gew\x81nscht", 12, 76, 141, 10},
+    {kButton, kFormServerWanted, kGroupCheck, "Server-Status gew\x81nscht", 12, 76, 141, 10},
     {kText, kFormHatchSourcesLabel, kLabel, "Hatch-Quellen:", 15, 62, 69, 8},
     {WC_MLE, kFormHatchSources,
      MLS_WORDWRAP | MLS_BORDER | MLS_VSCROLL | MLS_HSCROLL | WS_TABSTOP | kVis, "", 14, 8, 181, 51},
@@ -107,16 +94,7 @@ constexpr ControlTemplate kServerControls[] = {
 }  // namespace
 
 const DialogTemplate kFormDialog = {
-    kFormDialogId,
-    FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER,
-    0,
-    12,
-    6,
-    312,
-    166,
-    "Antrag",
-    kPageColours,
-    kFormControls,
+    kFormDialogId, kFrame, 0, 12, 6, 312, 166, "Antrag", kPageColours, kFormControls,
 };
 
 const DialogTemplate kGeneralPage = {kFormGeneralPageId, 0, 0, 12, 6, 210, 105, "", kPageColours,

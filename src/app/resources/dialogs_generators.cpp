@@ -2,24 +2,11 @@
 // AdeptXBBS, the ticker definitions, the dummy TIC files and the FILEBONE.NA
 // list. Each group box starts a group,
 // so that the arrow keys stay among the buttons of one box or row.
+#include "app/resources/dialog_styles.h"
 #include "app/resources/dialogs.h"
 #include "app/resources/ids.h"
 
 namespace {
-
-constexpr ULONG kVis = WS_VISIBLE;
-constexpr ULONG kText = WC_STATIC;
-constexpr ULONG kEntry = WC_ENTRYFIELD;
-constexpr ULONG kButton = WC_BUTTON;
-constexpr ULONG kLabel = SS_TEXT | DT_LEFT | DT_TOP | kVis;
-constexpr ULONG kBox = SS_GROUPBOX | WS_GROUP | kVis;
-constexpr ULONG kField = ES_LEFT | ES_MARGIN | ES_AUTOSCROLL | WS_TABSTOP | kVis;
-constexpr ULONG kCheck = BS_AUTOCHECKBOX | WS_TABSTOP | kVis;
-constexpr ULONG kFirstRadio = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | kVis;
-constexpr ULONG kRadio = BS_AUTORADIOBUTTON | kVis;
-constexpr ULONG kPush = BS_PUSHBUTTON | WS_TABSTOP | kVis;
-constexpr ULONG kHelp = BS_PUSHBUTTON | BS_HELP | BS_NOPOINTERFOCUS | WS_TABSTOP | kVis;
-constexpr ULONG kFrame = FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER;
 
 constexpr ControlTemplate kMaximusControls[] = {
     {kText, kMaximusDirsBox, kBox, "Verzeichnisse", 7, 83, 272, 51},
@@ -46,7 +33,7 @@ constexpr ControlTemplate kMaximusControls[] = {
     {kText, kMaximusGrammarLabel, kLabel, "Format:", 66, 10, 30, 8},
     {kButton, kMaximusGrammar2, kFirstRadio, "Maximus/~2 CBCS", 98, 9, 72, 10},
     {kButton, kMaximusGrammar3, kRadio, "Maximus ~3", 172, 9, 52, 10},
-    {kButton, kGeneratorHelp, kHelp | WS_GROUP, kIconText<kIconHelp>, 250, 6, 24, 18},
+    {kButton, kGeneratorHelp, kHelpPush | WS_GROUP, kIconText<kIconHelp>, 250, 6, 24, 18},
     {kButton, kGeneratorOk, kPush | BS_DEFAULT, kIconText<kIconOk>, 8, 5, 24, 18},
     {kButton, kGeneratorCancel, kPush, kIconText<kIconCancel>, 36, 5, 24, 18},
 };
@@ -64,7 +51,7 @@ constexpr ControlTemplate kAdeptControls[] = {
     {kEntry, kAdeptStart, kField, "", 63, 36, 32, 8},
     {kText, kAdeptDiffLabel, kLabel, "Abstand:", 108, 36, 37, 8},
     {kEntry, kAdeptDiff, kField, "", 159, 36, 32, 8},
-    {kButton, kGeneratorHelp, kHelp | WS_GROUP, kIconText<kIconHelp>, 249, 4, 24, 18},
+    {kButton, kGeneratorHelp, kHelpPush | WS_GROUP, kIconText<kIconHelp>, 249, 4, 24, 18},
     {kButton, kGeneratorOk, kPush | BS_DEFAULT, kIconText<kIconOk>, 7, 3, 24, 18},
     {kButton, kGeneratorCancel, kPush, kIconText<kIconCancel>, 35, 3, 24, 18},
 };
@@ -80,14 +67,13 @@ constexpr ControlTemplate kTickerControls[] = {
     {kText, kTickerAreasPathLabel, kLabel, "Area-Basisverzeichnis:", 17, 71, 95, 8},
     {kEntry, kTickerAreasPath, kField, "", 116, 70, 160, 8},
     {kText, kTickerFormatBox, kBox, "Format", 6, 25, 275, 34},
-    {kButton, kTickerJunkTick, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | kVis, "~JunkTick", 11,
-     41, 56, 10},
-    {kButton, kTickerNef, BS_AUTORADIOBUTTON | kVis, "~NEF 2.14", 11, 29, 56, 10},
-    {kButton, kTickerTTick, BS_AUTORADIOBUTTON | kVis, "~TTick", 76, 41, 39, 10},
+    {kButton, kTickerJunkTick, kFirstRadio, "~JunkTick", 11, 41, 56, 10},
+    {kButton, kTickerNef, kRadio, "~NEF 2.14", 11, 29, 56, 10},
+    {kButton, kTickerTTick, kRadio, "~TTick", 76, 41, 39, 10},
     {kButton, kTickerFidoconfig, kRadio, "~fidoconfig (husky)", 76, 29, 90, 10},
     {kButton, kGeneratorOk, kPush | BS_DEFAULT | WS_GROUP, kIconText<kIconOk>, 5, 5, 24, 18},
     {kButton, kGeneratorCancel, kPush, kIconText<kIconCancel>, 38, 5, 24, 18},
-    {kButton, kGeneratorHelp, kHelp, kIconText<kIconHelp>, 254, 5, 24, 18},
+    {kButton, kGeneratorHelp, kHelpPush, kIconText<kIconHelp>, 254, 5, 24, 18},
 };
 
 constexpr ControlTemplate kDummyTicControls[] = {
@@ -97,7 +83,7 @@ constexpr ControlTemplate kDummyTicControls[] = {
     {kText, kDummyOriginLabel, kLabel, "Origin Node f\x81r die TICs:", 17, 51, 106, 8},
     {kEntry, kDummyOrigin, kField, "", 129, 51, 133, 8},
     {kText, kDummyPasswordLabel, kLabel, "TIC Passwort:", 17, 38, 112, 8},
-    {kEntry, kDummyPassword, kField | ES_UNREADABLE, "", 129, 38, 133, 8},
+    {kEntry, kDummyPassword, kHiddenField, "", 129, 38, 133, 8},
     // Complete TICs: a box above the first one, which keeps its place.
     {kText, kDummyFormatBox, kBox, "TIC-Format", 6, 88, 263, 40},
     {kButton, kDummyComplete, kCheck,
@@ -105,7 +91,7 @@ constexpr ControlTemplate kDummyTicControls[] = {
     {kText, kDummyToLabel, kLabel, "Eigene Adresse (To):", 17, 96, 110, 8},
     {kEntry, kDummyTo, kField, "", 129, 96, 133, 8},
     {kButton, kGeneratorCancel, kPush | WS_GROUP, kIconText<kIconCancel>, 39, 7, 24, 18},
-    {kButton, kGeneratorHelp, kHelp, kIconText<kIconHelp>, 239, 7, 24, 18},
+    {kButton, kGeneratorHelp, kHelpPush, kIconText<kIconHelp>, 239, 7, 24, 18},
     {kButton, kGeneratorOk, kPush, kIconText<kIconOk>, 10, 7, 24, 18},
 };
 
@@ -115,7 +101,7 @@ constexpr ControlTemplate kFileboneControls[] = {
     {kEntry, kFileboneList, kField, "", 76, 42, 150, 8},
     {kButton, kGeneratorOk, kPush | BS_DEFAULT | WS_GROUP, kIconText<kIconOk>, 6, 4, 24, 18},
     {kButton, kGeneratorCancel, kPush, kIconText<kIconCancel>, 34, 4, 24, 18},
-    {kButton, kGeneratorHelp, kHelp, kIconText<kIconHelp>, 210, 4, 24, 18},
+    {kButton, kGeneratorHelp, kHelpPush, kIconText<kIconHelp>, 210, 4, 24, 18},
 };
 
 }  // namespace

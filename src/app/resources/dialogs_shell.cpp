@@ -1,17 +1,13 @@
 // Dialog templates of the application shell: the main dialog, the product
 // information and the notice.
+#include "app/resources/dialog_styles.h"
 #include "app/resources/dialogs.h"
 #include "app/resources/ids.h"
 
 namespace {
 
-constexpr ULONG kVis = WS_VISIBLE;
-constexpr ULONG kText = WC_STATIC;
-constexpr ULONG kButton = WC_BUTTON;
-constexpr ULONG kIconButton = BS_PUSHBUTTON | WS_TABSTOP | kVis;
-
 constexpr ControlTemplate kMainControls[] = {
-    {kText, kMainBannerBox, SS_GROUPBOX | kVis, "", 2, 40, 271, 70},
+    {kText, kMainBannerBox, kBoxNoGroup, "", 2, 40, 271, 70},
     {kText,
      kMainNetName,
      SS_TEXT | DT_CENTER | DT_VCENTER | kVis,
@@ -23,7 +19,7 @@ constexpr ControlTemplate kMainControls[] = {
      {0x000000, kNoColour, "24.Tms Rmn Bold Italic"}},
     {kText,
      kMainSubtitle,
-     SS_TEXT | DT_LEFT | DT_TOP | kVis,
+     kLabel,
      "Informations and Support Utility",
      17,
      67,
@@ -32,7 +28,7 @@ constexpr ControlTemplate kMainControls[] = {
      {0x000000, kNoColour, "10.Helv"}},
     {kText,
      kMainVersion,
-     SS_TEXT | DT_LEFT | DT_TOP | kVis,
+     kLabel,
      "Version " QEL_VERSION,
      208,
      67,
@@ -48,17 +44,16 @@ constexpr ControlTemplate kMainControls[] = {
      265,
      16,
      {0x0000FF, kNoColour, "12.Helv Bold Italic"}},
-    {kText, kMainButtonBox, SS_GROUPBOX | kVis, "", 3, 4, 270, 36},
-    {kButton, kMainIdeaButton, kIconButton | BS_ICON | WS_GROUP, kIconText<kIconIdea>, 12, 11, 24,
-     18},
-    {kButton, kMainRealisationButton, kIconButton, kIconText<kIconRealisation>, 35, 11, 24, 18},
-    {kButton, kMainEchosButton, kIconButton, kIconText<kIconEchos>, 63, 11, 24, 18},
-    {kButton, kMainRoutingButton, kIconButton, kIconText<kIconRouting>, 87, 11, 24, 18},
-    {kButton, kMainMembersButton, kIconButton, kIconText<kIconMembers>, 111, 11, 24, 18},
-    {kButton, kMainMagicsButton, kIconButton, kIconText<kIconMagics>, 135, 11, 24, 18},
-    {kButton, kMainAreaMarkButton, kIconButton, kIconText<kIconAreaMark>, 174, 11, 24, 18},
-    {kButton, kMainFormButton, kIconButton, kIconText<kIconForm>, 202, 11, 24, 18},
-    {kButton, kMainHelpButton, kIconButton, kIconText<kIconHelp>, 239, 11, 24, 18},
+    {kText, kMainButtonBox, kBoxNoGroup, "", 3, 4, 270, 36},
+    {kButton, kMainIdeaButton, kPush | BS_ICON | WS_GROUP, kIconText<kIconIdea>, 12, 11, 24, 18},
+    {kButton, kMainRealisationButton, kPush, kIconText<kIconRealisation>, 35, 11, 24, 18},
+    {kButton, kMainEchosButton, kPush, kIconText<kIconEchos>, 63, 11, 24, 18},
+    {kButton, kMainRoutingButton, kPush, kIconText<kIconRouting>, 87, 11, 24, 18},
+    {kButton, kMainMembersButton, kPush, kIconText<kIconMembers>, 111, 11, 24, 18},
+    {kButton, kMainMagicsButton, kPush, kIconText<kIconMagics>, 135, 11, 24, 18},
+    {kButton, kMainAreaMarkButton, kPush, kIconText<kIconAreaMark>, 174, 11, 24, 18},
+    {kButton, kMainFormButton, kPush, kIconText<kIconForm>, 202, 11, 24, 18},
+    {kButton, kMainHelpButton, kPush, kIconText<kIconHelp>, 239, 11, 24, 18},
 };
 
 constexpr PCSZ kCreditFont = "10.Tms Rmn";
@@ -108,8 +103,7 @@ constexpr ControlTemplate kProductControls[] = {
      240,
      8,
      {0x00FFFF, kNoColour, kCreditFont}},
-    {kButton, kProductMadeForYou, BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP | kVis, "Made for YOU!",
-     120, 10, 76, 14},
+    {kButton, kProductMadeForYou, kPush | WS_GROUP, "Made for YOU!", 120, 10, 76, 14},
     {kText, kProductIcon, SS_ICON | kVis, kIconText<kIconProductInfo>, 43, 11, 20, 16},
 };
 
@@ -123,10 +117,8 @@ constexpr ControlTemplate kNoticeControls[] = {
      200,
      52,
      {0xFFFFFF, kNoColour, "12.Helv"}},
-    {kButton, kNoticeOk, BS_PUSHBUTTON | BS_DEFAULT | WS_GROUP | WS_TABSTOP | kVis,
-     kIconText<kIconOk>, 209, 35, 24, 18},
-    {kButton, kNoticeHelp, BS_PUSHBUTTON | BS_HELP | BS_NOPOINTERFOCUS | WS_TABSTOP | kVis,
-     kIconText<kIconHelp>, 209, 7, 24, 18},
+    {kButton, kNoticeOk, kPush | BS_DEFAULT | WS_GROUP, kIconText<kIconOk>, 209, 35, 24, 18},
+    {kButton, kNoticeHelp, kHelpPush, kIconText<kIconHelp>, 209, 7, 24, 18},
 };
 
 }  // namespace
@@ -145,21 +137,13 @@ const DialogTemplate kMainDialog = {
 };
 
 const DialogTemplate kProductInfoDialog = {
-    kProductInfoDialogId,
-    FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER | FCF_ICON,
-    0,
-    39,
-    11,
-    252,
-    115,
-    "Product information",
-    {0xFFFFFF, 0x008080, nullptr},
-    kProductControls,
+    kProductInfoDialogId,          kFrame | FCF_ICON, 0, 39, 11, 252, 115, "Product information",
+    {0xFFFFFF, 0x008080, nullptr}, kProductControls,
 };
 
 const DialogTemplate kNoticeDialog = {
     kNoticeDialogId,
-    FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER | FCF_ICON,
+    kFrame | FCF_ICON,
     0,
     149,
     101,

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "app/resources/dialogs.h"
 #include "app/resources/help_tables.h"
 #include "app/resources/icons.h"
 #include "app/resources/ids.h"
+#include "core/text/string_table.h"
 
 namespace {
 
@@ -59,9 +61,20 @@ constexpr std::array<const DialogTemplate*, 15> kDialogs = {
     &kNetworkPage,  &kServerPage,     &kAdeptDialog,  &kFileboneDialog,    &kMailerDialog,
 };
 
+// The string table lives in the core, which batch mode shares; the windowing
+// layer takes it in records of its own.
+std::span<const StringTableEntry> programStrings() {
+    static const std::vector<StringTableEntry> strings = [] {
+        std::vector<StringTableEntry> entries;
+        for (const StringResource& s : resAllStrings()) entries.push_back({s.id, s.text});
+        return entries;
+    }();
+    return strings;
+}
+
 const PmResourceModule& programModule() {
     static const PmResourceModule module = {
-        kDialogs, kMenus, resAllStrings(), resHelpTables(), resHelpSubtables(), kIconDirectory,
+        kDialogs, kMenus, programStrings(), resHelpTables(), resHelpSubtables(), kIconDirectory,
     };
     return module;
 }
