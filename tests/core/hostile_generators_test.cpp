@@ -90,9 +90,11 @@ class HostileGeneratorTest : public TempDirTest {
         fs::create_directories(drives_ / "C" / "Out");
     }
 
-    // A description that is long and holds blanks, 0xFF and control bytes.
+    // A description that is long and holds blanks, 0xFF and, past the good
+    // areas, control bytes (which leave those areas out of every file).
     static std::string description(std::size_t i) {
-        return "Area " + std::to_string(i) + " \xFF\x01\x1B[2J " +
+        return "Area " + std::to_string(i) +
+               (i < kGoodTags.size() ? " \xFF " : " \xFF\x01\x1B[2J ") +
                std::string(i % 3 == 0 ? 70000 : 10, 'd');
     }
 

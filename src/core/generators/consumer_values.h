@@ -1,7 +1,10 @@
-// What the writers for today's systems share when they check a value: the
-// consumers read lines, so some bytes never survive in any of them.
+// What the writers share when they check a value: the consumers read lines,
+// so some bytes never survive in any of them, and each rule lives here once.
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -11,21 +14,101 @@ inline bool genIsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// A byte below 0x20 other than a tab ends or breaks a line; Ctrl-Z even ends
-// a text file for the OS/2 and DOS readers.
+// A byte below 0x20 other than a tab ends or breaks a line, DEL is no text
+// in any of them, and Ctrl-Z even ends a text file for the OS/2 and DOS
+// readers, taking every later line with it.
 inline bool genHasControlByte(std::string_view value) {
-    for (char c : value)
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return true;
+    for (char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t') || byte == 0x7F) return true;
+    }
     return false;
 }
 
 inline constexpr const char* kGenControlByte = "enth\x84lt ein Steuerzeichen";
 
+inline const char* genControlProblem(std::string_view value) {
+    return genHasControlByte(value) ? kGenControlByte : nullptr;
+}
+
+inline const char* genBlankProblem(std::string_view value) {
+    for (char c : value)
+        if (genIsBlank(c)) return "enth\x84lt ein Leerzeichen";
+    return nullptr;
+}
+
+// The Maximus control-file compiler (Maximus/2 and 3 alike) reads a line of
+// an area block in pieces of 119 bytes and takes the rest of a longer line
+// for a statement of its own; an area name of more than 119 bytes overruns
+// its buffer.
+inline constexpr std::size_t kGenMaxAreaLine = 119;
+inline constexpr std::size_t kGenMaxAreaName = 119;
+
+// For a value written after `prefix` bytes of its line in an area block.
+inline const char* genMaxLineProblem(std::size_t prefix, std::string_view value) {
+    return prefix + value.size() > kGenMaxAreaLine ? "macht die Zeile l\x84nger als 119 Bytes"
+                                                   : nullptr;
+}
+
+inline const char* genMaxNameProblem(std::string_view name) {
+    if (name.empty()) return "ist leer";
+    if (name.size() > kGenMaxAreaName) return "ist l\x84nger als 119 Bytes";
+    if (const char* blank = genBlankProblem(name)) return blank;
+    return genControlProblem(name);
+}
+
+// The first of problems that is set, or nullptr.
+inline const char* genFirstProblem(std::initializer_list<const char*> problems) {
+    for (const char* problem : problems)
+        if (problem) return problem;
+    return nullptr;
+}
+
+// A word of a configuration line that must come back as itself: none of
+// `refused` may be in it (comment and quote characters of its reader).
+inline const char* genWordProblem(std::string_view word, std::string_view refused) {
+    if (word.find_first_of(refused) != std::string_view::npos) {
+        if (word.find('"') != std::string_view::npos) return "enth\x84lt ein Anf\x81hrungszeichen";
+        return "enth\x84lt ein Kommentarzeichen";
+    }
+    if (const char* blank = genBlankProblem(word)) return blank;
+    return genControlProblem(word);
+}
+
 // The reason an area is left out, "<what> '<value>' <problem>", in out; true
-// when there is no problem.
+// when there is no problem. A value too long for its line is named by its
+// beginning only.
 inline bool genAccept(const char* what, std::string_view value, const char* problem,
                       std::string& out) {
     if (!problem) return true;
-    out = strPrintf("%s '%s' %s", what, std::string(value).c_str(), problem);
+    std::string shown(value.substr(0, 60));
+    if (value.size() > 60) shown += "...";
+    out = strPrintf("%s '%s' %s", what, shown.c_str(), problem);
     return false;
 }
+
+// A FILES.BBS banner names tag and description on lines of their own.
+inline bool genAcceptBanner(std::string_view tag, std::string_view description, std::string& out) {
+    return genAccept("Area-Tag", tag, genControlProblem(tag), out) &&
+           genAccept("Beschreibung", description, genControlProblem(description), out);
+}
+
+// The names a consumer keys its areas by, as written so far; a consumer
+// that takes "QEL.INFO" and "qel.info" for one area would refuse or merge
+// the second.
+class GenNames {
+  public:
+    // True when name is new (letter case ignored) and now taken; otherwise
+    // the reason goes to out.
+    bool take(const char* what, std::string_view name, std::string& out) {
+        std::string key(name);
+        for (char& c : key)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (taken_.insert(key).second) return true;
+        return genAccept(what, name, "kommt schon vor (Gro\xE1-/Kleinschreibung z\x84hlt nicht)",
+                         out);
+    }
+
+  private:
+    std::set<std::string> taken_;
+};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/generators/area_dirs.h"
+#include "core/generators/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/generators/tic_file.h"
 #include "core/host/host_files.h"
@@ -31,6 +32,13 @@ int genDummyTics(const GenInput& input, GenReport& report) {
 
         genForEachLinkedArea(input, GenStarAreas::Take, [&](const GenArea& linked) {
             const std::string& tag = linked.area.tag;
+            // The TIC's Area and AreaDesc lines and the dummy's text hold
+            // tag and description; a control byte would break or end them.
+            std::string problem;
+            if (!genAcceptBanner(tag, linked.area.description, problem)) {
+                result.skipped.push_back(tag + ": " + problem);
+                return;
+            }
             const std::string dummyName = "DUMMY." + std::to_string(linked.index);
             const std::string dummyText =
                 "Dummy file created by QEL Info for file area import.\n(" + tag + ")\n";

@@ -9,7 +9,15 @@
 namespace {
 
 const char* controlProblem(std::string_view value) {
-    return genHasControlByte(value) ? kGenControlByte : nullptr;
+    return genControlProblem(value);
+}
+
+// A word that begins with '"' is read without its quotes, as the quoted
+// text up to the next '"'.
+const char* tagProblem(std::string_view tag) {
+    if (tag.empty()) return "ist leer";
+    if (tag.front() == '"') return "beginnt mit '\"'";
+    return genFirstProblem({genBlankProblem(tag), controlProblem(tag)});
 }
 
 // fidoconfig splits a line at blanks; a directory has no quoting.
@@ -66,7 +74,8 @@ std::string genFidoLine(std::string_view tag, std::string_view directory,
                         std::string_view description, std::string_view params,
                         std::string_view links, std::string& problem) {
     description = trimEnd(description);
-    if (!genAccept("Verzeichnis", directory, directoryProblem(directory), problem) ||
+    if (!genAccept("Area-Tag", tag, tagProblem(tag), problem) ||
+        !genAccept("Verzeichnis", directory, directoryProblem(directory), problem) ||
         !genAccept("Beschreibung", description, descriptionProblem(description), problem))
         return {};
     std::string out = strPrintf("FileArea %-13s %s", genFidoEscape(tag, true).c_str(),
@@ -86,6 +95,9 @@ int genFidoconfigFile(const GenInput& input, GenReport& report) {
         const std::string& params = config.AreaParams;
         const std::string& links = config.DefaultLinks;
 
+        // fidoconfig refuses the whole configuration, the sysop's other
+        // areas with it, when a tag is defined twice in any letter case.
+        GenNames names;
         genForEachLinkedArea(input, GenStarAreas::Take, [&](const GenArea& linked) {
             const Area& area = linked.area;
             std::string directory = genAreaDirPath(config.AreasPath, area.tag);
@@ -93,7 +105,9 @@ int genFidoconfigFile(const GenInput& input, GenReport& report) {
             // written gets no directory either.
             std::string problem;
             if (genFidoLine(area.tag, directory, area.description, params, links, problem)
-                    .empty()) {
+                    .empty() ||
+                !genAcceptBanner(area.tag, area.description, problem) ||
+                !names.take("Area-Tag", area.tag, problem)) {
                 result.skipped.push_back(area.tag + ": " + problem);
                 return;
             }

@@ -22,8 +22,9 @@ std::string genFileboneLine(std::string_view tag, std::string_view description,
         problem = "Beschreibung fehlt";
         return {};
     }
-    if (!genAccept("Beschreibung", text, genHasControlByte(text) ? kGenControlByte : nullptr,
-                   problem))
+    if (!genAccept("Area-Tag", tag, genFirstProblem({genBlankProblem(tag), genControlProblem(tag)}),
+                   problem) ||
+        !genAccept("Beschreibung", text, genControlProblem(text), problem))
         return {};
     return strPrintf("Area %-16s 0 ! %s\n", std::string(tag).c_str(), text.c_str());
 }
@@ -32,11 +33,13 @@ int genFileboneFile(const GenInput& input, GenReport& report) {
     return genWriteOutput(input.config.FileboneList, report, [&](TextFile& out, GenReport& result) {
         out.write(genFileboneHeader(genTimeStamp(hostLocalTime(input.now))));
         int listed = 0;
+        // The readers create one file base per tag.
+        GenNames names;
         genForEachLinkedArea(input, GenStarAreas::Leave, [&](const GenArea& linked) {
             const Area& area = linked.area;
             std::string problem;
             const std::string line = genFileboneLine(area.tag, area.description, problem);
-            if (line.empty()) {
+            if (line.empty() || !names.take("Area-Tag", area.tag, problem)) {
                 result.skipped.push_back(area.tag + ": " + problem);
                 return;
             }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/generators/area_dirs.h"
+#include "core/generators/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
 #include "core/text/str.h"
@@ -20,6 +21,36 @@ std::string frameLine(char fill) {
 // The line of 79 '%' that also closes every Maximus/2 area block.
 std::string genMaximusPercentLine() {
     return frameLine('%');
+}
+
+// Why the control-file compiler would read a value of a block line
+// otherwise than written, or nullptr: the value is the rest of a line that
+// begins with `prefix` bytes.
+const char* blockValueProblem(std::size_t prefix, std::string_view value) {
+    return genFirstProblem({genControlProblem(value), genMaxLineProblem(prefix, value)});
+}
+
+// The block's lines begin with 5 blanks and the keyword in a column of 13.
+constexpr std::size_t kPrefix = 18;
+constexpr std::size_t kOverridePrefix = kPrefix + 2;  // "D " or "U "
+
+// Whether the compiler reads the area's block as written; problem says why
+// not. The name is one word of at most 119 bytes, every line fits into the
+// compiler's piece, and no value holds a control byte.
+bool blockFits(std::string_view name, std::string_view description, const Config& config,
+               std::string_view directory, std::string_view uploadDir, std::string& problem) {
+    return genAccept("Area-Name", name, genMaxNameProblem(name), problem) &&
+           genAccept("Beschreibung", description, blockValueProblem(kPrefix, description),
+                     problem) &&
+           genAccept("Access-Level", config.LevelVisible,
+                     blockValueProblem(kPrefix, config.LevelVisible), problem) &&
+           genAccept("Download-Level", config.LevelDownload,
+                     blockValueProblem(kOverridePrefix, config.LevelDownload), problem) &&
+           genAccept("Upload-Level", config.LevelUpload,
+                     blockValueProblem(kOverridePrefix, config.LevelUpload), problem) &&
+           genAccept("Verzeichnis", directory, blockValueProblem(kPrefix, directory), problem) &&
+           genAccept("Upload-Verzeichnis", uploadDir, blockValueProblem(kPrefix, uploadDir),
+                     problem);
 }
 
 }  // namespace
@@ -60,6 +91,7 @@ int genMaximusFile(const GenInput& input, GenReport& report) {
         const std::string& uploadPath = config.UploadPath;
 
         int64_t n = 0;
+        GenNames names;
         genForEachLinkedArea(input, GenStarAreas::Leave, [&](const GenArea& linked) {
             const Area& area = linked.area;
             std::string directory = genAreaDirPath(config.AreasPath, area.tag);
@@ -71,6 +103,17 @@ int genMaximusFile(const GenInput& input, GenReport& report) {
                 ++n;
             }
             const std::string& description = area.description;
+            // An area the compiler would misread keeps its number, so that
+            // both Maximus files number every area alike, and gets no block,
+            // directory or banner.
+            std::string problem;
+            if (!blockFits(name, description, config, directory,
+                           useUploadPath ? std::string_view(uploadPath) : directory, problem) ||
+                !genAcceptBanner(area.tag, description, problem) ||
+                !names.take("Area-Name", name, problem)) {
+                result.skipped.push_back(area.tag + ": " + problem);
+                return;
+            }
 
             out.printf("\n\nAREA %s\n\n", name.c_str());
             out.printf("     FileInfo     %s\n", description.c_str());

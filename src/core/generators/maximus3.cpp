@@ -10,35 +10,39 @@
 
 namespace {
 
+// Each value line is the keyword in a column of 10 after 4 blanks.
+constexpr std::size_t kPrefix = 14;
+
 // Why the compiler would read a value otherwise than written, or nullptr.
 // A value is the rest of its line: '%' and ';' start a comment there, a
 // control byte ends or breaks the line (Ctrl-Z ends a text file on OS/2),
-// and blanks before and after it are lost.
-const char* valueProblem(std::string_view value) {
+// blanks before and after it are lost, and a line longer than the
+// compiler's piece goes on as a statement of its own. prefix: the bytes
+// before the value on its line.
+const char* valueProblem(std::string_view value, std::size_t prefix = kPrefix) {
     if (value.find_first_of("%;") != std::string_view::npos) return "enth\x84lt '%' oder ';'";
     if (genHasControlByte(value)) return kGenControlByte;
     if (!value.empty() && (genIsBlank(value.front()) || genIsBlank(value.back())))
         return "beginnt oder endet mit einem Leerzeichen";
-    return nullptr;
+    return genMaxLineProblem(prefix, value);
 }
 
 // An ACS is one word: the compiler reads an override's ACS as its fourth
 // word, and the documentation allows no blank in any ACS.
-const char* acsProblem(std::string_view acs) {
-    for (char c : acs)
-        if (genIsBlank(c)) return "enth\x84lt ein Leerzeichen";
-    return valueProblem(acs);
+const char* acsProblem(std::string_view acs, std::size_t prefix = kPrefix) {
+    return genFirstProblem({genBlankProblem(acs), valueProblem(acs, prefix)});
 }
 
 // The area's name is the word after FileArea; a '.' would make it a
 // division path.
 const char* nameProblem(std::string_view name) {
-    if (name.empty()) return "ist leer";
-    if (name.find('.') != std::string_view::npos) return "enth\x84lt einen Punkt";
-    for (char c : name)
-        if (genIsBlank(c)) return "enth\x84lt ein Leerzeichen";
-    return genHasControlByte(name) ? kGenControlByte : nullptr;
+    if (const char* problem = genMaxNameProblem(name)) return problem;
+    if (name.find_first_of("%;") != std::string_view::npos) return "enth\x84lt '%' oder ';'";
+    return name.find('.') != std::string_view::npos ? "enth\x84lt einen Punkt" : nullptr;
 }
+
+constexpr std::string_view kDownloadOverride = "FILE File_Download ";
+constexpr std::string_view kUploadOverride = "FILE File_Upload ";
 
 void line(std::string& out, const char* keyword, std::string_view value) {
     out += "    ";
@@ -58,8 +62,10 @@ std::string genMax3Block(const Max3Area& area, std::string& problem) {
     if (!genAccept("Area-Name", area.name, nameProblem(area.name), problem) ||
         !genAccept("Beschreibung", area.description, valueProblem(area.description), problem) ||
         !genAccept("Access-Level", area.visible, acsProblem(area.visible), problem) ||
-        !genAccept("Download-Level", area.download, acsProblem(area.download), problem) ||
-        !genAccept("Upload-Level", area.upload, acsProblem(area.upload), problem) ||
+        !genAccept("Download-Level", area.download,
+                   acsProblem(area.download, kPrefix + kDownloadOverride.size()), problem) ||
+        !genAccept("Upload-Level", area.upload,
+                   acsProblem(area.upload, kPrefix + kUploadOverride.size()), problem) ||
         !genAccept("Verzeichnis", area.downloadDir, valueProblem(area.downloadDir), problem) ||
         !genAccept("Upload-Verzeichnis", area.uploadDir, valueProblem(area.uploadDir), problem))
         return {};
@@ -71,8 +77,9 @@ std::string genMax3Block(const Max3Area& area, std::string& problem) {
     if (!area.visible.empty()) line(out, "ACS", area.visible);
     // The FILE menu's own levels stand unless an area overrides them.
     if (!area.download.empty())
-        line(out, "Override", "FILE File_Download " + std::string(area.download));
-    if (!area.upload.empty()) line(out, "Override", "FILE File_Upload " + std::string(area.upload));
+        line(out, "Override", std::string(kDownloadOverride) + std::string(area.download));
+    if (!area.upload.empty())
+        line(out, "Override", std::string(kUploadOverride) + std::string(area.upload));
     line(out, "Download", area.downloadDir);
     if (!area.uploadDir.empty()) line(out, "Upload", area.uploadDir);
     out += "End FileArea\n";
@@ -92,6 +99,7 @@ int genMaximus3File(const GenInput& input, GenReport& report) {
         const std::string uploadPath = genConsumerPath(config.UploadPath);
 
         int64_t n = 0;
+        GenNames names;
         genForEachLinkedArea(input, GenStarAreas::Leave, [&](const GenArea& linked) {
             const Area& area = linked.area;
             // Numbered as in the Maximus/2 file, also when the area is left
@@ -109,7 +117,9 @@ int genMaximus3File(const GenInput& input, GenReport& report) {
             // Checked in the system's form first: an area that cannot be
             // written gets no directory either.
             std::string problem;
-            if (genMax3Block(block, problem).empty()) {
+            if (genMax3Block(block, problem).empty() ||
+                !genAcceptBanner(area.tag, area.description, problem) ||
+                !names.take("Area-Name", name, problem)) {
                 result.skipped.push_back(area.tag + ": " + problem);
                 return;
             }
@@ -119,7 +129,15 @@ int genMaximus3File(const GenInput& input, GenReport& report) {
                 genConsumerPath(genAreaDirPath(config.AreasPath, area.tag));
             block.downloadDir = downloadDir;
             if (!useUploadPath) block.uploadDir = downloadDir;
-            out.write(genMax3Block(block, problem));
+            // The consumer's form of a path is as long as the system's, so
+            // the block still fits; should it not, the area is named all the
+            // same.
+            const std::string text = genMax3Block(block, problem);
+            if (text.empty()) {
+                result.skipped.push_back(area.tag + ": " + problem);
+                return;
+            }
+            out.write(text);
             ++result.areas;
         });
     });

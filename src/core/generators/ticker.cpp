@@ -4,6 +4,7 @@
 
 #include "core/config/scanner.h"
 #include "core/generators/area_dirs.h"
+#include "core/generators/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
 
@@ -29,12 +30,25 @@ int writeTickerFile(Format format, const GenInput& input, GenReport& report) {
         const std::string& links = config.DefaultLinks;
         const std::string& params = config.AreaParams;
 
+        GenNames names;
         genForEachLinkedArea(input, GenStarAreas::Take, [&](const GenArea& linked) {
             const Area& area = linked.area;
             const std::string& tag = area.tag;
             std::string directory = genAreaDirPath(config.AreasPath, tag);
             const std::string& description = area.description;
             const std::string& group = area.group;
+            // The tag and the group are words of the line, ';' starts a
+            // comment and '"' a quoted word in these files; the tickers key
+            // their areas by tag whatever its letter case.
+            std::string problem;
+            if (!genAccept("Area-Tag", tag, genWordProblem(tag, "\";"), problem) ||
+                !genAccept("Gruppe", group, genWordProblem(group, "\";"), problem) ||
+                !genAcceptBanner(tag, description, problem) ||
+                !genAccept("Verzeichnis", directory, genControlProblem(directory), problem) ||
+                !names.take("Area-Tag", tag, problem)) {
+                result.skipped.push_back(tag + ": " + problem);
+                return;
+            }
             genFilesBbs(directory, tag, description, result);
 
             switch (format) {
