@@ -482,6 +482,56 @@ TEST_F(BatchTest, PathsReachTheTerminalAsUtf8) {
               "e.CTL: 4 Areas geschrieben, 4 neue FILES.BBS\n");
 }
 
+// Catalogue and settings texts reach the terminal with their control bytes
+// escaped: a description cannot set the title, clear the screen or change
+// the colours. The files keep their bytes.
+TEST_F(BatchTest, ControlBytesReachTheTerminalEscaped) {
+    writeInputs(configFile("MaximusCtl D:\\Evil\x1B[2J.CTL\r\nAreaLink EVIL\r\n"),
+                std::string(mixedCatalogueFile()) +
+                    "EVIL EVIL Evil Title \x1B]0;owned\x07\x1B[2J\x1B[31m\x81"
+                    "ber\r\n");
+    const BatchRun run = runArgs({"generate", "maximus3"});
+    EXPECT_EQ(run.code, BatchNotWritten);
+    for (const std::string* text : {&run.out, &run.err}) {
+        for (const char c : *text)
+            EXPECT_TRUE(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F))
+                << static_cast<int>(c);
+    }
+    EXPECT_TRUE(run.out.starts_with("D:\\Evil\\x1B[2J.CTL: ")) << run.out;
+    EXPECT_NE(run.err.find("EVIL: Beschreibung 'Title \\x1B]0;owned\\x07\\x1B[2J\\x1B[31m\xC3\xBC"
+                           "ber'"),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(fs::exists(drive('D') / "Evil\x1B[2J.CTL"));
+}
+
+// The notices give line numbers and counts past 32767 as the log does.
+TEST_F(BatchTest, CheckNamesLinesAndCountsPast32767) {
+    std::string config;
+    for (int i = 0; i < 40000; ++i) config += "\r\n";
+    config += "Bogus\r\n";
+    std::string areas;
+    for (int i = 0; i < 40000; ++i) areas += "; comment\r\n";
+    for (int i = 0; i < 40000; ++i) areas += "X\r\n";
+    writeInputs(config, areas);
+    const BatchRun run = runArgs({"check"});
+    EXPECT_EQ(run.code, BatchNotWritten);
+    EXPECT_EQ(run.out,
+              "Beim Parsen des Konfigurationfiles 'VuzEduv.CFG' wurde(n) 1 Fehler entdeckt, der "
+              "erste in der Zeile 40001.\n"
+              "Beim Parsen des Area-Definitionsfiles 'QelAreas.DAT' wurde(n) 40000 Fehler "
+              "entdeckt, der erste in der Zeile 40001. Die Area-Verwaltung steht daher nicht zur "
+              "Verf\xC3\xBCgung.\n");
+    const BatchRun generate = runArgs({"generate", "nef"});
+    EXPECT_NE(generate.err.find("Warnung: 1 Fehler in 'VuzEduv.CFG', der erste in Zeile 40001"),
+              std::string::npos)
+        << generate.err;
+    EXPECT_NE(generate.err.find("Warnung: 40000 Fehler in 'QelAreas.DAT', der erste in Zeile "
+                                "40001"),
+              std::string::npos)
+        << generate.err;
+}
+
 TEST_F(BatchTest, CheckPrintsTheStartupNotices) {
     struct Case {
         const char* trace;

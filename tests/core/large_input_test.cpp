@@ -46,6 +46,27 @@ class LargeInputTest : public TempDirTest {
         return n;
     }
 
+    // The log of one file read names every counted problem, up to the bound,
+    // after which one line says how many more lines were left out. `exact`:
+    // every logged line is a counted problem.
+    void expectLogAccountsFor(int32_t errors, const std::string& uncounted, bool exact) const {
+        const std::string text = log();
+        const std::size_t summary = text.find("INF: ", text.rfind("\r\n", text.size() - 3));
+        if (text.empty() || summary == std::string::npos) {
+            EXPECT_EQ(logLines(uncounted), errors);
+            return;
+        }
+        EXPECT_EQ(logLines(""), ScanLog::kLoggedLinesPerFile + 1);
+        const int32_t leftOut = std::stoi(text.substr(summary + 5));
+        const int32_t logged = logLines(uncounted) - 1;
+        if (exact) {
+            EXPECT_EQ(logged + leftOut, errors);
+        } else {
+            EXPECT_LE(logged, errors);
+            EXPECT_LE(errors, logged + leftOut);
+        }
+    }
+
     // What must hold after any catalogue read: at most 512 areas, each with
     // its four fields.
     void expectCatalogueWhole() {
@@ -153,17 +174,41 @@ TEST_F(LargeInputTest, BinaryGarbage) {
             writeFile("QelAreas.LOG", "");
             const int catalogueResult = areasRead(catalogue, scan);
             EXPECT_EQ(catalogueResult, scan.errorCount() > 0 ? LoadProblems : LoadClean);
-            EXPECT_EQ(logLines(""), scan.errorCount());  // every problem counted
+            expectLogAccountsFor(scan.errorCount(), "", true);  // every problem counted
             expectCatalogueWhole();
 
             writeFile("QelAreas.LOG", "");
             const int configResult = cfgRead(config, scan);
             EXPECT_EQ(configResult, scan.errorCount() > 0 ? LoadProblems : LoadClean);
-            EXPECT_EQ(logLines("WRN: String value to large"), scan.errorCount());
+            expectLogAccountsFor(scan.errorCount(), "WRN: String value to large", false);
             EXPECT_LE(config.links.count(), kLinkSlots);
             for (const std::string& tag : config.links) EXPECT_FALSE(tag.empty()) << "an empty tag";
         }
     }
+}
+
+// Ten megabytes of broken lines: every one is counted, the first
+// thousand are logged and one line sums up the rest, for each file read.
+TEST_F(LargeInputTest, LogIsBoundedPerFileAndTheCountsStayTrue) {
+    std::string bytes;
+    for (int i = 0; i < 40000; ++i) bytes += "; comment\r\n";
+    while (bytes.size() < kTenMB) bytes += "X\r\n";
+    const int32_t broken = static_cast<int32_t>((bytes.size() - 40000 * 11) / 3);
+    writeFile("QelAreas.DAT", bytes);
+    for (int run = 1; run <= 2; ++run) {
+        EXPECT_EQ(areasRead(catalogue, scan), LoadProblems);
+        EXPECT_EQ(scan.errorCount(), broken);
+        EXPECT_EQ(scan.firstErrorLine(), 40001);
+    }
+    const std::string logged = log();
+    EXPECT_LT(logged.size(), 2 * 1001 * 40u);
+    EXPECT_EQ(logLines(""), 2 * 1001);
+    const std::string last =
+        "WRN: Missing token {line 41000}\r\nINF: " + std::to_string(broken - 1000) +
+        " further problems not logged {line " + std::to_string(40000 + broken) + "}\r\n";
+    EXPECT_TRUE(logged.ends_with(last)) << logged.substr(logged.size() - 200);
+    EXPECT_EQ(logged.find("WRN: Missing token {line 40001}\r\n"), 0u);
+    EXPECT_NE(logged.find(last + "WRN: Missing token {line 40001}\r\n"), std::string::npos);
 }
 
 }  // namespace

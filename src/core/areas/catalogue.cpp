@@ -11,6 +11,11 @@ constexpr char kCatalogueName[] = "QelAreas.DAT";
 // Logged and counted for each catalogue line whose tag is refused; the tag
 // follows the text.
 constexpr const char* kMsgUnsafeTag = "W:Unsafe area tag skipped: ";
+// Logged and counted for a tag that an earlier line already holds, in any
+// letter case: links, directories and every output name an area by its tag
+// alone, so a second area of that name would be written twice (fidoconfig
+// then refuses the sysop's whole configuration). The first stays.
+constexpr const char* kMsgDuplicateTag = "W:Duplicate area tag skipped: ";
 
 // The tag as the log shows it: at most 64 bytes, control bytes as '?'.
 std::string shownTag(std::string_view tag) {
@@ -44,6 +49,12 @@ void parseCatalogue(ScanLog& log, const char* p, std::vector<Area>& areas) {
         p = tokens.position();
         if (!areasTagIsSafe(*tag)) {
             log.problem(kMsgUnsafeTag + shownTag(*tag));
+            continue;
+        }
+        const std::string_view name = *tag;
+        if (std::any_of(areas.begin(), areas.end(),
+                        [name](const Area& a) { return strEqualNoCase(a.tag, name); })) {
+            log.problem(kMsgDuplicateTag + shownTag(*tag));
             continue;
         }
         areas.push_back(Area{std::move(*tag), std::move(*group), std::move(*shortName),

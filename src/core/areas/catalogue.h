@@ -28,7 +28,9 @@ struct Catalogue {
 };
 
 // Reads the catalogue's text into `catalogue`, which it empties first.
-// Problems go to `log`. LoadClean or LoadProblems.
+// Problems go to `log`. LoadClean or LoadProblems. Tags are unique without
+// regard to letter case: a repeated tag is a problem, and its line is
+// skipped.
 int areasParse(const std::string& text, Catalogue& catalogue, ScanLog& log);
 
 // Reads QelAreas.DAT from `directory` (the current directory when empty).

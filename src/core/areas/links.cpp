@@ -6,6 +6,8 @@
 
 int Links::add(std::string_view tag) {
     if (full()) return LinksFull;
+    // Refused here rather than cut on the next start into another area.
+    if (tag.size() > kLinkTagCapacity) return LinksTooLong;
     tags_.emplace_back(tag);
     return LinksStored;
 }

@@ -2,16 +2,20 @@
 // were linked and searched without regard to letter case.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 inline constexpr int kLinkSlots = 512;
+// The longest tag an "AreaLink" line of VuzEduv.CFG gives back whole.
+inline constexpr std::size_t kLinkTagCapacity = 1023;
 
 // Result of Links::add.
 enum LinksResult : int {
     LinksStored = 0,
-    LinksFull = 1,  // all 512 slots taken; nothing stored
+    LinksFull = 1,     // all 512 slots taken; nothing stored
+    LinksTooLong = 2,  // longer than kLinkTagCapacity: it would not read back; nothing stored
 };
 
 class Links {

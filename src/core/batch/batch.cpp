@@ -127,9 +127,23 @@ int usageError(std::FILE* err, const char* problem, std::string_view argument = 
     return BatchUsage;
 }
 
-// A text of the system (code page 437) as the terminal shows it.
+// A text of the system (code page 437) as the terminal shows it. Catalogue
+// and settings texts come from elsewhere: a control byte in them would
+// command the terminal (title, colours, clearing it), so it is shown as
+// "\x1B"; every other byte is its code page 437 character.
 std::string terminal(std::string_view text) {
-    return cp437ToUtf8(text);
+    std::string shown;
+    shown.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != 0x7F) continue;
+        shown += cp437ToUtf8(text.substr(start, i - start));
+        shown += strPrintf("\\x%02X", byte);
+        start = i + 1;
+    }
+    shown += cp437ToUtf8(text.substr(start));
+    return shown;
 }
 
 // Stops "generate" when an input cannot serve; warns when it was read with
@@ -267,7 +281,7 @@ int sendForm(const BatchCall& call) {
             std::fprintf(call.out, "%s: per Crash an 'QEL-Verwalter', %s, %s: %s\n", file,
                          AdminAddress,
                          report.alreadyListed ? "war schon eingetragen" : "eingetragen",
-                         report.flowFile.c_str());
+                         terminal(report.flowFile).c_str());
             return BatchOk;
         case BsoNoFile:
             std::fprintf(call.err, "qelinfo: %s\n", terminal(report.message).c_str());

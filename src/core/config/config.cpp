@@ -73,7 +73,7 @@ constexpr Setting kSettings[] = {
     text("DummyPath", Kind::Word, &Config::DummyPath, "C:\\Dummy", 1023, kAlways),
     text("TicOrigin", Kind::Line, &Config::TicOrigin, "", 64, kAlways),
     text("TicPassword", Kind::Word, &Config::TicPassword, "", 32, kAlways, kBlank),
-    {"AreaLink", Kind::Links, nullptr, nullptr, "", 0, 1023, kAlways, kBlank},
+    {"AreaLink", Kind::Links, nullptr, nullptr, "", 0, kLinkTagCapacity, kAlways, kBlank},
     number("TicComplete", Kind::YesNo, &Config::TicComplete, 0, kChanged),
     text("TicTo", Kind::Line, &Config::TicTo, "", 64, kChanged),
     text("Outbound", Kind::Line, &Config::Outbound, "", 1023, kChanged),
@@ -131,8 +131,10 @@ const char* readVersion(ScanLog& log, const char* p, int32_t& version) {
 }
 
 const char* readAreaLink(ScanLog& log, const char* p, Links& links, std::size_t capacity) {
+    // Read as the catalogue reads a tag, so that every tag the marking
+    // dialog stores comes back as itself: "QEL.SEMI;X" is not "QEL.SEMI".
     std::string tag;
-    p = scanReadWord(log, p, tag, capacity);
+    p = scanReadTag(log, p, tag, capacity);
     if (tag.empty()) {
         log.problem(kMsgMissingAreaName);
         return scanSkipLine(log, p);

@@ -30,9 +30,17 @@ void ScanLog::startFile() {
     line_ = 1;
     errorCount_ = 0;
     firstErrorLine_ = 0;
+    logged_ = 0;
+    leftOut_ = 0;
+    lastLeftOutLine_ = 0;
 }
 
 void ScanLog::endFile() {
+    if (leftOut_ > 0) {
+        write(strPrintf("INF: %i further problems not logged {line %i}\n", leftOut_,
+                        lastLeftOutLine_));
+        leftOut_ = 0;
+    }
     if (file_.isOpen()) file_.commit();
 }
 
@@ -47,6 +55,12 @@ void ScanLog::countError() {
 }
 
 void ScanLog::log(std::string_view message) {
+    if (logged_ >= kLoggedLinesPerFile) {
+        if (leftOut_ < kMaxCount) ++leftOut_;
+        lastLeftOutLine_ = line_;
+        return;
+    }
+    ++logged_;
     std::string_view prefix;
     if (message.size() > 2 && message[1] == ':') {
         switch (message[0]) {
@@ -215,6 +229,11 @@ const char* readValue(ScanLog& log, const char* p, std::string& value, std::size
 const char* scanReadWord(ScanLog& log, const char* p, std::string& value, std::size_t capacity) {
     return readValue(log, p, value, capacity,
                      [](unsigned char c) { return scanIsSeparator(c) || c == ';' || c == '\0'; });
+}
+
+const char* scanReadTag(ScanLog& log, const char* p, std::string& value, std::size_t capacity) {
+    return readValue(log, p, value, capacity,
+                     [](unsigned char c) { return scanIsSeparator(c) || c == '\0'; });
 }
 
 const char* scanReadLine(ScanLog& log, const char* p, std::string& value, std::size_t capacity) {

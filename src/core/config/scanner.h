@@ -37,9 +37,16 @@ class ScanLog {
     ScanLog& operator=(const ScanLog&) = delete;
     ~ScanLog() { endFile(); }
 
+    // At most this many lines are logged for one file read; a catalogue of
+    // millions of broken lines must not fill the disk on every run. The
+    // problems past the bound are still counted.
+    static constexpr int32_t kLoggedLinesPerFile = 1000;
+
     // A new file: line 1, nothing counted.
     void startFile();
-    // The file is read: the log file is closed until the next line.
+    // The file is read: the lines left out past the bound are summed up in
+    // one line, which names the line of the last of them, and the log file
+    // is closed until the next line.
     void endFile();
 
     int32_t line() const { return line_; }
@@ -50,6 +57,8 @@ class ScanLog {
 
     // Appends "<prefix><text> {line N}" to the log; a message starts with
     // "E:", "W:" or "I:" for the prefixes "ERR: ", "WRN: " and "INF: ".
+    // Past kLoggedLinesPerFile lines of one file, the message is only
+    // counted as left out.
     void log(std::string_view message);
     void countError();
     // Logged and counted.
@@ -66,6 +75,9 @@ class ScanLog {
     int32_t line_ = 1;
     int32_t errorCount_ = 0;
     int32_t firstErrorLine_ = 0;
+    int32_t logged_ = 0;   // lines logged for this file
+    int32_t leftOut_ = 0;  // lines past the bound
+    int32_t lastLeftOutLine_ = 0;
 };
 
 // The whole file with a NUL after it, or nothing with LoadCannotOpen or
@@ -102,6 +114,9 @@ const char* scanReadYesNo(ScanLog& log, const char* p, int32_t& flag);
 // longer one is cut there, logged (not counted) and the line skipped.
 const char* scanReadWord(ScanLog& log, const char* p, std::string& value, std::size_t capacity);
 const char* scanReadLine(ScanLog& log, const char* p, std::string& value, std::size_t capacity);
+// A word as the catalogue reads a tag: up to a blank or line end, a ';' in
+// it included; a ';' where the word would start still begins a comment.
+const char* scanReadTag(ScanLog& log, const char* p, std::string& value, std::size_t capacity);
 const char* scanReadInt(ScanLog& log, const char* p, int32_t& value);
 
 // Reads the fields of one catalogue line, one token at a time. A token runs
