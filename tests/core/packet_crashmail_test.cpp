@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "child_process.h"
+#include "core/mailer/netmail_queue.h"
 #include "core/text/str.h"
 #include "packet_support.h"
 
@@ -225,6 +226,34 @@ TEST_F(CrashmailTest, TossesEveryMessageOfAJoinedPacket) {
     EXPECT_TRUE(stored[0].text.ends_with("\rHallo\r")) << gentest::visible(stored[0].text);
     EXPECT_EQ(stored[1].to, "FileFix");
     EXPECT_NE(stored[1].text.find("\001MSGID: 2:2448/12 69a92b5a\r"), std::string::npos);
+    EXPECT_TRUE(stored[1].text.ends_with("\r+QEL.INFO\r-QEL.NEWS\r"));
+}
+
+// What the queue writes into the outbound, joined to a packet the sysop's
+// tosser left there, tosses whole.
+TEST_F(CrashmailTest, TossesThePacketTheQueueWrote) {
+    const fs::path outbound = dir_ / "queue";
+    fs::create_directories(outbound);
+    NetmailRequest first = fileFixRequest();
+    first.toName = "Hub Sysop";
+    first.lines = {"Hallo"};
+    std::string waiting;
+    ASSERT_EQ(pktBuild(first, waiting), PacketMade);
+    gentest::writeBytes(outbound / "09900064.out", waiting);
+
+    const NetmailRequest request = fileFixRequest();
+    NetmailQueueReport report;
+    ASSERT_EQ(netmailQueue({.outbound = outbound.string(), .message = request}, &report), BsoQueued)
+        << report.message;
+    EXPECT_TRUE(report.joined);
+    EXPECT_FALSE(fs::exists(outbound / "09900064.bsy"));
+    ASSERT_EQ(toss(gentest::readBytes(outbound / "09900064.out"), kSysop, "PKTPW"), 0);
+    EXPECT_TRUE(refused().empty()) << log();
+    const auto stored = netmail();
+    ASSERT_EQ(stored.size(), 2u) << log();
+    EXPECT_EQ(stored[0].to, "Hub Sysop");
+    EXPECT_EQ(stored[1].to, "FileFix");
+    EXPECT_EQ(stored[1].subject, "FFSECRET");
     EXPECT_TRUE(stored[1].text.ends_with("\r+QEL.INFO\r-QEL.NEWS\r"));
 }
 

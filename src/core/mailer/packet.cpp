@@ -87,7 +87,7 @@ std::string packetHeader(const NetmailRequest& r) {
     putWord(h, r.to.zone);
     putWord(h, r.from.point);
     putWord(h, r.to.point);
-    h.append(4, '\0');  // product specific data
+    h.append(4, '\0');  // the product's own data
     return h;
 }
 
