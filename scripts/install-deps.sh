@@ -17,6 +17,8 @@ packages=(
   xdotool python3
   # a real mailer for the test of queueing the application form
   binkd
+  # a real tosser that reads the netmail packets of the FileFix request
+  crashmail
   # building and checking the Debian package, its icons and manual page
   dpkg-dev lintian appstream man-db librsvg2-bin file
 )

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "batch_run.h"
 #include "child_process.h"
 #include "core/batch/batch.h"
 #include "core/generators/outputs.h"
@@ -15,33 +16,6 @@
 
 namespace gentest {
 namespace {
-
-struct BatchRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-std::string drain(std::FILE* file) {
-    std::string text;
-    std::rewind(file);
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, n);
-    std::fclose(file);
-    return text;
-}
-
-BatchRun runArgs(std::vector<std::string> args, const BatchOptions& options = {}) {
-    args.insert(args.begin(), "qelinfo");
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const int code = runBatch(static_cast<int>(args.size()), argv.data(), out, err, options);
-    return {code, drain(out), drain(err)};
-}
 
 // The program's batch entry with `args` in a child process whose files are
 // limited to `limit` bytes. Given a `tree`, the child runs as "nobody" when

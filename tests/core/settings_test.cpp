@@ -290,6 +290,51 @@ TEST_F(SettingsTest, NewerSettingsWrittenOnlyWhenChanged) {
     EXPECT_EQ(config.MaximusVersion, 2);
 }
 
+// The order's settings follow the other newer ones, the AreaOrdered lines
+// last; the robot's default name is not written. A read empties the record
+// as it does the links. OwnAddress, when empty, is the address TicTo begins
+// with.
+TEST_F(SettingsTest, OrderSettingsAndRecordFollowTheNewerOnes) {
+    config.links.add("A.B");
+    const std::string plain = cfgFormat(config);
+    config.TicTo = "  2:2448/12 Test Sysop";
+    EXPECT_EQ(cfgOwnAddress(config), "2:2448/12");
+    cfgSet(config, &Config::FilefixRobot, "FileFix");
+    cfgSet(config, &Config::Uplink, "2:2448/100");
+    cfgSet(config, &Config::FilefixPassword, "FFSECRET");
+    cfgSet(config, &Config::PacketPassword, "PKTPW");
+    cfgSet(config, &Config::PacketPassword, "NINEBYTES");  // over 8: ignored
+    config.ordered.add("QEL.INFO");
+    config.ordered.add("qel.news");
+    ASSERT_EQ(cfgWrite(config), 0);
+    EXPECT_TRUE(endsWith(readFile("VuzEduv.CFG"),
+                         "AreaLink      A.B\r\n"
+                         "\r\n"
+                         "TicTo           2:2448/12 Test Sysop\r\n"
+                         "Uplink        2:2448/100\r\n"
+                         "FilefixPassword FFSECRET\r\n"
+                         "PacketPassword PKTPW\r\n"
+                         "AreaOrdered   QEL.INFO\r\n"
+                         "AreaOrdered   qel.news\r\n"
+                         "\r\n"
+                         ";********************** End of File **********************\r\n"));
+
+    Config read;
+    read.ordered.add("OLD");
+    EXPECT_EQ(cfgRead(read, scan), LoadClean);
+    EXPECT_EQ(log(), "");
+    EXPECT_EQ(tagsOf(read.ordered), (std::vector<std::string>{"QEL.INFO", "qel.news"}));
+    EXPECT_EQ(read.FilefixRobot, "FileFix");
+    EXPECT_EQ(read.PacketPassword, "PKTPW");
+    cfgSet(read, &Config::OwnAddress, "2:2448/12.1");
+    EXPECT_EQ(cfgOwnAddress(read), "2:2448/12.1");
+
+    // Nothing of it set: the file as before.
+    Config none;
+    none.links.add("A.B");
+    EXPECT_EQ(cfgFormat(none), plain);
+}
+
 TEST_F(SettingsTest, ReadReplacesLinkList) {
     config.links.add("OLD");
     writeFile("VuzEduv.CFG", "AreaLink NEW\r\nAreaLink NEW\r\n");

@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/areas/order.h"
 #include "core/config/scanner.h"
 #include "core/form/form_data.h"
 #include "core/generators/gen_report.h"
@@ -15,6 +18,7 @@
 #include "core/host/host_files.h"
 #include "core/host/host_signals.h"
 #include "core/mailer/bso.h"
+#include "core/mailer/netmail_queue.h"
 #include "core/startup/session.h"
 #include "core/text/notice_text.h"
 #include "core/text/str.h"
@@ -37,15 +41,17 @@ struct BatchCommand {
     std::string_view name;
     std::string_view usage;    // "send-form FILE"
     std::string_view help;     // lines, each ending in '\n'
-    int args;                  // exactly this many
+    int args;                  // at least this many
     std::string_view missing;  // the complaint when the argument is missing
     int (*run)(const BatchCall& call);
     bool listsOutputs = false;  // the outputs' lines follow the help lines
+    int optional = 0;           // up to this many more, which the command checks
 };
 
 int generate(const BatchCall& call);
 int check(const BatchCall& call);
 int sendForm(const BatchCall& call);
+int orderAreas(const BatchCall& call);
 int help(const BatchCall& call);
 int version(const BatchCall& call);
 
@@ -68,6 +74,13 @@ constexpr BatchCommand kCommands[] = {
      "QEL-Verwalter, 2:2448/100, im Outbound des Mailers ein\n"
      "(Outbound in VuzEduv.CFG, BinkleyTerm-Style wie bei binkd)\n",
      1, "FILE fehlt", sendForm},
+    {"order-areas", "order-areas [--all]",
+     "bestellt die markierten Areas beim Uplink: eine Netmail\n"
+     "an seinen FileFix (FilefixRobot) im Outbound, +TAG und\n"
+     "-TAG für die Änderungen seit der letzten Bestellung\n"
+     "(--all: für alle Areas des Katalogs); schreibt danach\n"
+     "die AreaOrdered-Zeilen in VuzEduv.CFG\n",
+     0, "", orderAreas, false, 1},
     {"--help", "--help", "zeigt diese Hilfe\n", 0, "", help},
     {"--version", "--version", "zeigt die Version\n", 0, "", version},
 };
@@ -85,7 +98,7 @@ std::string usageText() {
         "\n"
         "Ohne Befehl startet QEL Info mit seinem Fenster.\n"
         "\n"
-        "Befehle (ohne Fenster; VuzEduv.CFG wird nie geschrieben):\n";
+        "Befehle (ohne Fenster; VuzEduv.CFG schreibt nur order-areas):\n";
     for (const BatchCommand& command : kCommands) {
         std::string_view lines = command.help;
         bool first = true;
@@ -109,11 +122,12 @@ std::string usageText() {
     }
     text +=
         "\n"
-        "Rückgabewerte: 0 erfolgreich; 1 nicht alles geschrieben (check: Files nicht\n"
-        "fehlerfrei gelesen; send-form: nicht eingetragen); 2 falscher Aufruf, oder\n"
-        "für dummytics kein gültiger TicOrigin (mit TicComplete auch TicTo);\n"
-        "3 Eingabefile fehlt oder ist leer, oder keine Area markiert (send-form:\n"
-        "Outbound nicht eingestellt oder FILE fehlt).\n";
+        "Rückgabewerte: 0 erfolgreich (order-areas: auch nichts zu bestellen); 1 nicht\n"
+        "alles geschrieben (check: Files nicht fehlerfrei gelesen; send-form,\n"
+        "order-areas: nicht eingetragen); 2 falscher Aufruf, oder für dummytics kein\n"
+        "gültiger TicOrigin (mit TicComplete auch TicTo); 3 Eingabefile fehlt oder\n"
+        "ist leer, oder keine Area markiert (send-form: Outbound nicht eingestellt\n"
+        "oder FILE fehlt; order-areas: eine Einstellung fehlt).\n";
     return text;
 }
 
@@ -293,6 +307,125 @@ int sendForm(const BatchCall& call) {
     }
 }
 
+// The settings an order needs that are missing or no address, by keyword;
+// empty when all are there.
+std::string missingOrderSettings(const Config& config, FidoAddress& own, FidoAddress& uplink) {
+    std::string missing;
+    const auto add = [&](std::string_view keyword) {
+        if (!missing.empty()) missing += ", ";
+        missing += keyword;
+    };
+    if (config.Outbound.empty()) add(cfgKeyword(&Config::Outbound));
+    if (!bsoParseAddress(cfgOwnAddress(config), own))
+        add(strPrintf("%s (oder %s)", std::string(cfgKeyword(&Config::OwnAddress)).c_str(),
+                      std::string(cfgKeyword(&Config::TicTo)).c_str()));
+    if (!bsoParseAddress(config.Uplink, uplink)) add(cfgKeyword(&Config::Uplink));
+    if (config.FilefixRobot.empty()) add(cfgKeyword(&Config::FilefixRobot));
+    if (config.FilefixPassword.empty()) add(cfgKeyword(&Config::FilefixPassword));
+    return missing;
+}
+
+// The sysop's name: what TicTo holds after its address, else "Sysop".
+std::string sysopName(const Config& config) {
+    std::string_view to = config.TicTo;
+    const std::size_t address = to.find_first_not_of(" \t");
+    const std::size_t blank = to.find_first_of(" \t", address);
+    const std::size_t name = to.find_first_not_of(" \t", blank);
+    if (address == std::string_view::npos || name == std::string_view::npos) return "Sysop";
+    std::string text(to.substr(name));
+    while (text.back() == ' ' || text.back() == '\t') text.pop_back();
+    return text.substr(0, kPktNameMax);
+}
+
+std::vector<std::string> tagsOf(const Links& links) {
+    return {links.begin(), links.end()};
+}
+
+int orderAreas(const BatchCall& call) {
+    const bool whole = !call.args.empty();
+    if (whole && std::string_view(call.args[0]) != "--all")
+        return usageError(call.err, "Unbekanntes Argument", call.args[0]);
+
+    Session session;
+    ScanLog log;
+    loadStartupData(session, log);
+    const StartupStatus& status = session.status;
+    Config& config = session.config;
+    const bool configUsable = inputUsable(call.err, "VuzEduv.CFG", status.configResult,
+                                          status.configErrorCount, status.configFirstErrorLine);
+    const bool areasUsable = inputUsable(call.err, "QelAreas.DAT", status.areasResult,
+                                         status.areasErrorCount, status.areasFirstErrorLine);
+    if (!configUsable || !areasUsable) return BatchInputMissing;
+    FidoAddress own;
+    FidoAddress uplink;
+    if (const std::string missing = missingOrderSettings(config, own, uplink); !missing.empty()) {
+        std::fprintf(call.err,
+                     "qelinfo: In VuzEduv.CFG fehlt oder ist keine FidoNet-Adresse: %s; "
+                     "nichts bestellt.\n",
+                     missing.c_str());
+        return BatchInputMissing;
+    }
+    // The record is written back with the whole file: lines it could not
+    // read would be lost.
+    if (status.configResult != LoadClean) {
+        std::fprintf(call.err,
+                     "qelinfo: Nichts bestellt: VuzEduv.CFG muss dafür neu geschrieben werden "
+                     "und würde die fehlerhaften Zeilen verlieren.\n");
+        return BatchNotWritten;
+    }
+
+    std::vector<std::string> catalogueTags;
+    for (const Area& area : session.catalogue.areas) catalogueTags.push_back(area.tag);
+    const AreaOrder order =
+        orderLines(catalogueTags, tagsOf(config.links), tagsOf(config.ordered), whole);
+    for (const std::string& tag : order.patterns)
+        std::fprintf(call.err,
+                     "qelinfo: Area ausgelassen, der Robot läse ihren Namen als Muster: %s\n",
+                     terminal(tag).c_str());
+    if (order.lines.empty()) {
+        std::fprintf(call.out, "Nichts zu bestellen: der Uplink %s kennt den Stand schon.\n",
+                     config.Uplink.c_str());
+        return BatchOk;
+    }
+
+    NetmailRequest message;
+    message.from = own;
+    message.to = uplink;
+    message.fromName = sysopName(config);
+    message.toName = config.FilefixRobot;
+    message.subject = config.FilefixPassword;
+    message.lines = order.lines;
+    message.packetPassword = config.PacketPassword;
+    message.time = hostTime();
+    message.msgidSerial = static_cast<std::uint32_t>(message.time);
+    NetmailQueueReport report;
+    const NetmailQueueRequest request{
+        .outbound = config.Outbound, .message = message, .pause = call.options.mailerPause};
+    if (netmailQueue(request, &report) != BsoQueued) {
+        std::fprintf(call.err, "qelinfo: Nichts bestellt: %s\n", terminal(report.message).c_str());
+        return BatchNotWritten;
+    }
+    std::fprintf(call.out, "An %s, %s, %s: %s\n", terminal(config.FilefixRobot).c_str(),
+                 config.Uplink.c_str(),
+                 report.joined ? "an wartendes Paket angehängt" : "neues Paket",
+                 terminal(report.packet).c_str());
+    for (const std::string& line : order.lines)
+        std::fprintf(call.out, "  %s\n", terminal(line).c_str());
+    if (!report.warning.empty())
+        std::fprintf(call.err, "qelinfo: Warnung: %s\n", terminal(report.warning).c_str());
+
+    config.ordered.clear();
+    for (const std::string& tag : order.ordered) config.ordered.add(tag);
+    if (cfgWrite(config) != CfgWritten) {
+        std::fprintf(call.err,
+                     "qelinfo: Die Bestellung ist im Outbound, aber VuzEduv.CFG konnte nicht "
+                     "geschrieben werden; die nächste Bestellung sagt die Änderungen noch "
+                     "einmal.\n");
+        return BatchNotWritten;
+    }
+    return BatchOk;
+}
+
 int check(const BatchCall& call) {
     Session session;
     ScanLog log;
@@ -339,7 +472,7 @@ int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err, const BatchO
     if (!command) return usageError(err, "Unbekannter Befehl", argv[1]);
     const int given = argc - 2;
     if (given < command->args) return usageError(err, std::string(command->missing).c_str());
-    if (given > command->args)
+    if (given > command->args + command->optional)
         return usageError(err, "Unbekanntes Argument", argv[2 + command->args]);
     return command->run(BatchCall{std::span<char* const>(argv + 2, given), out, err, options});
 }

@@ -20,7 +20,7 @@ enum class Kind {
     Number,
     YesNo,
     Version,  // MaximusVersion: 2 or 3
-    Links,    // one linked area per line
+    Links,    // one area per line, into the Links member `list`
 };
 
 enum class Written {
@@ -38,6 +38,7 @@ struct Setting {
     std::size_t capacity = 0;  // bytes a text holds
     Written written = Written::Always;
     bool blankAfter = false;  // a blank line follows in the file
+    Links Config::*list = nullptr;
 };
 
 constexpr Setting text(const char* keyword, Kind kind, std::string Config::*member,
@@ -48,6 +49,11 @@ constexpr Setting text(const char* keyword, Kind kind, std::string Config::*memb
 constexpr Setting number(const char* keyword, Kind kind, int32_t Config::*member,
                          int32_t defaultValue, Written written, bool blankAfter = false) {
     return {keyword, kind, nullptr, member, "", defaultValue, 0, written, blankAfter};
+}
+constexpr Setting list(const char* keyword, Links Config::*member, Written written,
+                       bool blankAfter = false) {
+    return {keyword, Kind::Links, nullptr, nullptr, "", 0, kLinkTagCapacity, written, blankAfter,
+            member};
 }
 
 constexpr Written kAlways = Written::Always;
@@ -73,12 +79,18 @@ constexpr Setting kSettings[] = {
     text("DummyPath", Kind::Word, &Config::DummyPath, "C:\\Dummy", 1023, kAlways),
     text("TicOrigin", Kind::Line, &Config::TicOrigin, "", 64, kAlways),
     text("TicPassword", Kind::Word, &Config::TicPassword, "", 32, kAlways, kBlank),
-    {"AreaLink", Kind::Links, nullptr, nullptr, "", 0, kLinkTagCapacity, kAlways, kBlank},
+    list("AreaLink", &Config::links, kAlways, kBlank),
     number("TicComplete", Kind::YesNo, &Config::TicComplete, 0, kChanged),
     text("TicTo", Kind::Line, &Config::TicTo, "", 64, kChanged),
     text("Outbound", Kind::Line, &Config::Outbound, "", 1023, kChanged),
     number("MaximusVersion", Kind::Version, &Config::MaximusVersion, 2, kChanged),
     text("FileboneList", Kind::Line, &Config::FileboneList, "C:\\FILEBONE.NA", 1023, kChanged),
+    text("OwnAddress", Kind::Word, &Config::OwnAddress, "", 64, kChanged),
+    text("Uplink", Kind::Word, &Config::Uplink, "", 64, kChanged),
+    text("FilefixRobot", Kind::Line, &Config::FilefixRobot, "FileFix", 35, kChanged),
+    text("FilefixPassword", Kind::Word, &Config::FilefixPassword, "", 71, kChanged),
+    text("PacketPassword", Kind::Word, &Config::PacketPassword, "", 8, kChanged),
+    list("AreaOrdered", &Config::ordered, kChanged),
 };
 constexpr int kSettingCount = static_cast<int>(std::size(kSettings));
 
@@ -162,7 +174,7 @@ const char* readEntry(ScanLog& log, const Setting& s, const char* p, Config& con
         case Kind::Version:
             return readVersion(log, p, config.*s.number);
         case Kind::Links:
-            return readAreaLink(log, p, config.links, s.capacity);
+            return readAreaLink(log, p, config.*s.list, s.capacity);
     }
     return scanSkipLine(log, p);
 }
@@ -183,6 +195,7 @@ void parseConfig(ScanLog& log, const char* p, Config& config) {
 }
 
 bool isDefault(const Setting& s, const Config& config) {
+    if (s.list) return !(config.*s.list).any();
     return s.text ? config.*s.text == s.textDefault : config.*s.number == s.numberDefault;
 }
 
@@ -198,7 +211,7 @@ void appendLine(std::string& out, std::string_view keyword, std::string_view val
 void appendSetting(std::string& out, const Setting& s, const Config& config) {
     switch (s.kind) {
         case Kind::Links:
-            for (const std::string& tag : config.links) appendLine(out, s.keyword, tag);
+            for (const std::string& tag : config.*s.list) appendLine(out, s.keyword, tag);
             break;
         case Kind::YesNo:
             appendLine(out, s.keyword, config.*s.number ? "Yes" : "No");
@@ -248,14 +261,34 @@ std::string_view cfgKeyword(int32_t Config::*setting) {
     return s ? s->keyword : "";
 }
 
-std::string_view cfgLinkKeyword() {
+namespace {
+
+std::string_view listKeyword(Links Config::*member) {
     for (const Setting& s : kSettings)
-        if (s.kind == Kind::Links) return s.keyword;
+        if (s.list == member) return s.keyword;
     return "";
+}
+
+}  // namespace
+
+std::string_view cfgLinkKeyword() {
+    return listKeyword(&Config::links);
+}
+
+std::string_view cfgOrderedKeyword() {
+    return listKeyword(&Config::ordered);
+}
+
+std::string cfgOwnAddress(const Config& config) {
+    if (!config.OwnAddress.empty()) return config.OwnAddress;
+    std::string_view to = config.TicTo;
+    while (!to.empty() && (to.front() == ' ' || to.front() == '\t')) to.remove_prefix(1);
+    return std::string(to.substr(0, to.find_first_of(" \t")));
 }
 
 int cfgParse(const std::string& text, Config& config, ScanLog& log) {
     config.links.clear();
+    config.ordered.clear();
     return scanParseText(log, text, [&](const char* p) { parseConfig(log, p, config); });
 }
 

@@ -38,6 +38,13 @@ struct Config {
     std::string Outbound;        // the mailer's outbound (BSO) for the administrator's zone
     int32_t MaximusVersion = 0;  // 2: Maximus/2 CBCS, 3: Maximus 3
     std::string FileboneList;
+    // The request to the uplink's file robot (FileFix).
+    std::string OwnAddress;       // the sysop's address; empty: the address TicTo begins with
+    std::string Uplink;           // the uplink's address
+    std::string FilefixRobot;     // the robot's name, "FileFix"
+    std::string FilefixPassword;  // the robot's password: never shown, logged or quoted
+    std::string PacketPassword;   // the packet header's password; empty when the uplink has none
+    Links ordered;                // AreaOrdered lines: what the uplink was last asked for
 
     Config();  // every setting at its default, no area linked
 };
@@ -54,10 +61,16 @@ std::size_t cfgCapacity(std::string Config::*setting);
 // The keyword of a setting, for messages that name it.
 std::string_view cfgKeyword(std::string Config::*setting);
 std::string_view cfgKeyword(int32_t Config::*setting);
-std::string_view cfgLinkKeyword();  // the keyword of the links' lines
+std::string_view cfgLinkKeyword();     // the keyword of the links' lines
+std::string_view cfgOrderedKeyword();  // the keyword of the ordered areas' lines
 
-// Reads the entries of a configuration's text into `config`: the links are
-// emptied first, every other setting keeps its value unless an entry sets
+// The sysop's own address: OwnAddress, or when that is empty the address at
+// the front of TicTo ("2:2448/12 Test Sysop"), which older files hold alone.
+// Empty when neither gives one.
+std::string cfgOwnAddress(const Config& config);
+
+// Reads the entries of a configuration's text into `config`: the links and
+// the ordered areas are emptied first, every other setting keeps its value unless an entry sets
 // it. Problems go to `log`. LoadClean or LoadProblems.
 int cfgParse(const std::string& text, Config& config, ScanLog& log);
 

@@ -34,19 +34,6 @@ bool take(std::string_view& text, char c) {
     return true;
 }
 
-// A name below the outbound, in the form the sysop gave the outbound: with
-// backslashes for an OS/2 path, with slashes for a path of this machine.
-std::string systemJoin(std::string_view outbound, std::string_view name) {
-    const char separator = outbound.find('\\') != std::string_view::npos ||
-                                   (outbound.size() >= 2 && outbound[1] == ':')
-                               ? '\\'
-                               : '/';
-    std::string out(outbound);
-    if (!out.empty() && out.back() != '\\' && out.back() != '/') out += separator;
-    for (const char c : name) out += c == '/' ? separator : c;
-    return out;
-}
-
 // Whether a line of a flow file sends `path`. A leading '#', '^', '-' or
 // '@' only says what becomes of the file after sending; '~' and '!' mark
 // lines the mailer skips (already sent, or a comment), which send nothing.
@@ -87,6 +74,62 @@ bool bsoParseAddress(std::string_view text, FidoAddress& address) {
     if (!text.empty()) return false;
     address = a;
     return true;
+}
+
+std::string bsoAddressText(const FidoAddress& a) {
+    if (a.point == 0) return strPrintf("%d:%d/%d", a.zone, a.net, a.node);
+    return strPrintf("%d:%d/%d.%d", a.zone, a.net, a.node, a.point);
+}
+
+std::string bsoSystemPath(std::string_view outbound, std::string_view name) {
+    const char separator = outbound.find('\\') != std::string_view::npos ||
+                                   (outbound.size() >= 2 && outbound[1] == ':')
+                               ? '\\'
+                               : '/';
+    std::string out(outbound);
+    if (!out.empty() && out.back() != '\\' && out.back() != '/') out += separator;
+    for (const char c : name) out += c == '/' ? separator : c;
+    return out;
+}
+
+BsoStep bsoCheckOutbound(std::string_view outbound) {
+    if (!outbound.empty() && hostIsDirectory(outbound)) return {};
+    return {BsoNoOutbound, strPrintf("Das Outbound-Verzeichnis '%s' gibt es nicht.",
+                                     std::string(outbound).c_str())};
+}
+
+BsoStep bsoMakePointDir(std::string_view outbound, const FidoAddress& a) {
+    if (a.point == 0) return {};
+    const std::string pointDir = bsoSystemPath(outbound, strPrintf("%04x%04x.pnt", a.net, a.node));
+    const int err = hostMakeDir(pointDir);
+    if (err == 0) return {};
+    return {BsoWriteFailed, strPrintf("Das Verzeichnis '%s' kann nicht angelegt werden (%s).",
+                                      pointDir.c_str(), hostErrorText(err).c_str())};
+}
+
+BsoStep bsoTakeBusyFlag(BusyFlag& flag, std::string_view outbound, const FidoAddress& a,
+                        const BsoPause& pause) {
+    const std::string busyName = bsoSystemPath(outbound, bsoBusyFlagName(a));
+    const int err = flag.takeWaiting(busyName, pause);
+    if (err == 0) return {};
+    if (err != EEXIST)
+        return {BsoWriteFailed, strPrintf("Das Busy-Flag '%s' kann nicht angelegt werden (%s).",
+                                          busyName.c_str(), hostErrorText(err).c_str())};
+    return {BsoBusy, strPrintf("Der Mailer ist gerade mit %s besch\x84"
+                               "ftigt (Busy-Flag "
+                               "'%s'). Bitte sp\x84ter noch einmal versuchen; l\x84uft kein "
+                               "Mailer, ist das Flag veraltet und kann gel\x94scht werden.",
+                               bsoAddressText(a).c_str(), busyName.c_str())};
+}
+
+BsoStep bsoReleaseBusyFlag(BusyFlag& flag, std::string_view outbound, const FidoAddress& a) {
+    const int err = flag.release();
+    if (err == 0) return {};
+    return {
+        BsoWriteFailed,
+        strPrintf("Das Busy-Flag '%s' kann nicht entfernt werden (%s); der Mailer "
+                  "schickt erst, wenn es gel\x94scht ist.",
+                  bsoSystemPath(outbound, bsoBusyFlagName(a)).c_str(), hostErrorText(err).c_str())};
 }
 
 std::string bsoFlowFileName(const FidoAddress& a) {
@@ -130,36 +173,10 @@ class Queueing {
         return BsoQueued;
     }
 
-    int checkOutbound() {
-        if (!request_.outbound.empty() && hostIsDirectory(request_.outbound)) return BsoQueued;
-        return fail(BsoNoOutbound, strPrintf("Das Outbound-Verzeichnis '%s' gibt es nicht.",
-                                             std::string(request_.outbound).c_str()));
-    }
-
-    int makePointDir() {
-        if (address_.point == 0) return BsoQueued;
-        const std::string pointDir = join(strPrintf("%04x%04x.pnt", address_.net, address_.node));
-        const int err = hostMakeDir(pointDir);
-        if (err == 0) return BsoQueued;
-        return fail(BsoWriteFailed,
-                    strPrintf("Das Verzeichnis '%s' kann nicht angelegt werden (%s).",
-                              pointDir.c_str(), hostErrorText(err).c_str()));
-    }
-
+    int checkOutbound() { return step(bsoCheckOutbound(request_.outbound)); }
+    int makePointDir() { return step(bsoMakePointDir(request_.outbound, address_)); }
     int takeBusyFlag() {
-        busyName_ = join(bsoBusyFlagName(address_));
-        const int err = flag_.takeWaiting(busyName_, request_.pause);
-        if (err == 0) return BsoQueued;
-        if (err != EEXIST)
-            return fail(BsoWriteFailed,
-                        strPrintf("Das Busy-Flag '%s' kann nicht angelegt werden (%s).",
-                                  busyName_.c_str(), hostErrorText(err).c_str()));
-        return fail(BsoBusy,
-                    strPrintf("Der Mailer ist gerade mit %s besch\x84"
-                              "ftigt (Busy-Flag "
-                              "'%s'). Bitte sp\x84ter noch einmal versuchen; l\x84uft kein "
-                              "Mailer, ist das Flag veraltet und kann gel\x94scht werden.",
-                              std::string(request_.address).c_str(), busyName_.c_str()));
+        return step(bsoTakeBusyFlag(flag_, request_.outbound, address_, request_.pause));
     }
 
     // Opens the flow file, or creates it, and reads its lines.
@@ -195,15 +212,14 @@ class Queueing {
 
     int finish() {
         if (const int err = flow_.close(); err != 0) return flowFailed(err);
-        const int err = flag_.release();
-        if (err == 0) return BsoQueued;
-        return fail(BsoWriteFailed,
-                    strPrintf("Das Busy-Flag '%s' kann nicht entfernt werden (%s); der Mailer "
-                              "schickt erst, wenn es gel\x94scht ist.",
-                              busyName_.c_str(), hostErrorText(err).c_str()));
+        return step(bsoReleaseBusyFlag(flag_, request_.outbound, address_));
     }
 
   private:
+    int step(BsoStep done) {
+        return done.ok() ? BsoQueued : fail(done.result, std::move(done.message));
+    }
+
     int fail(int result, std::string message) {
         r_.result = result;
         r_.message = std::move(message);
@@ -221,12 +237,11 @@ class Queueing {
                               flowName_.c_str(), why.c_str()));
     }
 
-    std::string join(std::string_view name) const { return systemJoin(request_.outbound, name); }
+    std::string join(std::string_view name) const { return bsoSystemPath(request_.outbound, name); }
 
     const BsoRequest& request_;
     BsoReport& r_;
     FidoAddress address_;
-    std::string busyName_;
     std::string flowName_;
     BusyFlag flag_;
     HostSpoolFile flow_;  // closed before the flag is given back

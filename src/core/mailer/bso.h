@@ -34,6 +34,9 @@ bool bsoParseAddress(std::string_view text, FidoAddress& address);
 std::string bsoFlowFileName(const FidoAddress& address);
 std::string bsoBusyFlagName(const FidoAddress& address);
 
+// "zone:net/node" or "zone:net/node.point" (the point only when not 0).
+std::string bsoAddressText(const FidoAddress& address);
+
 // Results of bsoQueueFile.
 enum BsoResult : int {
     BsoQueued = 0,       // the file is listed in the flow file (now or already before)
@@ -73,3 +76,26 @@ struct BsoRequest {
 // kBsoFlowFileLimit) and added to. A taken busy flag is tried again for a
 // few seconds. Returns a BsoResult and, with `report`, the details.
 int bsoQueueFile(const BsoRequest& request, BsoReport* report = nullptr);
+
+// The steps every writer into the outbound takes (bsoQueueFile, the netmail
+// queue), for an outbound given as a path of the system. Each answers
+// BsoQueued, or the result it failed with and the message (German, code
+// page 437) that says why.
+struct BsoStep {
+    int result = BsoQueued;
+    std::string message;
+    bool ok() const { return result == BsoQueued; }
+};
+
+// A name below the outbound ("09900064.pnt/00000001.out"), in the form the
+// outbound is given: with backslashes for an OS/2 path, else with slashes.
+std::string bsoSystemPath(std::string_view outbound, std::string_view name);
+// The outbound directory exists.
+BsoStep bsoCheckOutbound(std::string_view outbound);
+// A point's files lie in its boss's ".pnt" directory: creates it when needed.
+BsoStep bsoMakePointDir(std::string_view outbound, const FidoAddress& address);
+// Takes the node's busy flag, trying again with `pause` while it is taken.
+BsoStep bsoTakeBusyFlag(BusyFlag& flag, std::string_view outbound, const FidoAddress& address,
+                        const BsoPause& pause);
+// Gives the flag back; a flag left behind keeps the mailer from the node.
+BsoStep bsoReleaseBusyFlag(BusyFlag& flag, std::string_view outbound, const FidoAddress& address);

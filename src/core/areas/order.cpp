@@ -1,0 +1,58 @@
+#include "core/areas/order.h"
+
+#include <set>
+#include <string_view>
+
+#include "core/text/str.h"
+
+namespace {
+
+// Tags folded to one letter case, for the comparisons.
+std::set<std::string> foldedSet(const std::vector<std::string>& tags) {
+    std::set<std::string> set;
+    for (const std::string& tag : tags) set.insert(strFolded(tag));
+    return set;
+}
+
+bool isPattern(std::string_view tag) {
+    return tag.find_first_of("*?") != std::string_view::npos;
+}
+
+}  // namespace
+
+AreaOrder orderLines(const std::vector<std::string>& catalogue,
+                     const std::vector<std::string>& marked,
+                     const std::vector<std::string>& ordered, bool whole) {
+    const std::set<std::string> isMarked = foldedSet(marked);
+    const std::set<std::string> wasOrdered = foldedSet(ordered);
+    std::set<std::string> inCatalogue;
+    AreaOrder order;
+
+    bool anyMarked = false;
+    for (const std::string& tag : catalogue)
+        anyMarked = anyMarked || (!isPattern(tag) && isMarked.contains(strFolded(tag)));
+    // A first order without a marked area would only cancel what the
+    // uplink was never asked for.
+    const bool tellAll = whole || (ordered.empty() && anyMarked);
+
+    for (const std::string& tag : catalogue) {
+        const std::string folded = strFolded(tag);
+        if (!inCatalogue.insert(folded).second) continue;  // the same area again
+        if (isPattern(tag)) {
+            order.patterns.push_back(tag);
+            continue;
+        }
+        const bool want = isMarked.contains(folded);
+        const bool has = wasOrdered.contains(folded);
+        if (want) order.ordered.push_back(tag);
+        if (tellAll || want != has) order.lines.push_back((want ? "+" : "-") + tag);
+    }
+    std::set<std::string> cancelled;
+    for (const std::string& tag : ordered) {
+        const std::string folded = strFolded(tag);
+        if (inCatalogue.contains(folded) || isPattern(tag) || !cancelled.insert(folded).second)
+            continue;
+        order.lines.push_back("-" + tag);
+    }
+    return order;
+}

@@ -1,0 +1,35 @@
+// The request lines that order the marked areas at the uplink's file robot
+// (FileFix): "+TAG" links an area, "-TAG" cancels it, one line each.
+//
+// Tags go out exactly as the catalogue spells them and one by one, never as
+// a pattern: a "-*" would also cancel the sysop's areas of other networks.
+// Tags are compared without regard to letter case, as the link list does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct AreaOrder {
+    // The lines to send, in catalogue order; cancellations of ordered areas
+    // that have left the catalogue follow, in the record's order.
+    std::vector<std::string> lines;
+    // What the uplink has been asked for once these lines are sent: the
+    // marked areas of the catalogue, in catalogue order and spelling.
+    std::vector<std::string> ordered;
+    // Catalogue tags left out because the robot would read their '*' or '?'
+    // as a pattern over many areas.
+    std::vector<std::string> patterns;
+};
+
+// The lines for the uplink. `catalogue` holds the catalogue's tags in file
+// order, `marked` the areas the sysop has marked, `ordered` those the uplink
+// was last asked for. The first order (nothing ordered yet) and an order
+// with `whole` tell the whole state: "+" for every marked area of the
+// catalogue, "-" for every other one and for ordered areas gone from it.
+// A later order says only what changed: "+" for areas marked since, "-" for
+// areas unmarked since and for ordered areas gone from the catalogue. No
+// lines: nothing to say (also for a first order without a marked area,
+// unless `whole` asks for the cancellations all the same).
+AreaOrder orderLines(const std::vector<std::string>& catalogue,
+                     const std::vector<std::string>& marked,
+                     const std::vector<std::string>& ordered, bool whole = false);

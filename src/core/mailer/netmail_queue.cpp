@@ -1,0 +1,94 @@
+#include "core/mailer/netmail_queue.h"
+
+#include <cerrno>
+#include <utility>
+
+#include "core/host/host_files.h"
+#include "core/host/host_spool.h"
+#include "core/text/str.h"
+
+namespace {
+
+int fail(NetmailQueueReport& r, int result, std::string message) {
+    r.result = result;
+    r.message = std::move(message);
+    return result;
+}
+
+int failStep(NetmailQueueReport& r, BsoStep step) {
+    return fail(r, step.result, std::move(step.message));
+}
+
+// The waiting packet's bytes; `text` stays empty when there is none. Only a
+// regular file that is no symbolic link is read, up to the limit.
+int readWaiting(NetmailQueueReport& r, std::string& text) {
+    HostSpoolFile waiting;
+    int err = waiting.open(hostMapPath(r.packet), false);
+    if (err == ENOENT) return BsoQueued;
+    if (err == 0) err = waiting.read(text, kNetmailPacketLimit);
+    if (err == 0) {
+        r.joined = true;
+        return BsoQueued;
+    }
+    const std::string why = err == HostTooLarge ? strPrintf(
+                                                      "es ist gr\x94\xE1"
+                                                      "er als %zu MByte",
+                                                      kNetmailPacketLimit / (1024 * 1024))
+                                                : hostErrorText(err);
+    return fail(
+        r, BsoWriteFailed,
+        strPrintf("Das Paket '%s' kann nicht gelesen werden (%s).", r.packet.c_str(), why.c_str()));
+}
+
+int writePacket(NetmailQueueReport& r, std::string_view bytes) {
+    TextFile out;
+    if (out.open(r.packet, TextFile::Mode::Replace, true)) {
+        out.setLineEnd(TextFile::LineEnd::Lf);  // bytes as they are
+        out.write(bytes);
+        if (out.commit()) return BsoQueued;
+    }
+    return fail(r, BsoWriteFailed,
+                strPrintf("Das Paket '%s' kann nicht geschrieben werden (%s).", r.packet.c_str(),
+                          hostErrorText(out.error()).c_str()));
+}
+
+int queue(const NetmailQueueRequest& request, NetmailQueueReport& r) {
+    const FidoAddress& to = request.message.to;
+    r.packet = bsoSystemPath(request.outbound, pktOutboundName(to, request.flavour));
+    // Refused requests never touch the outbound.
+    std::string packet;
+    std::string why;
+    if (pktBuild(request.message, packet, &why) != PacketMade)
+        return fail(r, NetmailRefused, std::move(why));
+    if (BsoStep done = bsoCheckOutbound(request.outbound); !done.ok())
+        return failStep(r, std::move(done));
+    if (BsoStep done = bsoMakePointDir(request.outbound, to); !done.ok())
+        return failStep(r, std::move(done));
+    BusyFlag flag;
+    if (BsoStep done = bsoTakeBusyFlag(flag, request.outbound, to, request.pause); !done.ok())
+        return failStep(r, std::move(done));
+    std::string waiting;
+    if (const int result = readWaiting(r, waiting); result != BsoQueued) return result;
+    if (r.joined) {
+        if (pktAppend(request.message, waiting, &why) != PacketMade) {
+            r.joined = false;
+            return fail(r, NetmailDamaged,
+                        strPrintf("Das wartende Paket '%s' bleibt, wie es ist: %s",
+                                  r.packet.c_str(), why.c_str()));
+        }
+        packet = std::move(waiting);
+    }
+    if (const int result = writePacket(r, packet); result != BsoQueued) return result;
+    // The packet is in the outbound: a flag left behind only delays it.
+    r.warning = bsoReleaseBusyFlag(flag, request.outbound, to).message;
+    return BsoQueued;
+}
+
+}  // namespace
+
+int netmailQueue(const NetmailQueueRequest& request, NetmailQueueReport* report) {
+    NetmailQueueReport local;
+    NetmailQueueReport& r = report ? *report : local;
+    r = NetmailQueueReport{};
+    return queue(request, r);
+}

@@ -1,0 +1,44 @@
+// Putting a netmail into the mailer's outbound: the packet that waits for
+// the addressee ("09900064.out"), to which the message is added, or a new
+// one. Under the node's busy flag, as for flow files; the packet is written
+// whole to a temporary file and renamed over the old one, so that the
+// mailer and the tosser never see half a packet.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/mailer/bso.h"
+#include "core/mailer/packet.h"
+
+// Results of netmailQueue: the BsoResult values BsoQueued, BsoBusy,
+// BsoNoOutbound and BsoWriteFailed, and these.
+enum NetmailQueueResult : int {
+    NetmailRefused = 10,  // the message cannot go into a packet (a name too long ...)
+    NetmailDamaged = 11,  // the waiting packet does not end as a packet should
+};
+
+// A waiting packet longer than this is refused rather than read.
+inline constexpr std::size_t kNetmailPacketLimit = 16 * 1024 * 1024;
+
+struct NetmailQueueRequest {
+    std::string_view outbound;      // a path of the system, mapped by the host file services
+    const NetmailRequest& message;  // to message.to
+    NetmailFlavour flavour = kPktDefaultFlavour;
+    BsoPause pause = bsoSleep;
+};
+
+struct NetmailQueueReport {
+    int result = BsoQueued;
+    bool joined = false;  // added to a packet that was waiting
+    std::string packet;   // the packet's path of the system
+    std::string message;  // what went wrong, German, code page 437; empty when queued
+    std::string warning;  // queued, but the busy flag could not be removed: why
+};
+
+// Adds the message to the addressee's waiting packet of the flavour, or
+// writes a new packet holding it. Every failure (busy flag taken, no
+// outbound, a damaged waiting packet, a full disk) leaves the outbound as it
+// was. The packet is readable by its owner only: it carries passwords.
+// Returns BsoQueued or the failure, and with `report` the details.
+int netmailQueue(const NetmailQueueRequest& request, NetmailQueueReport* report = nullptr);

@@ -1,0 +1,80 @@
+// The FileFix request lines: the whole state first, the changes later.
+#include "core/areas/order.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace {
+
+using Tags = std::vector<std::string>;
+
+// "A B C" -> {"A", "B", "C"}: the cases read as the lines they expect.
+Tags tags(std::string_view words) {
+    Tags out;
+    while (!words.empty()) {
+        const std::size_t blank = words.find(' ');
+        out.emplace_back(words.substr(0, blank));
+        if (blank == std::string_view::npos) break;
+        words.remove_prefix(blank + 1);
+    }
+    return out;
+}
+
+TEST(AreaOrder, WholeStateFirstChangesLater) {
+    struct Case {
+        const char* name;
+        const char* catalogue;
+        const char* marked;
+        const char* ordered;
+        bool whole;
+        const char* lines;
+        const char* nowOrdered;
+    };
+    const char* qel = "QEL.INFO QEL.NEWS QEL.TOOLS";
+    const Case cases[] = {
+        {"first order: every catalogue area, spelled as there", qel, "qel.news", "", false,
+         "-QEL.INFO +QEL.NEWS -QEL.TOOLS", "QEL.NEWS"},
+        {"later: newly marked, and an ordered area gone from the catalogue", qel,
+         "QEL.INFO QEL.NEWS", "QEL.NEWS QEL.OLD", false, "+QEL.INFO -QEL.OLD", "QEL.INFO QEL.NEWS"},
+        {"later: the last area unmarked", qel, "", "QEL.NEWS", false, "-QEL.NEWS", ""},
+        {"later: nothing changed but the letter case", qel, "QEL.NEWS", "qel.news", false, "",
+         "QEL.NEWS"},
+        {"first order with nothing marked: nothing to say", qel, "", "", false, "", ""},
+        {"whole state again: also the gone area", qel, "QEL.NEWS", "QEL.NEWS QEL.OLD", true,
+         "-QEL.INFO +QEL.NEWS -QEL.TOOLS -QEL.OLD", "QEL.NEWS"},
+        {"whole state with nothing marked cancels every area", qel, "", "", true,
+         "-QEL.INFO -QEL.NEWS -QEL.TOOLS", ""},
+        {"a marked area outside the catalogue is none of the uplink's business", qel,
+         "QEL.NEWS OTHER.NET", "", false, "-QEL.INFO +QEL.NEWS -QEL.TOOLS", "QEL.NEWS"},
+        {"an area listed twice in the catalogue goes out once", "QEL.INFO qel.info", "", "QEL.INFO",
+         false, "-QEL.INFO", ""},
+        {"a gone area recorded twice is cancelled once", qel, "", "QEL.OLD qel.old", false,
+         "-QEL.OLD", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AreaOrder order =
+            orderLines(tags(c.catalogue), tags(c.marked), tags(c.ordered), c.whole);
+        EXPECT_EQ(order.lines, tags(c.lines));
+        EXPECT_EQ(order.ordered, tags(c.nowOrdered));
+        EXPECT_TRUE(order.patterns.empty());
+    }
+}
+
+// The robot reads '*' and '?' as patterns over many areas, so a catalogue tag
+// holding one never goes out, neither to link nor to cancel.
+TEST(AreaOrder, NeverSendsAPattern) {
+    const Tags catalogue = tags("QEL.* QEL.INFO QEL.?");
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole);
+        const AreaOrder order = orderLines(catalogue, tags("QEL.* QEL.INFO"), {}, whole);
+        EXPECT_EQ(order.lines, tags("+QEL.INFO"));
+        EXPECT_EQ(order.ordered, tags("QEL.INFO"));
+        EXPECT_EQ(order.patterns, tags("QEL.* QEL.?"));
+    }
+    // Nothing but a pattern marked: nothing to say.
+    EXPECT_TRUE(orderLines(catalogue, tags("QEL.*"), {}).lines.empty());
+}
+
+}  // namespace
