@@ -8,6 +8,7 @@
 //   - every problem was logged and counted, and the result tells whether
 //     any was.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,13 +56,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         FUZZ_CHECK(found != nullptr && found <= &e);
     }
 
+    // Every problem is logged, up to the log's bound; one last line counts
+    // the rest.
+    long long accounted = 0;
     for (const std::string& line : lines) {
+        FUZZ_CHECK(line.compare(line.size() - 2, 2, "}\n") == 0);
+        if (line.rfind("INF: ", 0) == 0) {
+            FUZZ_CHECK(line.find(" further problems not logged {line ") != std::string::npos);
+            accounted += std::strtoll(line.c_str() + 5, nullptr, 10);
+            continue;
+        }
         FUZZ_CHECK(line.rfind("WRN: Missing token {line ", 0) == 0 ||
                    line.rfind("WRN: Too many areas linked {line ", 0) == 0 ||
-                   line.rfind("WRN: Unsafe area tag skipped: ", 0) == 0);
-        FUZZ_CHECK(line.compare(line.size() - 2, 2, "}\n") == 0);
+                   line.rfind("WRN: Unsafe area tag skipped: ", 0) == 0 ||
+                   line.rfind("WRN: Duplicate area tag skipped: ", 0) == 0);
+        ++accounted;
     }
-    FUZZ_CHECK(static_cast<int>(lines.size()) == scan.errorCount());
+    FUZZ_CHECK(accounted == scan.errorCount());
     FUZZ_CHECK(result == (scan.errorCount() > 0 ? LoadProblems : LoadClean));
     FUZZ_CHECK((scan.errorCount() > 0) == (scan.firstErrorLine() > 0));
     FUZZ_CHECK(scan.firstErrorLine() <= scan.line());
