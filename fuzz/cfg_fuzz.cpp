@@ -7,6 +7,7 @@
 //   - what was read, written by cfgWrite and read again, reads clean and
 //     gives the same settings and links.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,16 @@ constexpr std::string Config::*kTexts[] = {
     &Config::TicPassword,  &Config::TicTo,        &Config::Outbound,      &Config::FileboneList,
 };
 
+// A linked tag is read as the catalogue reads one: up to a blank, so it may
+// hold ';' after its first byte.
+bool isTag(const std::string& t) {
+    if (t.empty() || t[0] == ';' || !scanIsValueStart(static_cast<unsigned char>(t[0])))
+        return false;
+    for (const char c : t)
+        if (c == '\0' || scanIsSeparator(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
 bool isWord(const std::string& w) {
     if (w.empty() || !scanIsValueStart(static_cast<unsigned char>(w[0]))) return false;
     for (const char c : w)
@@ -60,7 +71,7 @@ Snapshot checkedSnapshot(const Config& config) {
     FUZZ_CHECK(snap.maximusVersion == 2 || snap.maximusVersion == 3);
 
     for (const std::string& tag : config.links) {
-        FUZZ_CHECK(isWord(tag) && tag.size() < 1024);
+        FUZZ_CHECK(isTag(tag) && tag.size() < 1024);
         snap.links.push_back(tag);
     }
     FUZZ_CHECK(static_cast<int>(snap.links.size()) <= kLinkSlots);
@@ -70,12 +81,19 @@ Snapshot checkedSnapshot(const Config& config) {
 // Counted problems against the log: every message but the overlong-value
 // warning is counted.
 void checkLog(const std::vector<std::string>& lines, const ScanLog& scan, int result) {
-    int counted = 0;
+    // Past the log's bound one line says how many lines were left out; they
+    // may include uncounted warnings, so it bounds the count from above.
+    long long counted = 0, leftOut = 0;
     for (const std::string& line : lines) {
         FUZZ_CHECK(line.size() > 2 && line.compare(line.size() - 2, 2, "}\n") == 0);
-        if (line.rfind("WRN: String value to large", 0) != 0) ++counted;
+        if (line.rfind("INF: ", 0) == 0) {
+            FUZZ_CHECK(line.find(" further problems not logged {line ") != std::string::npos);
+            leftOut += std::strtoll(line.c_str() + 5, nullptr, 10);
+        } else if (line.rfind("WRN: String value to large", 0) != 0) {
+            ++counted;
+        }
     }
-    FUZZ_CHECK(counted == scan.errorCount());
+    FUZZ_CHECK(counted <= scan.errorCount() && scan.errorCount() <= counted + leftOut);
     FUZZ_CHECK(result == (scan.errorCount() > 0 ? LoadProblems : LoadClean));
     FUZZ_CHECK((scan.errorCount() > 0) == (scan.firstErrorLine() > 0));
     FUZZ_CHECK(scan.firstErrorLine() <= scan.line());
