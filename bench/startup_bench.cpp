@@ -5,6 +5,9 @@
 //
 //   startup_bench qelinfo <working directory>
 //   startup_bench bare
+// With no argument and QEL_STARTUP_BENCH_DIR set it runs as "qelinfo" in
+// that directory: so started by the command-line program qelinfo in place of
+// qelinfo-gui, it measures the start as the user makes it.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -16,11 +19,13 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
 #include "app/resources/resources.h"
 #include "app/startup.h"
+#include "core/startup/display_check.h"
 #include "pm/pm.h"
 
 namespace {
@@ -36,6 +41,8 @@ void report() {
 }
 
 int runProgram(const char* directory) {
+    // As qelinfo-gui starts: the display check first.
+    if (!displayReachable(displayEnvFromProcess())) return displayReportMissing(stderr);
     if (chdir(directory) != 0) return 2;
     pmSetModalHook([](HWND dialog) {
         if (WinQueryWindowUShort(dialog, QWS_ID) != 3000) return;
@@ -80,6 +87,8 @@ int main(int argc, char** argv) {
     // Both runs show the program's icons.
     resRegister();
     if (argc >= 3 && std::strcmp(argv[1], "qelinfo") == 0) return runProgram(argv[2]);
+    if (const char* directory = std::getenv("QEL_STARTUP_BENCH_DIR"); argc == 1 && directory)
+        return runProgram(directory);
     if (argc >= 2 && std::strcmp(argv[1], "bare") == 0) return runBare(argc, argv);
     std::fprintf(stderr, "usage: startup_bench qelinfo <dir> | bare\n");
     return 2;

@@ -16,10 +16,10 @@ std::vector<std::string> helpLibraryDirectories() {
     if (fs::path current = fs::current_path(error); !error) dirs.push_back(current);
     if (const fs::path exe = fs::read_symlink("/proc/self/exe", error); !error) {
         dirs.push_back(exe.parent_path());
-        // Installed as <prefix>/bin/qelinfo with <prefix>/share/qelinfo,
-        // whatever prefix the build was configured for (/usr for the
-        // package, /usr/local for cmake --install).
-        dirs.push_back(exe.parent_path() / ".." / "share" / "qelinfo");
+        // Installed as <prefix>/libexec/qelinfo/qelinfo-gui with
+        // <prefix>/share/qelinfo, whatever prefix the build was configured
+        // for (/usr for the package, /usr/local for cmake --install).
+        dirs.push_back(exe.parent_path() / QEL_DATA_FROM_GUIDIR);
     }
     dirs.push_back(QEL_DATADIR);
     std::vector<std::string> unique;

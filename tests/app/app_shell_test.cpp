@@ -374,7 +374,7 @@ TEST_F(AppShellTest, HelpLibraryIsLookedForWhereTheProgramCanLie) {
     const std::vector<std::string> expected = {
         fs::current_path().string(),
         bin.toStdString(),
-        QDir::cleanPath(bin + "/../share/qelinfo").toStdString(),
+        QDir::cleanPath(bin + "/" QEL_DATA_FROM_GUIDIR).toStdString(),
         QEL_DATADIR,
     };
     EXPECT_EQ(helpLibraryDirectories(), expected);

@@ -1,5 +1,7 @@
 // Whether the program's windows have a display to go to, checked before Qt
-// is started: Qt ends the process with an abort when it finds none.
+// is started: Qt ends the process with an abort when it finds none. No Qt
+// and no X library is linked for it, so the batch program can make the
+// check before it hands over to the windows.
 #pragma once
 
 #include <cstdio>

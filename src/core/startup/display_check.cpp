@@ -1,9 +1,9 @@
-#include "app/display_check.h"
+#include "core/startup/display_check.h"
 
+#include <dlfcn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <string_view>
@@ -15,15 +15,56 @@ std::string envValue(const char* name) {
     return value ? value : "";
 }
 
+// libxcb, loaded only for the check: the batch program links no X library,
+// and a machine without libxcb has no X display Qt could use either. Its
+// calls take and give pointers to its own opaque structures, which is all
+// this check passes on.
+struct Xcb {
+    void* library = nullptr;
+    void* (*connect)(const char* display, int* screen) = nullptr;
+    int (*connectionHasError)(void* connection) = nullptr;
+    const void* (*getSetup)(void* connection) = nullptr;
+    int (*setupRootsLength)(const void* setup) = nullptr;
+    void (*disconnect)(void* connection) = nullptr;
+
+    Xcb() {
+        library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+        if (!library) return;
+        bind(connect, "xcb_connect");
+        bind(connectionHasError, "xcb_connection_has_error");
+        bind(getSetup, "xcb_get_setup");
+        bind(setupRootsLength, "xcb_setup_roots_length");
+        bind(disconnect, "xcb_disconnect");
+    }
+    ~Xcb() {
+        if (library) dlclose(library);
+    }
+    Xcb(const Xcb&) = delete;
+    Xcb& operator=(const Xcb&) = delete;
+
+    bool usable() const {
+        return connect && connectionHasError && getSetup && setupRootsLength && disconnect;
+    }
+
+  private:
+    template <typename Function>
+    void bind(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(library, name));
+    }
+};
+
 // The same connection Qt's X platform makes (libxcb, DISPLAY, XAUTHORITY),
 // so a server that refuses our cookie counts as unreachable too.
 bool xServerAccepts(const std::string& display) {
     if (display.empty()) return false;
+    const Xcb xcb;
+    if (!xcb.usable()) return false;
     int screen = 0;
-    xcb_connection_t* connection = xcb_connect(display.c_str(), &screen);
-    const bool accepted = xcb_connection_has_error(connection) == 0 &&
-                          screen < xcb_setup_roots_length(xcb_get_setup(connection));
-    xcb_disconnect(connection);
+    void* connection = xcb.connect(display.c_str(), &screen);
+    if (!connection) return false;
+    const bool accepted = xcb.connectionHasError(connection) == 0 &&
+                          screen < xcb.setupRootsLength(xcb.getSetup(connection));
+    xcb.disconnect(connection);
     return accepted;
 }
 

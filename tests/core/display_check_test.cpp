@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/display_check.h"
+#include "core/startup/display_check.h"
 
 namespace fs = std::filesystem;
 

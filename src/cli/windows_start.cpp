@@ -1,0 +1,72 @@
+#include "cli/windows_start.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "core/startup/display_check.h"
+#include "core/startup/exit_codes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// This program's own file: /proc/self/exe, or the path it was started by.
+std::string selfPath(const char* argv0) {
+    std::error_code error;
+    if (const fs::path exe = fs::read_symlink("/proc/self/exe", error); !error) return exe.string();
+    if (argv0 && std::strchr(argv0, '/')) return fs::absolute(argv0, error).string();
+    return "";
+}
+
+bool isProgram(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
+int reportNotInstalled(const std::vector<std::string>& looked, std::FILE* err) {
+    std::fputs(
+        "qelinfo: Die Fenster von QEL Info sind auf diesem Rechner nicht installiert, nur der\n"
+        "Batch-Betrieb (Paket qelinfo-cli). Gesucht wurde:\n",
+        err);
+    for (const std::string& place : looked) std::fprintf(err, "  %s\n", place.c_str());
+    std::fputs(
+        "\n"
+        "Die Fenster bringt das Paket qelinfo:  sudo apt-get install qelinfo\n"
+        "Ohne sie:\n"
+        "  qelinfo --help       der Batch-Betrieb: Area-Dateien erzeugen und die Eingabedateien\n"
+        "                       prüfen, ganz ohne Fenster.\n",
+        err);
+    return ProgramNoDisplay;
+}
+
+}  // namespace
+
+std::vector<std::string> windowsProgramCandidates(const std::string& self) {
+    std::vector<std::string> places;
+    if (self.empty()) return places;
+    const fs::path dir = fs::path(self).parent_path();
+    for (const fs::path& place : {dir / QEL_GUI_NAME, dir / QEL_GUI_FROM_BINDIR / QEL_GUI_NAME}) {
+        const std::string clean = place.lexically_normal().string();
+        if (std::find(places.begin(), places.end(), clean) == places.end()) places.push_back(clean);
+    }
+    return places;
+}
+
+int startWindows(char** argv, std::FILE* err) {
+    const std::vector<std::string> places = windowsProgramCandidates(selfPath(argv[0]));
+    const auto found = std::find_if(places.begin(), places.end(), isProgram);
+    if (found == places.end()) return reportNotInstalled(places, err);
+    // Without a display Qt would abort; say instead what works without one.
+    if (!displayReachable(displayEnvFromProcess())) return displayReportMissing(err);
+    std::fflush(nullptr);
+    ::execv(found->c_str(), argv);
+    std::fprintf(err, "qelinfo: Die Fenster (%s) konnten nicht gestartet werden: %s.\n",
+                 found->c_str(), std::strerror(errno));
+    return ProgramFailed;
+}

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# qelinfo without a command hands over to the windows' program: found beside
+# it (the build tree) or in ../libexec/qelinfo (an installation, also when
+# qelinfo is called through a symbolic link), started in its place, so the
+# caller sees the same process id and the windows' exit status. Where only
+# the command-line program is installed, it says so, ends with 4 and leaves
+# the working directory alone; the batch commands work there all the same.
+# The windows' program here is a stand-in script that notes how it ran.
+#   windows_start_test.sh PATH-TO-QELINFO
+set -uo pipefail
+cli=$(realpath "$1")
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail=0
+problem() { echo "$case: $*"; fail=1; }
+
+# A directory tree with the command-line program at $1 and the stand-in at
+# each further path.
+layout() {
+  local root=$tmp/$case
+  mkdir -p "$root/work" "$(dirname "$root/$1")"
+  cp "$cli" "$root/$1"
+  shift
+  local gui
+  for gui in "$@"; do
+    mkdir -p "$(dirname "$root/$gui")"
+    printf '#!/bin/sh\nprintf "%%s %%s\\n" "$$" "$0" >"%s/record"\nexit 3\n' "$root" >"$root/$gui"
+    chmod 755 "$root/$gui"
+  done
+}
+
+# Runs $1 (relative to the case's root) in its working directory with the
+# display given by the further arguments (env assignments); sets status,
+# pid, out, err.
+run() {
+  local root=$tmp/$case program=$1
+  shift
+  (cd "$root/work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" \
+      "$root/$program" >"$root/out" 2>"$root/err") &
+  pid=$!
+  wait "$pid"
+  status=$?
+  out=$(cat "$root/out")
+  err=$(cat "$root/err")
+}
+
+# Started: the stand-in at $2 ran as the same process and its status came back.
+expect_started() {
+  local root=$tmp/$case
+  [ "$status" = 3 ] || problem "exit status $status, expected the windows' 3 ($err)"
+  [ -f "$root/record" ] || { problem "the windows' program did not run"; return; }
+  read -r gui_pid gui_path <"$root/record"
+  [ "$gui_pid" = "$pid" ] || problem "windows ran as process $gui_pid, not $pid"
+  [ "$gui_path" = "$root/$1" ] || problem "started $gui_path, expected $root/$1"
+}
+
+case=build-tree
+layout qelinfo qelinfo-gui
+run qelinfo QT_QPA_PLATFORM=offscreen
+expect_started qelinfo-gui
+
+case=installed
+layout usr/bin/qelinfo usr/libexec/qelinfo/qelinfo-gui
+run usr/bin/qelinfo QT_QPA_PLATFORM=offscreen
+expect_started usr/libexec/qelinfo/qelinfo-gui
+
+case=beside-wins
+layout usr/bin/qelinfo usr/bin/qelinfo-gui usr/libexec/qelinfo/qelinfo-gui
+run usr/bin/qelinfo QT_QPA_PLATFORM=offscreen
+expect_started usr/bin/qelinfo-gui
+
+case=through-symlink
+layout usr/bin/qelinfo usr/libexec/qelinfo/qelinfo-gui
+mkdir -p "$tmp/$case/elsewhere"
+ln -s ../usr/bin/qelinfo "$tmp/$case/elsewhere/qelinfo"
+run elsewhere/qelinfo QT_QPA_PLATFORM=offscreen
+expect_started usr/libexec/qelinfo/qelinfo-gui
+
+# Installed, but no display: said before the windows' program is started.
+case=no-display
+layout usr/bin/qelinfo usr/libexec/qelinfo/qelinfo-gui
+run usr/bin/qelinfo HOME="$tmp/$case" XDG_RUNTIME_DIR="$tmp/$case"
+[ "$status" = 4 ] || problem "exit status $status, expected 4"
+grep -qF "Keine Anzeige gefunden" <<<"$err" || problem "no display message: $err"
+[ ! -e "$tmp/$case/record" ] || problem "the windows' program was started"
+
+# Only the command-line program: a display does not help.
+case=cli-alone
+layout usr/bin/qelinfo
+run usr/bin/qelinfo QT_QPA_PLATFORM=offscreen
+[ "$status" = 4 ] || problem "exit status $status, expected 4"
+for text in "nicht installiert" "qelinfo-cli" "$tmp/$case/usr/bin/qelinfo-gui" \
+            "$tmp/$case/usr/libexec/qelinfo/qelinfo-gui" "sudo apt-get install qelinfo" \
+            "qelinfo --help" "Batch-Betrieb"; do
+  grep -qF -- "$text" <<<"$err" || problem "message lacks: $text"
+done
+[ -z "$out" ] || problem "unexpected output on stdout: $out"
+[ -z "$(ls -A "$tmp/$case/work")" ] || problem "files written: $(ls -A "$tmp/$case/work")"
+version=$(cd "$tmp/$case/work" && "$tmp/$case/usr/bin/qelinfo" --version) ||
+  problem "--version failed"
+grep -q "^qelinfo (QEL Info) " <<<"$version" || problem "--version printed: $version"
+
+# A windows' program that cannot be executed (not a program at all).
+case=not-executable-format
+layout qelinfo
+printf 'not a program\n' >"$tmp/$case/qelinfo-gui"
+chmod 755 "$tmp/$case/qelinfo-gui"
+run qelinfo QT_QPA_PLATFORM=offscreen
+[ "$status" = 5 ] || problem "exit status $status, expected 5"
+grep -qF "konnten nicht gestartet werden" <<<"$err" || problem "message: $err"
+
+exit "$fail"
