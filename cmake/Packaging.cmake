@@ -127,21 +127,25 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Each description is its summary line, the common text and what the
-# package holds.
+# package holds (no ';' in them: CMake would take it for a list separator).
+# CPack would put its one summary before each: given as its own default, it
+# leaves the first lines as they are.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
 set(CPACK_DEBIAN_CLI_PACKAGE_NAME ${QEL_CLI_PACKAGE})
 set(CPACK_DEBIAN_CLI_DESCRIPTION
     "${PROJECT_DESCRIPTION} (batch mode)\n${QEL_DESCRIPTION}\n\n"
     "This package holds the command-line program qelinfo with the batch mode,\n"
     "its manual page and a sample area catalogue. It needs no display and no\n"
-    "graphics library, for servers and scheduled runs; the program's windows\n"
+    "graphics library, for servers and scheduled runs. The program's windows\n"
     "come with the package ${QEL_GUI_PACKAGE}.")
 string(JOIN "" CPACK_DEBIAN_CLI_DESCRIPTION ${CPACK_DEBIAN_CLI_DESCRIPTION})
 set(CPACK_DEBIAN_GUI_PACKAGE_NAME ${QEL_GUI_PACKAGE})
 set(CPACK_DEBIAN_GUI_DESCRIPTION
     "${PROJECT_DESCRIPTION}\n${QEL_DESCRIPTION}\n\n"
-    "This package holds the program's windows, its help library, desktop entry\n"
-    "and icons; \"qelinfo\" without a command opens them. The command-line\n"
-    "program and the batch mode come with the package ${QEL_CLI_PACKAGE}.")
+    "This package holds the program's windows, which qelinfo opens when it is\n"
+    "called without a command, with their help library, desktop entry and icons.\n"
+    "The command-line program and the batch mode come with the package\n"
+    "${QEL_CLI_PACKAGE}.")
 string(JOIN "" CPACK_DEBIAN_GUI_DESCRIPTION ${CPACK_DEBIAN_GUI_DESCRIPTION})
 # The windows are started by qelinfo of the same build. The icons are SVG,
 # drawn by Qt's SVG plugins, which dpkg-shlibdeps does not see; the dialogs

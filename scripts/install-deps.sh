@@ -10,8 +10,6 @@ packages=(
   clang libclang-rt-dev
   strace
   xvfb xauth
-  # the display check before Qt starts
-  libxcb1-dev
   # the VNC session start.sh opens where there is no display, and its test
   tigervnc-standalone-server tigervnc-tools x11-utils iproute2
   xdotool python3
