@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 #include "core/text/str.h"
 
@@ -29,6 +30,10 @@ std::string shownTag(std::string_view tag) {
 
 // Reads the lines of a loaded catalogue into `areas`.
 void parseCatalogue(ScanLog& log, const char* p, std::vector<Area>& areas) {
+    // The tags read so far, folded: a repeated one is found without a walk
+    // over all areas for every line.
+    std::unordered_set<std::string> folded;
+    for (const Area& area : areas) folded.insert(strFolded(area.tag));
     for (;;) {
         p = scanSkipFiller(log, p);
         if (*p == '\0') return;
@@ -51,9 +56,7 @@ void parseCatalogue(ScanLog& log, const char* p, std::vector<Area>& areas) {
             log.problem(kMsgUnsafeTag + shownTag(*tag));
             continue;
         }
-        const std::string_view name = *tag;
-        if (std::any_of(areas.begin(), areas.end(),
-                        [name](const Area& a) { return strEqualNoCase(a.tag, name); })) {
+        if (!folded.insert(strFolded(*tag)).second) {
             log.problem(kMsgDuplicateTag + shownTag(*tag));
             continue;
         }

@@ -1,6 +1,10 @@
 #include "core/generators/frame.h"
 
+#include <string>
+#include <unordered_set>
+
 #include "core/host/host_files.h"
+#include "core/text/str.h"
 
 GenRequest genRequestFrom(const Config& config, bool useUploadPath) {
     GenRequest request;
@@ -12,10 +16,14 @@ GenRequest genRequestFrom(const Config& config, bool useUploadPath) {
 
 void genForEachLinkedArea(const GenInput& input, GenStarAreas starAreas,
                           const std::function<void(const GenArea&)>& visit) {
+    // The linked tags folded once, so that each area is looked up at once
+    // and not against every link (Links::contains).
+    std::unordered_set<std::string> linked;
+    for (const std::string& tag : input.config.links) linked.insert(strFolded(tag));
     const std::vector<Area>& areas = input.catalogue.areas;
     for (std::size_t i = 0; i < areas.size(); ++i) {
         const Area& area = areas[i];
-        if (!input.config.links.contains(area.tag)) continue;
+        if (!linked.contains(strFolded(area.tag))) continue;
         if (starAreas == GenStarAreas::Leave && !area.shortName.empty() &&
             area.shortName.front() == '*')
             continue;
