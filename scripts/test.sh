@@ -2,7 +2,8 @@
 # Installs what is missing, builds and runs every test: first the normal
 # build, then the start command on a machine without a display (a VNC
 # session), then its Debian package (built, checked, installed, run and
-# removed again), then the core alone without Qt, then the whole suite again
+# removed again), then the core and the command-line program alone without
+# Qt (with the command-line package built from there), then the whole suite again
 # under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), then a
 # short run of every fuzz target. Any sanitizer report fails the run.
 #   QEL_SKIP_PACKAGE=1  leaves out the package check
@@ -27,10 +28,19 @@ if [ "${QEL_SKIP_PACKAGE:-0}" != 1 ]; then
   BUILD_DIR="$root/build" "$root/scripts/package_test.sh"
 fi
 
-echo "== core alone, without Qt (QEL_GUI=OFF)"
-# The core must build and pass its tests with no Qt on the include path.
+echo "== core and command-line program alone, without Qt (QEL_GUI=OFF)"
+# The core and qelinfo must build and pass their tests with no Qt on the
+# include path; the package such a build makes is qelinfo-cli alone.
 BUILD_DIR="$root/build-core" "$root/scripts/build.sh" -DQEL_GUI=OFF -DQEL_BENCH=OFF
 (cd "$root/build-core" && ctest --output-on-failure -j"$jobs")
+rm -f "$root"/build-core/*.deb
+cmake --build "$root/build-core" --target package >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$root/build-core/CMakeCache.txt")
+debs=$(cd "$root/build-core" && ls -- *.deb)
+if [ "$debs" != "qelinfo-cli_${version}_$(dpkg --print-architecture).deb" ]; then
+  echo "without Qt the build should package qelinfo-cli alone, not: $debs" >&2
+  exit 1
+fi
 
 if [ "${QEL_SKIP_ASAN:-0}" != 1 ]; then
   echo "== sanitizer build (ASan + UBSan)"

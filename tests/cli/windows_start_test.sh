@@ -5,12 +5,15 @@
 # caller sees the same process id and the windows' exit status. Where only
 # the command-line program is installed, it says so, ends with 4 and leaves
 # the working directory alone; the batch commands work there all the same.
-# The windows' program here is a stand-in script that notes how it ran.
+# Without a display (none named, or an X server that is gone) the windows'
+# program is not started. The windows' program here is a stand-in script
+# that notes how it ran.
 #   windows_start_test.sh PATH-TO-QELINFO
 set -uo pipefail
 cli=$(realpath "$1")
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+xvfb_pid=""
+trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null; rm -rf "$tmp"' EXIT
 fail=0
 problem() { echo "$case: $*"; fail=1; }
 
@@ -83,6 +86,28 @@ run usr/bin/qelinfo HOME="$tmp/$case" XDG_RUNTIME_DIR="$tmp/$case"
 [ "$status" = 4 ] || problem "exit status $status, expected 4"
 grep -qF "Keine Anzeige gefunden" <<<"$err" || problem "no display message: $err"
 [ ! -e "$tmp/$case/record" ] || problem "the windows' program was started"
+
+# A real X server (Xvfb, where installed): the check connects through the
+# libxcb it loads at run time; once the server is gone, there is no display.
+if command -v Xvfb >/dev/null; then
+  case=x-server
+  layout usr/bin/qelinfo usr/libexec/qelinfo/qelinfo-gui
+  Xvfb -displayfd 3 -nolisten tcp 3>"$tmp/x-display" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$tmp/x-display" ] && break; sleep 0.1; done
+  display=:$(cat "$tmp/x-display")
+  run usr/bin/qelinfo DISPLAY="$display" XAUTHORITY=/dev/null
+  expect_started usr/libexec/qelinfo/qelinfo-gui
+  kill "$xvfb_pid"
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
+  rm -f "$tmp/$case/record"
+  run usr/bin/qelinfo DISPLAY="$display" XAUTHORITY=/dev/null
+  [ "$status" = 4 ] || problem "X server gone: exit status $status, expected 4"
+  [ ! -e "$tmp/$case/record" ] || problem "X server gone: the windows' program was started"
+else
+  echo "Xvfb not installed: the case of a real X server is left out"
+fi
 
 # Only the command-line program: a display does not help.
 case=cli-alone

@@ -17,7 +17,9 @@ enum ProgramExit : int {
     ProgramNoMainWindow = 1,      // the main dialog could not be created
     ProgramNoHelp = 2,            // the help library could not be loaded
     ProgramConfigNotWritten = 3,  // VuzEduv.CFG could not be written at the end
-    ProgramNoDisplay = 4,         // no display to start on, checked before Qt starts
+    ProgramNoDisplay = 4,         // no display to start on, checked before Qt starts; or the
+                                  // windows' program not installed (only the batch program is)
     ProgramFailed = 5,            // a failure no dialog expected (no memory left) ended it;
-                                  // its temporaries and busy flags are gone
+                                  // its temporaries and busy flags are gone; or the windows'
+                                  // program could not be started
 };
