@@ -41,8 +41,9 @@ void report() {
 }
 
 int runProgram(const char* directory) {
-    // As qelinfo-gui starts: the display check first.
-    if (!displayReachable(displayEnvFromProcess())) return displayReportMissing(stderr);
+    // As qelinfo-gui starts: the display check first, unless qelinfo made it.
+    if (!displayTakeCheckedMark() && !displayReachable(displayEnvFromProcess()))
+        return displayReportMissing(stderr);
     if (chdir(directory) != 0) return 2;
     pmSetModalHook([](HWND dialog) {
         if (WinQueryWindowUShort(dialog, QWS_ID) != 3000) return;

@@ -23,9 +23,10 @@ int main(int, char** argv) {
         const char* slash = std::strrchr(argv[0], '/');
         ::prctl(PR_SET_NAME, slash ? slash + 1 : argv[0], 0, 0, 0);
     }
-    // qelinfo has checked this already; started directly, it is checked here,
-    // since without a display Qt would abort.
-    if (!displayReachable(displayEnvFromProcess())) return displayReportMissing(stderr);
+    // qelinfo has checked this just before; started directly, the program
+    // checks it here, since without a display Qt would abort.
+    if (!displayTakeCheckedMark() && !displayReachable(displayEnvFromProcess()))
+        return displayReportMissing(stderr);
     hmSetSearchDirectories(helpLibraryDirectories());
     // Start-up and shutdown outside the dialogs' own guard.
     return hostRunCatching(

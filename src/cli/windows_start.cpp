@@ -64,6 +64,7 @@ int startWindows(char** argv, std::FILE* err) {
     if (found == places.end()) return reportNotInstalled(places, err);
     // Without a display Qt would abort; say instead what works without one.
     if (!displayReachable(displayEnvFromProcess())) return displayReportMissing(err);
+    displayMarkChecked();
     std::fflush(nullptr);
     ::execv(found->c_str(), argv);
     std::fprintf(err, "qelinfo: Die Fenster (%s) konnten nicht gestartet werden: %s.\n",

@@ -27,7 +27,8 @@ layout() {
   local gui
   for gui in "$@"; do
     mkdir -p "$(dirname "$root/$gui")"
-    printf '#!/bin/sh\nprintf "%%s %%s\\n" "$$" "$0" >"%s/record"\nexit 3\n' "$root" >"$root/$gui"
+    printf '#!/bin/sh\nprintf "%%s %%s %%s\\n" "$$" "$0" "${QELINFO_DISPLAY_CHECKED:-}" >"%s/record"\nexit 3\n' \
+      "$root" >"$root/$gui"
     chmod 755 "$root/$gui"
   done
 }
@@ -52,9 +53,11 @@ expect_started() {
   local root=$tmp/$case
   [ "$status" = 3 ] || problem "exit status $status, expected the windows' 3 ($err)"
   [ -f "$root/record" ] || { problem "the windows' program did not run"; return; }
-  read -r gui_pid gui_path <"$root/record"
+  read -r gui_pid gui_path checked <"$root/record"
   [ "$gui_pid" = "$pid" ] || problem "windows ran as process $gui_pid, not $pid"
   [ "$gui_path" = "$root/$1" ] || problem "started $gui_path, expected $root/$1"
+  # The windows' program need not check the display again.
+  [ "$checked" = 1 ] || problem "the display check was not passed on"
 }
 
 case=build-tree

@@ -119,6 +119,20 @@ bool displayReachable(const DisplayEnv& env) {
     }
 }
 
+namespace {
+constexpr char kCheckedMark[] = "QELINFO_DISPLAY_CHECKED";
+}  // namespace
+
+void displayMarkChecked() {
+    ::setenv(kCheckedMark, "1", 1);
+}
+
+bool displayTakeCheckedMark() {
+    const bool marked = envValue(kCheckedMark) == "1";
+    ::unsetenv(kCheckedMark);
+    return marked;
+}
+
 int displayReportMissing(std::FILE* err) {
     std::fputs(
         "qelinfo: Keine Anzeige gefunden. DISPLAY, WAYLAND_DISPLAY und QT_QPA_PLATFORM nennen\n"

@@ -24,6 +24,13 @@ DisplayEnv displayEnvFromProcess();
 // credentials, or a Wayland compositor whose socket answers.
 bool displayReachable(const DisplayEnv& env);
 
+// qelinfo makes the check just before it starts the windows' program and
+// says so in the environment (QELINFO_DISPLAY_CHECKED), so that the
+// windows' program need not connect to the display once more. The mark
+// is for that one program: taking it removes it.
+void displayMarkChecked();
+bool displayTakeCheckedMark();
+
 // Tells the user on `err` that no display was found and what works without
 // one; answers ProgramNoDisplay.
 int displayReportMissing(std::FILE* err);
