@@ -1,6 +1,7 @@
 // Whole-process figures of the command-line program against plain baselines,
-// each run timed from posix_spawn to waitpid, the median of the rounds with
-// program and baseline alternating:
+// each run timed from posix_spawn to waitpid, program and baseline
+// alternating; the median of the rounds, and their fastest, which other
+// load on the machine disturbs least:
 //   qelinfo --version            against an empty C++ program (empty_program)
 //   qelinfo generate junktick    against plain_writer, for 512 linked areas,
 //                                into a fresh area tree and over the tree a
@@ -92,6 +93,10 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+double fastest(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+
 void clearTree(const fs::path& root) {
     for (const auto& entry : fs::directory_iterator(root)) fs::remove_all(entry.path());
 }
@@ -116,7 +121,8 @@ void writeManifest(const fs::path& manifest, const fs::path& base,
 
 struct Row {
     const char* name;
-    double program, baseline;
+    const std::vector<double>& program;
+    const std::vector<double>& baseline;
     const char* goal;
 };
 
@@ -168,14 +174,19 @@ int main(int argc, char** argv) {
     fs::remove_all(work);
 
     const Row rows[] = {
-        {"qelinfo --version / empty C++ program", median(version), median(nothing), "<= 2x"},
-        {"generate junktick, 512 areas, fresh tree", median(fresh), median(plainFresh), "<= 1.2x"},
-        {"generate junktick, 512 areas, second run", median(second), median(plainSecond), "-"},
+        {"qelinfo --version / empty C++ program", version, nothing, "<= 2x"},
+        {"generate junktick, 512 areas, fresh tree", fresh, plainFresh, "<= 1.2x"},
+        {"generate junktick, 512 areas, second run", second, plainSecond, "-"},
     };
-    std::printf("Whole process, median of %d runs (ms)\n", rounds);
-    std::printf("%-42s %9s %9s %7s  %s\n", "case", "qelinfo", "baseline", "ratio", "goal");
-    for (const Row& row : rows)
-        std::printf("%-42s %9.2f %9.2f %6.2fx  %s\n", row.name, row.program, row.baseline,
-                    row.program / row.baseline, row.goal);
+    std::printf("Whole process, %d runs each (ms): median, and the fastest run\n", rounds);
+    std::printf("%-42s %9s %9s %7s  %9s %9s %7s  %s\n", "case", "qelinfo", "baseline", "ratio",
+                "fastest", "baseline", "ratio", "goal");
+    for (const Row& row : rows) {
+        const double program = median(row.program), baseline = median(row.baseline);
+        const double programFastest = fastest(row.program), baselineFastest = fastest(row.baseline);
+        std::printf("%-42s %9.2f %9.2f %6.2fx  %9.2f %9.2f %6.2fx  %s\n", row.name, program,
+                    baseline, program / baseline, programFastest, baselineFastest,
+                    programFastest / baselineFastest, row.goal);
+    }
     return 0;
 }
