@@ -209,8 +209,11 @@ main_window_up() {
   wait_for 30 window_shown "$title" || fail "main window not shown"
   main=$(window_id "$title")
   program_pid=$(xprop -id "$main" _NET_WM_PID | grep -o '[0-9]*$')
-  [ "$(readlink "/proc/$program_pid/exe")" = "$(readlink -f "$program")" ] ||
+  # qelinfo has handed over to the windows' program beside it (exec: the
+  # same process, under qelinfo's name).
+  [ "$(readlink "/proc/$program_pid/exe")" = "$(dirname "$(readlink -f "$program")")/qelinfo-gui" ] ||
     fail "the window does not belong to $program"
+  [ "$(cat "/proc/$program_pid/comm")" = qelinfo ] || fail "the program is not named qelinfo"
 }
 
 # Nothing of the session may outlive the program or start.sh: no process,
