@@ -220,5 +220,23 @@ TEST_F(OrderAreasTest, UsageAndAPointUplink) {
     EXPECT_FALSE(fs::exists(root_ / "outb" / "09900064.pnt" / "00000005.bsy"));
 }
 
+// A catalogue tag the robot would read as a pattern is named on stderr; a
+// recorded tag with a control byte (the catalogue never gives one) is not
+// cancelled; the rest goes.
+TEST_F(OrderAreasTest, LeavesOutWhatMustNotReachTheRobot) {
+    writeBytes(root_ / "QelAreas.DAT",
+               std::string(kCatalogue) + "QEL.*        QEL  ALL    Alle\r\n");
+    writeBytes(root_ / "VuzEduv.CFG", settings(outb(), "AreaLink      QEL.INFO\r\n") +
+                                          "AreaOrdered   QEL.INFO\r\n"
+                                          "AreaOrdered   OLD.\x1A\r\n"
+                                          "AreaOrdered   OLD.AREA\r\n");
+    const BatchRun run = order();
+    ASSERT_EQ(run.code, BatchOk) << run.err;
+    EXPECT_EQ(run.err, "qelinfo: Area ausgelassen, der Robot läse ihren Namen als Muster: QEL.*\n");
+    const std::string text = textOf(readBytes(packet()));
+    EXPECT_TRUE(text.ends_with(QEL_VERSION "\r-OLD.AREA\r")) << text;
+    EXPECT_EQ(text.find("OLD.\x1A"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace gentest

@@ -54,9 +54,11 @@ void showLines(HWND dialog, const Session& session) {
                              : "Die \x8Enderungen seit der letzten Bestellung",
                          countLines(order, '+'), countLines(order, '-'));
     }
-    if (!order.patterns.empty())
-        text += strPrintf(" %d Area(s) ausgelassen: der Robot l\x84se ihren Namen als Muster.",
-                          static_cast<int>(order.patterns.size()));
+    // The first left-out area is named with its reason; batch mode names them all.
+    if (!order.leftOut.empty())
+        text += strPrintf(" %d Area(s) ausgelassen, zuerst %s: %s.",
+                          static_cast<int>(order.leftOut.size()), order.leftOut.front().tag.c_str(),
+                          order.leftOut.front().why);
     WinSetDlgItemText(dialog, kOrderStatus, text.c_str());
 }
 

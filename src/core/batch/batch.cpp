@@ -340,10 +340,9 @@ int orderAreas(const BatchCall& call) {
     }
 
     const AreaOrder& order = plan.order;
-    for (const std::string& tag : order.patterns)
-        std::fprintf(call.err,
-                     "qelinfo: Area ausgelassen, der Robot läse ihren Namen als Muster: %s\n",
-                     terminal(tag).c_str());
+    for (const OrderLeftOut& left : order.leftOut)
+        std::fprintf(call.err, "qelinfo: Area ausgelassen, %s: %s\n", terminal(left.why).c_str(),
+                     terminal(left.tag).c_str());
     if (order.lines.empty()) {
         std::fprintf(call.out, "Nichts zu bestellen: der Uplink %s kennt den Stand schon.\n",
                      config.Uplink.c_str());
