@@ -198,6 +198,17 @@ TEST_F(OrderDialogTest, FailuresKeepTheDialogOpenAndTheRecordWhole) {
     }
     EXPECT_EQ(ordered(), (std::vector<std::string>{"QEL.UTIL"}));
     EXPECT_FALSE(fs::exists(root_ / "outb"));
+
+    // Without an outbound the message says where it is set.
+    cfgSet(config, &Config::Outbound, "");
+    run([&](HWND d) {
+        clickControl(d, kOrderOk);
+        clickControl(d, kOrderCancel);
+    });
+    ASSERT_EQ(messageBoxes_.size(), 3u);
+    EXPECT_EQ(messageBoxes_[2],
+              "Nichts bestellt. In den Einstellungen fehlt oder ist keine FidoNet-Adresse: "
+              "Outbound. Das Outbound des Mailers stellen Sie unter Dienste, Mailer ein.");
     EXPECT_FALSE(fs::exists(root_ / "VuzEduv.CFG"));
     // A point's own address differs from TicTo's, so it is kept.
     EXPECT_EQ(config.OwnAddress, "2:2448/12.7");

@@ -96,11 +96,12 @@ bool confirm(HWND hwnd, Session& session) {
     storeFields(hwnd, config);
     const OrderPlan plan = orderPlan(session, dlgChecked(hwnd, kOrderWhole), hostTime());
     if (!plan.missing.empty()) {
-        tell(hwnd,
-             strPrintf("Nichts bestellt. In den Einstellungen fehlt oder ist keine "
-                       "FidoNet-Adresse: %s.",
-                       plan.missing.c_str()),
-             MB_ERROR);
+        std::string text = strPrintf(
+            "Nichts bestellt. In den Einstellungen fehlt oder ist keine FidoNet-Adresse: %s.",
+            plan.missing.c_str());
+        if (config.Outbound.empty())
+            text += " Das Outbound des Mailers stellen Sie unter Dienste, Mailer ein.";
+        tell(hwnd, text, MB_ERROR);
         return false;
     }
     if (plan.order.lines.empty()) {
