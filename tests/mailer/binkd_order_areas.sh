@@ -163,6 +163,7 @@ printf 'Hallo Hub,\nbitte den Tausch freischalten.\n' >"$work/letter.txt"
   >"$work/sysop-toss.out" 2>&1 || fail "the sysop's crashmail failed"
 [ -f "$packet" ] || fail "crashmail queued no packet for the hub: $(ls -R "$outb")"
 cp "$packet" "$work/waiting.pkt"
+waiting_mode=$(stat -c %a "$packet")
 
 # The sysop's QEL Info: its catalogue and settings. FIDO.NODELIST is an
 # area of another network the sysop has linked; the QEL hub never hears of
@@ -221,6 +222,9 @@ expect_bytes "the first order's report" "$work/expected" "$work/order.out"
 waiting_size=$(($(stat -c %s "$work/waiting.pkt") - 2))
 cmp -s -n "$waiting_size" "$work/waiting.pkt" "$packet" ||
   fail "the waiting packet's header and message did not stay byte for byte"
+# A mailer running as a user of its own must still read the tosser's packet.
+[ "$(stat -c %a "$packet")" = "$waiting_mode" ] ||
+  fail "the joined packet has mode $(stat -c %a "$packet"), crashmail's had $waiting_mode"
 printf '%s\r\n' 'AreaOrdered   QEL.INFO' 'AreaOrdered   QEL.OS2.UTIL' >"$work/expected"
 ordered_lines >"$work/actual"
 expect_bytes "the AreaOrdered record after the first order" "$work/expected" "$work/actual"
@@ -323,6 +327,7 @@ order
 [ "$code" = 0 ] || fail "the second order: exit $code: $(cat "$work/order.err")"
 printf '%s\n' "An FileFix, 2:2448/100, neues Paket: $packet" '  -QEL.INFO' '  +QEL.NEWS' >"$work/expected"
 expect_bytes "the second order's report" "$work/expected" "$work/order.out"
+[ "$(stat -c %a "$packet")" = 600 ] || fail "a new packet with mode $(stat -c %a "$packet"), not 600"
 printf '%s\r\n' 'AreaOrdered   QEL.NEWS' 'AreaOrdered   QEL.OS2.UTIL' >"$work/expected"
 ordered_lines >"$work/actual"
 expect_bytes "the AreaOrdered record after the second order" "$work/expected" "$work/actual"
