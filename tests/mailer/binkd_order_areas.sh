@@ -13,7 +13,9 @@
 # netmail area: both messages must be there, the request with its header,
 # kludges and lines as the hub's FileFix reads them. A second order after
 # changing the marks goes out as a packet of its own with only the changes;
-# a third, with nothing changed, queues nothing.
+# a third, with nothing changed, queues nothing. All of it twice: for the
+# node 2:2448/12, and for the hub's point 2:2448/100.7, whose requests
+# carry FMPT.
 #
 # Usage: binkd_order_areas.sh QELINFO
 # Exit 0 passed, 1 failed, 77 skipped (binkd, crashmail or python3 missing).
@@ -131,7 +133,8 @@ for _ in $(seq 20); do
   port_taken "$port" && continue
   rm -rf "$work/hub"
   binkd_config "$work/hub" 2:2448/100 2:2448/12 -
-  printf 'iport %s\nlisten 127.0.0.1\n' "$port" >>"$work/hub/binkd.cfg"
+  printf 'node 2:2448/100.7@fidonet - SessPw17\niport %s\nlisten 127.0.0.1\n' "$port" \
+    >>"$work/hub/binkd.cfg"
   "$binkd" -s "$work/hub/binkd.cfg" >"$work/hub.out" 2>&1 &
   hub_pid=$!
   for _ in $(seq 100); do
@@ -146,88 +149,15 @@ for _ in $(seq 20); do
 done
 [ -n "$started" ] || fail "the hub's binkd did not start listening"
 crashmail_config "$work/hub" 2:2448/100 2:2448/12 "$work/hub/inb"
+echo 'NODE 2:2448/100.7 "" "PKTPW"' >>"$work/hub/crashmail.prefs"
 
-sysop=$work/sysop
-outb=$sysop/outb
-packet=$outb/09900064.out
-binkd_config "$sysop" 2:2448/12 2:2448/100 "127.0.0.1:$port"
-crashmail_config "$sysop" 2:2448/12 2:2448/100 "$sysop/inb"
-
-# Netmail of the sysop, routed by the sysop's crashmail into the outbound.
-mkdir -p "$work/written"
-printf 'Hallo Hub,\nbitte den Tausch freischalten.\n' >"$work/letter.txt"
-"$crashwrite" DIR "$work/written" FROMNAME "Test Sysop" FROMADDR 2:2448/12 \
-  TONAME "Hub Sysop" TOADDR 2:2448/100 SUBJECT "Tausch" TEXT "$work/letter.txt" \
-  >"$work/crashwrite.out" 2>&1 || fail "crashwrite failed: $(cat "$work/crashwrite.out")"
-"$crashmail" SETTINGS "$sysop/crashmail.prefs" TOSSDIR "$work/written" NOSECURITY \
-  >"$work/sysop-toss.out" 2>&1 || fail "the sysop's crashmail failed"
-[ -f "$packet" ] || fail "crashmail queued no packet for the hub: $(ls -R "$outb")"
-cp "$packet" "$work/waiting.pkt"
-waiting_mode=$(stat -c %a "$packet")
-
-# The sysop's QEL Info: its catalogue and settings. FIDO.NODELIST is an
-# area of another network the sysop has linked; the QEL hub never hears of
-# it.
-qel=$work/qel
-mkdir -p "$qel"
-printf '%s\r\n' \
-  '; QelAreas.DAT - Area-Katalog des QEL Net' \
-  ';' \
-  'QEL.INFO              A  QelInfo     QEL Info, Area-Katalog und Infos zum QEL Net' \
-  'QEL.NEWS              A  QelNews     Nachrichten aus dem QEL Net' \
-  'QEL.OS2.FIXPAK        S  Os2Fixpak   Fixpaks und Updates fuer OS/2 2.x' \
-  'QEL.OS2.UTIL          U  Os2Util     OS/2 Utilities fuer die Kommandozeile' \
-  >"$qel/QelAreas.DAT"
-printf '%s\r\n' \
-  "OwnAddress    2:2448/12" \
-  "TicTo         2:2448/12 Test Sysop" \
-  "Outbound      $outb" \
-  "Uplink        2:2448/100" \
-  "FilefixRobot  FileFix" \
-  "FilefixPassword FFSECRET" \
-  "PacketPassword PKTPW" \
-  "AreaLink      QEL.INFO" \
-  "AreaLink      FIDO.NODELIST" \
-  "AreaLink      QEL.OS2.UTIL" \
-  >"$qel/VuzEduv.CFG"
-order() {  # args...: runs order-areas in the sysop's directory, sets $code
+order() {  # runs order-areas in the sysop's directory, sets $code
   code=0
-  (cd "$qel" && "$qelinfo" order-areas "$@") >"$work/order.out" 2>"$work/order.err" || code=$?
+  (cd "$qel" && "$qelinfo" order-areas) >"$work/order.out" 2>"$work/order.err" || code=$?
 }
 ordered_lines() {  # the AreaOrdered lines of VuzEduv.CFG
   grep -a '^AreaOrdered' "$qel/VuzEduv.CFG" || true
 }
-
-# While the mailer holds the hub's busy flag nothing is touched.
-echo "$hub_pid" >"$outb/09900064.bsy"
-cp "$qel/VuzEduv.CFG" "$work/cfg-before"
-sums_before=$(cd "$outb" && sha256sum -- *)
-order
-[ "$code" = 1 ] || fail "order-areas under the busy flag: exit $code, not 1"
-[ ! -s "$work/order.out" ] || fail "order-areas under the busy flag said: $(cat "$work/order.out")"
-grep -q '^qelinfo: Nichts bestellt: Der Mailer ist gerade mit 2:2448/100 besch' "$work/order.err" ||
-  fail "no reason given for the busy flag: $(cat "$work/order.err")"
-[ "$(cd "$outb" && sha256sum -- *)" = "$sums_before" ] || fail "the outbound changed under the busy flag"
-cmp -s "$work/cfg-before" "$qel/VuzEduv.CFG" || fail "VuzEduv.CFG changed under the busy flag"
-rm "$outb/09900064.bsy"
-
-# The first order tells the whole state and joins the waiting packet.
-order
-[ "$code" = 0 ] || fail "the first order: exit $code: $(cat "$work/order.err")"
-printf '%s\n' "An FileFix, 2:2448/100, an wartendes Paket angehängt: $packet" \
-  '  +QEL.INFO' '  -QEL.NEWS' '  -QEL.OS2.FIXPAK' '  +QEL.OS2.UTIL' >"$work/expected"
-expect_bytes "the first order's report" "$work/expected" "$work/order.out"
-[ ! -s "$work/order.err" ] || fail "the first order complained: $(cat "$work/order.err")"
-[ ! -e "$outb/09900064.bsy" ] || fail "the busy flag was left behind"
-waiting_size=$(($(stat -c %s "$work/waiting.pkt") - 2))
-cmp -s -n "$waiting_size" "$work/waiting.pkt" "$packet" ||
-  fail "the waiting packet's header and message did not stay byte for byte"
-# A mailer running as a user of its own must still read the tosser's packet.
-[ "$(stat -c %a "$packet")" = "$waiting_mode" ] ||
-  fail "the joined packet has mode $(stat -c %a "$packet"), crashmail's had $waiting_mode"
-printf '%s\r\n' 'AreaOrdered   QEL.INFO' 'AreaOrdered   QEL.OS2.UTIL' >"$work/expected"
-ordered_lines >"$work/actual"
-expect_bytes "the AreaOrdered record after the first order" "$work/expected" "$work/actual"
 
 # One poll of the hub; binkd -p ends when nothing is left to do.
 poll() {
@@ -296,55 +226,149 @@ show_netmail() {  # N
 }
 
 version=$("$qelinfo" --version | sed 's/^qelinfo (QEL Info) //')
+# The request's header and kludges as show_msg shows them, for the system
+# of the scenario: $own, $from (name and net/node) and $points (the FMPT
+# line of a point).
 request_head() {
-  printf '%s\n' 'From: Test Sysop 2448/12' 'To: FileFix 2448/100' 'Subject: FFSECRET' 'Date: DATE' \
-    '^AINTL 2:2448/100 2:2448/12<CR>' '^AMSGID: 2:2448/12 SERIAL<CR>' "^APID: QEL Info $version<CR>"
+  printf '%s\n' "From: $from" 'To: FileFix 2448/100' 'Subject: FFSECRET' 'Date: DATE' \
+    "^AINTL 2:2448/100 ${own%.*}<CR>"
+  printf '%s' "$points"
+  printf '%s\n' "^AMSGID: $own SERIAL<CR>" "^APID: QEL Info $version<CR>"
 }
 
-poll
-toss_at_hub 1
-[ "$(netmail_count)" = 2 ] || fail "$(netmail_count) netmails at the hub, not 2: $(cat "$work/hub-toss.out")"
-# The tosser's netmail came first, unchanged.
-show_netmail 1 >"$work/actual"
-head -n 4 "$work/actual" >"$work/actual-head"
-printf '%s\n' 'From: Test Sysop 2448/12' 'To: Hub Sysop 2448/100' 'Subject: Tausch' 'Date: DATE' \
-  >"$work/expected"
-expect_bytes "the header of the sysop's netmail" "$work/expected" "$work/actual-head"
-grep -qx 'Hallo Hub,<CR>' "$work/actual" && grep -qx 'bitte den Tausch freischalten.<CR>' "$work/actual" ||
-  fail "the sysop's netmail lost its text: $(cat "$work/actual")"
-# Then the request, exactly.
-show_netmail 2 >"$work/actual"
-{ request_head; printf '%s\n' '+QEL.INFO<CR>' '-QEL.NEWS<CR>' '-QEL.OS2.FIXPAK<CR>' '+QEL.OS2.UTIL<CR>' '<END>'; } \
-  >"$work/expected"
-expect_bytes "the first request as the hub stored it" "$work/expected" "$work/actual"
+# The whole course for one system of the sysop.
+scenario() {  # own-address name kludges-after-INTL
+  own=$1
+  from="Test Sysop $(echo "$own" | sed 's/^[0-9]*:\([0-9]*\/[0-9]*\).*/\1/')"
+  points=$3
+  sysop=$work/$2
+  outb=$sysop/outb
+  packet=$outb/09900064.out
+  qel=$sysop/qel
+  rm -f "$work"/hub/netmail/*
+  binkd_config "$sysop" "$own" 2:2448/100 "127.0.0.1:$port"
+  crashmail_config "$sysop" "$own" 2:2448/100 "$sysop/inb"
 
-# The sysop drops QEL.INFO and the other network's area and marks
-# QEL.NEWS: only the changes go out, in a packet of their own.
-sed -i -e 's/^AreaLink      QEL\.INFO\r$/AreaLink      QEL.NEWS\r/' \
-  -e '/^AreaLink      FIDO\.NODELIST\r$/d' "$qel/VuzEduv.CFG"
-grep -aq '^AreaLink      QEL.NEWS' "$qel/VuzEduv.CFG" || fail "could not change the marks"
-order
-[ "$code" = 0 ] || fail "the second order: exit $code: $(cat "$work/order.err")"
-printf '%s\n' "An FileFix, 2:2448/100, neues Paket: $packet" '  -QEL.INFO' '  +QEL.NEWS' >"$work/expected"
-expect_bytes "the second order's report" "$work/expected" "$work/order.out"
-[ "$(stat -c %a "$packet")" = 600 ] || fail "a new packet with mode $(stat -c %a "$packet"), not 600"
-printf '%s\r\n' 'AreaOrdered   QEL.NEWS' 'AreaOrdered   QEL.OS2.UTIL' >"$work/expected"
-ordered_lines >"$work/actual"
-expect_bytes "the AreaOrdered record after the second order" "$work/expected" "$work/actual"
-poll
-toss_at_hub 1
-[ "$(netmail_count)" = 3 ] || fail "$(netmail_count) netmails at the hub, not 3"
-show_netmail 3 >"$work/actual"
-{ request_head; printf '%s\n' '-QEL.INFO<CR>' '+QEL.NEWS<CR>' '<END>'; } >"$work/expected"
-expect_bytes "the second request as the hub stored it" "$work/expected" "$work/actual"
+  # Netmail of the sysop, routed by the sysop's crashmail into the outbound.
+  mkdir -p "$sysop/written"
+  printf 'Hallo Hub,\nbitte den Tausch freischalten.\n' >"$sysop/letter.txt"
+  "$crashwrite" DIR "$sysop/written" FROMNAME "Test Sysop" FROMADDR "$own" \
+    TONAME "Hub Sysop" TOADDR 2:2448/100 SUBJECT "Tausch" TEXT "$sysop/letter.txt" \
+    >"$work/crashwrite.out" 2>&1 || fail "crashwrite failed: $(cat "$work/crashwrite.out")"
+  "$crashmail" SETTINGS "$sysop/crashmail.prefs" TOSSDIR "$sysop/written" NOSECURITY \
+    >"$work/sysop-toss.out" 2>&1 || fail "the sysop's crashmail failed"
+  [ -f "$packet" ] || fail "crashmail queued no packet for the hub: $(ls -R "$outb")"
+  cp "$packet" "$work/waiting.pkt"
+  local waiting_mode
+  waiting_mode=$(stat -c %a "$packet")
 
-# Nothing changed since: nothing queued, nothing rewritten.
-cp "$qel/VuzEduv.CFG" "$work/cfg-before"
-order
-[ "$code" = 0 ] || fail "the third order: exit $code: $(cat "$work/order.err")"
-printf '%s\n' 'Nichts zu bestellen: der Uplink 2:2448/100 kennt den Stand schon.' >"$work/expected"
-expect_bytes "the third order's report" "$work/expected" "$work/order.out"
-[ ! -s "$work/order.err" ] || fail "the third order complained: $(cat "$work/order.err")"
-[ -z "$(ls -A "$outb")" ] || fail "the third order left something in the outbound: $(ls -A "$outb")"
-cmp -s "$work/cfg-before" "$qel/VuzEduv.CFG" || fail "the third order rewrote VuzEduv.CFG"
-echo "PASS: both FileFix requests and the waiting netmail reached 2:2448/100 through binkd on 127.0.0.1:$port"
+  # The sysop's QEL Info: its catalogue and settings. FIDO.NODELIST is an
+  # area of another network the sysop has linked; the QEL hub never hears
+  # of it.
+  mkdir -p "$qel"
+  printf '%s\r\n' \
+    '; QelAreas.DAT - Area-Katalog des QEL Net' \
+    ';' \
+    'QEL.INFO              A  QelInfo     QEL Info, Area-Katalog und Infos zum QEL Net' \
+    'QEL.NEWS              A  QelNews     Nachrichten aus dem QEL Net' \
+    'QEL.OS2.FIXPAK        S  Os2Fixpak   Fixpaks und Updates fuer OS/2 2.x' \
+    'QEL.OS2.UTIL          U  Os2Util     OS/2 Utilities fuer die Kommandozeile' \
+    >"$qel/QelAreas.DAT"
+  printf '%s\r\n' \
+    "OwnAddress    $own" \
+    "TicTo         $own Test Sysop" \
+    "Outbound      $outb" \
+    "Uplink        2:2448/100" \
+    "FilefixRobot  FileFix" \
+    "FilefixPassword FFSECRET" \
+    "PacketPassword PKTPW" \
+    "AreaLink      QEL.INFO" \
+    "AreaLink      FIDO.NODELIST" \
+    "AreaLink      QEL.OS2.UTIL" \
+    >"$qel/VuzEduv.CFG"
+
+  # While the mailer holds the hub's busy flag nothing is touched.
+  echo "$hub_pid" >"$outb/09900064.bsy"
+  cp "$qel/VuzEduv.CFG" "$work/cfg-before"
+  local sums_before
+  sums_before=$(cd "$outb" && sha256sum -- *)
+  order
+  [ "$code" = 1 ] || fail "order-areas under the busy flag: exit $code, not 1"
+  [ ! -s "$work/order.out" ] || fail "order-areas under the busy flag said: $(cat "$work/order.out")"
+  grep -q '^qelinfo: Nichts bestellt: Der Mailer ist gerade mit 2:2448/100 besch' "$work/order.err" ||
+    fail "no reason given for the busy flag: $(cat "$work/order.err")"
+  [ "$(cd "$outb" && sha256sum -- *)" = "$sums_before" ] || fail "the outbound changed under the busy flag"
+  cmp -s "$work/cfg-before" "$qel/VuzEduv.CFG" || fail "VuzEduv.CFG changed under the busy flag"
+  rm "$outb/09900064.bsy"
+
+  # The first order tells the whole state and joins the waiting packet.
+  order
+  [ "$code" = 0 ] || fail "the first order: exit $code: $(cat "$work/order.err")"
+  printf '%s\n' "An FileFix, 2:2448/100, an wartendes Paket angehängt: $packet" \
+    '  +QEL.INFO' '  -QEL.NEWS' '  -QEL.OS2.FIXPAK' '  +QEL.OS2.UTIL' >"$work/expected"
+  expect_bytes "the first order's report" "$work/expected" "$work/order.out"
+  [ ! -s "$work/order.err" ] || fail "the first order complained: $(cat "$work/order.err")"
+  [ ! -e "$outb/09900064.bsy" ] || fail "the busy flag was left behind"
+  cmp -s -n "$(($(stat -c %s "$work/waiting.pkt") - 2))" "$work/waiting.pkt" "$packet" ||
+    fail "the waiting packet's header and message did not stay byte for byte"
+  # A mailer running as a user of its own must still read the tosser's
+  # packet.
+  [ "$(stat -c %a "$packet")" = "$waiting_mode" ] ||
+    fail "the joined packet has mode $(stat -c %a "$packet"), crashmail's had $waiting_mode"
+  printf '%s\r\n' 'AreaOrdered   QEL.INFO' 'AreaOrdered   QEL.OS2.UTIL' >"$work/expected"
+  ordered_lines >"$work/actual"
+  expect_bytes "the AreaOrdered record after the first order" "$work/expected" "$work/actual"
+
+  poll
+  toss_at_hub 1
+  [ "$(netmail_count)" = 2 ] || fail "$(netmail_count) netmails at the hub, not 2: $(cat "$work/hub-toss.out")"
+  # The tosser's netmail came first, unchanged.
+  show_netmail 1 >"$work/actual"
+  head -n 4 "$work/actual" >"$work/actual-head"
+  printf '%s\n' "From: $from" 'To: Hub Sysop 2448/100' 'Subject: Tausch' 'Date: DATE' >"$work/expected"
+  expect_bytes "the header of the sysop's netmail" "$work/expected" "$work/actual-head"
+  { grep -qx 'Hallo Hub,<CR>' "$work/actual" && grep -qx 'bitte den Tausch freischalten.<CR>' "$work/actual"; } ||
+    fail "the sysop's netmail lost its text: $(cat "$work/actual")"
+  # Then the request, exactly.
+  show_netmail 2 >"$work/actual"
+  { request_head; printf '%s\n' '+QEL.INFO<CR>' '-QEL.NEWS<CR>' '-QEL.OS2.FIXPAK<CR>' \
+      '+QEL.OS2.UTIL<CR>' '<END>'; } >"$work/expected"
+  expect_bytes "the first request as the hub stored it" "$work/expected" "$work/actual"
+
+  # The sysop drops QEL.INFO and the other network's area and marks
+  # QEL.NEWS: only the changes go out, in a packet of their own.
+  sed -i -e 's/^AreaLink      QEL\.INFO\r$/AreaLink      QEL.NEWS\r/' \
+    -e '/^AreaLink      FIDO\.NODELIST\r$/d' "$qel/VuzEduv.CFG"
+  grep -aq '^AreaLink      QEL.NEWS' "$qel/VuzEduv.CFG" || fail "could not change the marks"
+  order
+  [ "$code" = 0 ] || fail "the second order: exit $code: $(cat "$work/order.err")"
+  printf '%s\n' "An FileFix, 2:2448/100, neues Paket: $packet" '  -QEL.INFO' '  +QEL.NEWS' \
+    >"$work/expected"
+  expect_bytes "the second order's report" "$work/expected" "$work/order.out"
+  [ "$(stat -c %a "$packet")" = 600 ] || fail "a new packet with mode $(stat -c %a "$packet"), not 600"
+  printf '%s\r\n' 'AreaOrdered   QEL.NEWS' 'AreaOrdered   QEL.OS2.UTIL' >"$work/expected"
+  ordered_lines >"$work/actual"
+  expect_bytes "the AreaOrdered record after the second order" "$work/expected" "$work/actual"
+  poll
+  toss_at_hub 1
+  [ "$(netmail_count)" = 3 ] || fail "$(netmail_count) netmails at the hub, not 3"
+  show_netmail 3 >"$work/actual"
+  { request_head; printf '%s\n' '-QEL.INFO<CR>' '+QEL.NEWS<CR>' '<END>'; } >"$work/expected"
+  expect_bytes "the second request as the hub stored it" "$work/expected" "$work/actual"
+
+  # Nothing changed since: nothing queued, nothing rewritten.
+  cp "$qel/VuzEduv.CFG" "$work/cfg-before"
+  order
+  [ "$code" = 0 ] || fail "the third order: exit $code: $(cat "$work/order.err")"
+  printf '%s\n' 'Nichts zu bestellen: der Uplink 2:2448/100 kennt den Stand schon.' >"$work/expected"
+  expect_bytes "the third order's report" "$work/expected" "$work/order.out"
+  [ ! -s "$work/order.err" ] || fail "the third order complained: $(cat "$work/order.err")"
+  [ -z "$(ls -A "$outb")" ] || fail "the third order left something in the outbound: $(ls -A "$outb")"
+  cmp -s "$work/cfg-before" "$qel/VuzEduv.CFG" || fail "the third order rewrote VuzEduv.CFG"
+  echo "PASS: $own: the waiting netmail and both requests reached 2:2448/100 (binkd on 127.0.0.1:$port)"
+}
+
+# A node, and a point of the hub: its request says FMPT, and its MSGID
+# names the point.
+scenario 2:2448/12 node ""
+scenario 2:2448/100.7 point $'^AFMPT 7<CR>\n'
