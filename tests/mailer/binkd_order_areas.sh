@@ -11,7 +11,8 @@
 # the hub's binkd on 127.0.0.1 with a session password, the packet lands in
 # the hub's secure inbound, and the hub's crashmail tosses it into a *.msg
 # netmail area: both messages must be there, the request with its header,
-# kludges and lines as the hub's FileFix reads them. A second order after
+# kludges and lines as the hub's FileFix reads them, and a netmail the
+# sysop's crashmail added to the packet after the request. A second order after
 # changing the marks goes out as a packet of its own with only the changes;
 # a third, with nothing changed, queues nothing. All of it twice: for the
 # node 2:2448/12, and for the hub's point 2:2448/100.7, whose requests
@@ -236,6 +237,17 @@ request_head() {
   printf '%s\n' "^AMSGID: $own SERIAL<CR>" "^APID: QEL Info $version<CR>"
 }
 
+# The sysop writes a netmail to the hub with crashwrite; the sysop's
+# crashmail routes it into the outbound, where it joins the packet waiting
+# for the hub or makes one.
+route_netmail() {  # subject
+  "$crashwrite" DIR "$sysop/written" FROMNAME "Test Sysop" FROMADDR "$own" \
+    TONAME "Hub Sysop" TOADDR 2:2448/100 SUBJECT "$1" TEXT "$sysop/letter.txt" \
+    >"$work/crashwrite.out" 2>&1 || fail "crashwrite failed: $(cat "$work/crashwrite.out")"
+  "$crashmail" SETTINGS "$sysop/crashmail.prefs" TOSSDIR "$sysop/written" NOSECURITY \
+    >"$work/sysop-toss.out" 2>&1 || fail "the sysop's crashmail failed"
+}
+
 # The whole course for one system of the sysop.
 scenario() {  # own-address name kludges-after-INTL
   own=$1
@@ -252,11 +264,7 @@ scenario() {  # own-address name kludges-after-INTL
   # Netmail of the sysop, routed by the sysop's crashmail into the outbound.
   mkdir -p "$sysop/written"
   printf 'Hallo Hub,\nbitte den Tausch freischalten.\n' >"$sysop/letter.txt"
-  "$crashwrite" DIR "$sysop/written" FROMNAME "Test Sysop" FROMADDR "$own" \
-    TONAME "Hub Sysop" TOADDR 2:2448/100 SUBJECT "Tausch" TEXT "$sysop/letter.txt" \
-    >"$work/crashwrite.out" 2>&1 || fail "crashwrite failed: $(cat "$work/crashwrite.out")"
-  "$crashmail" SETTINGS "$sysop/crashmail.prefs" TOSSDIR "$sysop/written" NOSECURITY \
-    >"$work/sysop-toss.out" 2>&1 || fail "the sysop's crashmail failed"
+  route_netmail Tausch
   [ -f "$packet" ] || fail "crashmail queued no packet for the hub: $(ls -R "$outb")"
   cp "$packet" "$work/waiting.pkt"
   local waiting_mode
@@ -319,9 +327,12 @@ scenario() {  # own-address name kludges-after-INTL
   ordered_lines >"$work/actual"
   expect_bytes "the AreaOrdered record after the first order" "$work/expected" "$work/actual"
 
+  # Before the mailer calls, the tosser routes one more netmail: crashmail
+  # adds it behind the request.
+  route_netmail Nachtrag
   poll
   toss_at_hub 1
-  [ "$(netmail_count)" = 2 ] || fail "$(netmail_count) netmails at the hub, not 2: $(cat "$work/hub-toss.out")"
+  [ "$(netmail_count)" = 3 ] || fail "$(netmail_count) netmails at the hub, not 3: $(cat "$work/hub-toss.out")"
   # The tosser's netmail came first, unchanged.
   show_netmail 1 >"$work/actual"
   head -n 4 "$work/actual" >"$work/actual-head"
@@ -334,6 +345,10 @@ scenario() {  # own-address name kludges-after-INTL
   { request_head; printf '%s\n' '+QEL.INFO<CR>' '-QEL.NEWS<CR>' '-QEL.OS2.FIXPAK<CR>' \
       '+QEL.OS2.UTIL<CR>' '<END>'; } >"$work/expected"
   expect_bytes "the first request as the hub stored it" "$work/expected" "$work/actual"
+  show_netmail 3 >"$work/actual"
+  head -n 4 "$work/actual" >"$work/actual-head"
+  printf '%s\n' "From: $from" 'To: Hub Sysop 2448/100' 'Subject: Nachtrag' 'Date: DATE' >"$work/expected"
+  expect_bytes "the header of the netmail crashmail added" "$work/expected" "$work/actual-head"
 
   # The sysop drops QEL.INFO and the other network's area and marks
   # QEL.NEWS: only the changes go out, in a packet of their own.
@@ -351,8 +366,8 @@ scenario() {  # own-address name kludges-after-INTL
   expect_bytes "the AreaOrdered record after the second order" "$work/expected" "$work/actual"
   poll
   toss_at_hub 1
-  [ "$(netmail_count)" = 3 ] || fail "$(netmail_count) netmails at the hub, not 3"
-  show_netmail 3 >"$work/actual"
+  [ "$(netmail_count)" = 4 ] || fail "$(netmail_count) netmails at the hub, not 4"
+  show_netmail 4 >"$work/actual"
   { request_head; printf '%s\n' '-QEL.INFO<CR>' '+QEL.NEWS<CR>' '<END>'; } >"$work/expected"
   expect_bytes "the second request as the hub stored it" "$work/expected" "$work/actual"
 
