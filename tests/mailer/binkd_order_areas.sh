@@ -12,11 +12,11 @@
 # the hub's secure inbound, and the hub's crashmail tosses it into a *.msg
 # netmail area: both messages must be there, the request with its header,
 # kludges and lines as the hub's FileFix reads them, and a netmail the
-# sysop's crashmail added to the packet after the request. A second order after
-# changing the marks goes out as a packet of its own with only the changes;
-# a third, with nothing changed, queues nothing. All of it twice: for the
-# node 2:2448/12, and for the hub's point 2:2448/100.7, whose requests
-# carry FMPT.
+# sysop's crashmail added to the packet after the request. A second order
+# after changing the marks goes out as a packet of its own with only the
+# changes; a third, with nothing changed, queues nothing. All of it twice:
+# for the node 2:2448/12, and for the hub's point 2:2448/100.7, whose
+# requests carry FMPT.
 #
 # Usage: binkd_order_areas.sh QELINFO
 # Exit 0 passed, 1 failed, 77 skipped (binkd, crashmail or python3 missing).
@@ -56,8 +56,8 @@ trap stop EXIT
 fail() {
   {
     echo "FAIL: $*"
-    for log in "$work"/hub/binkd.log "$work"/sysop/binkd.log "$work"/hub/crashmail.log \
-               "$work"/sysop/crashmail.log; do
+    for log in "$work"/hub/binkd.log "${sysop:-$work}"/binkd.log "$work"/hub/crashmail.log \
+               "${sysop:-$work}"/crashmail.log; do
       [ -f "$log" ] && { echo "--- $log"; tail -n 40 "$log"; }
     done
   } >&2
@@ -226,7 +226,8 @@ show_netmail() {  # N
   show_msg "$work/hub/netmail/$file" || fail "cannot read $file"
 }
 
-version=$("$qelinfo" --version | sed 's/^qelinfo (QEL Info) //')
+version=$("$qelinfo" --version) || fail "qelinfo --version failed"
+version=${version#qelinfo (QEL Info) }
 # The request's header and kludges as show_msg shows them, for the system
 # of the scenario: $own, $from (name and net/node) and $points (the FMPT
 # line of a point).
