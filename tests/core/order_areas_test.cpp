@@ -124,12 +124,19 @@ TEST_F(OrderAreasTest, JoinsTheWaitingPacket) {
     std::string waiting;
     ASSERT_EQ(pktBuild(tosser, waiting), PacketMade);
     writeBytes(packet(), waiting);
+    // As a tosser sharing the outbound with the mailer's group leaves it.
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write |
+                             fs::perms::group_read | fs::perms::group_write |
+                             fs::perms::others_read;
+    fs::permissions(packet(), shared);
 
     const BatchRun run = order();
     ASSERT_EQ(run.code, BatchOk) << run.err;
     EXPECT_TRUE(
         run.out.starts_with("An FileFix, 2:2448/100, an wartendes Paket angeh\xC3\xA4ngt: "))
         << run.out;
+    // The mailer that could read the waiting packet can read it still.
+    EXPECT_EQ(fs::status(packet()).permissions() & fs::perms::all, shared);
     const std::string joined = readBytes(packet());
     EXPECT_EQ(joined.substr(0, waiting.size() - 2), waiting.substr(0, waiting.size() - 2));
     EXPECT_TRUE(joined.ends_with("-QEL.INFO\r-QEL.NEWS\r+QEL.UTIL\r" + std::string(3, '\0')));

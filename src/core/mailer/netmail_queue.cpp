@@ -42,7 +42,8 @@ int readWaiting(NetmailQueueReport& r, std::string& text) {
 
 int writePacket(NetmailQueueReport& r, std::string_view bytes) {
     TextFile out;
-    if (out.open(r.packet, TextFile::Mode::Replace, true)) {
+    // A replaced file keeps its permissions; only a new one is made private.
+    if (out.open(r.packet, TextFile::Mode::Replace, !r.joined)) {
         out.setLineEnd(TextFile::LineEnd::Lf);  // bytes as they are
         out.write(bytes);
         if (out.commit()) return BsoQueued;

@@ -39,6 +39,9 @@ struct NetmailQueueReport {
 // Adds the message to the addressee's waiting packet of the flavour, or
 // writes a new packet holding it. Every failure (busy flag taken, no
 // outbound, a damaged waiting packet, a full disk) leaves the outbound as it
-// was. The packet is readable by its owner only: it carries passwords.
+// was. A new packet is readable by its owner only: it carries passwords. A
+// joined one keeps the waiting packet's permissions: the mailer may run as
+// a user of its own (Debian's binkd runs as "ftn") and must still read the
+// tosser's netmail and the request with it.
 // Returns BsoQueued or the failure, and with `report` the details.
 int netmailQueue(const NetmailQueueRequest& request, NetmailQueueReport* report = nullptr);
