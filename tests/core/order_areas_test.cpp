@@ -135,8 +135,9 @@ TEST_F(OrderAreasTest, JoinsTheWaitingPacket) {
     EXPECT_TRUE(
         run.out.starts_with("An FileFix, 2:2448/100, an wartendes Paket angeh\xC3\xA4ngt: "))
         << run.out;
-    // The mailer that could read the waiting packet can read it still.
-    EXPECT_EQ(fs::status(packet()).permissions() & fs::perms::all, shared);
+    // The mailer's group that could read the waiting packet can read it
+    // still; others no longer read the robot's password.
+    EXPECT_EQ(fs::status(packet()).permissions() & fs::perms::all, shared & ~fs::perms::others_all);
     const std::string joined = readBytes(packet());
     EXPECT_EQ(joined.substr(0, waiting.size() - 2), waiting.substr(0, waiting.size() - 2));
     EXPECT_TRUE(joined.ends_with("-QEL.INFO\r-QEL.NEWS\r+QEL.UTIL\r" + std::string(3, '\0')));

@@ -320,10 +320,11 @@ scenario() {  # own-address name kludges-after-INTL
   [ ! -e "$outb/09900064.bsy" ] || fail "the busy flag was left behind"
   cmp -s -n "$(($(stat -c %s "$work/waiting.pkt") - 2))" "$work/waiting.pkt" "$packet" ||
     fail "the waiting packet's header and message did not stay byte for byte"
-  # A mailer running as a user of its own must still read the tosser's
-  # packet.
-  [ "$(stat -c %a "$packet")" = "$waiting_mode" ] ||
-    fail "the joined packet has mode $(stat -c %a "$packet"), crashmail's had $waiting_mode"
+  # A mailer running as a user of its own in the owner's group must still
+  # read the tosser's packet; others lose their bits (the robot's password).
+  expected_mode=$(printf '%o' $((8#$waiting_mode & 8#770)))
+  [ "$(stat -c %a "$packet")" = "$expected_mode" ] ||
+    fail "the joined packet has mode $(stat -c %a "$packet"), not $expected_mode (crashmail's $waiting_mode less others)"
   printf '%s\r\n' 'AreaOrdered   QEL.INFO' 'AreaOrdered   QEL.OS2.UTIL' >"$work/expected"
   ordered_lines >"$work/actual"
   expect_bytes "the AreaOrdered record after the first order" "$work/expected" "$work/actual"

@@ -331,7 +331,8 @@ int cfgWrite(const Config& config, std::string_view directory) {
         return CfgNotWritten;  // the old file stays as it was
     }
     TextFile out;
-    if (!out.open(scanJoinPath(directory, kConfigName), TextFile::Mode::Replace, true))
+    if (!out.open(scanJoinPath(directory, kConfigName), TextFile::Mode::Replace,
+                  TextFile::Access::OwnerOnly))
         return CfgNotWritten;
     out.write(text);
     return out.commit() ? CfgWritten : CfgNotWritten;

@@ -42,8 +42,9 @@ int readWaiting(NetmailQueueReport& r, std::string& text) {
 
 int writePacket(NetmailQueueReport& r, std::string_view bytes) {
     TextFile out;
-    // A replaced file keeps its permissions; only a new one is made private.
-    if (out.open(r.packet, TextFile::Mode::Replace, !r.joined)) {
+    // A joined packet keeps its permissions but those of others; a new one
+    // is private.
+    if (out.open(r.packet, TextFile::Mode::Replace, TextFile::Access::NoOthers)) {
         out.setLineEnd(TextFile::LineEnd::Lf);  // bytes as they are
         out.write(bytes);
         if (out.commit()) return BsoQueued;

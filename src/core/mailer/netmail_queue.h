@@ -40,8 +40,9 @@ struct NetmailQueueReport {
 // writes a new packet holding it. Every failure (busy flag taken, no
 // outbound, a damaged waiting packet, a full disk) leaves the outbound as it
 // was. A new packet is readable by its owner only: it carries passwords. A
-// joined one keeps the waiting packet's permissions: the mailer may run as
-// a user of its own (Debian's binkd runs as "ftn") and must still read the
-// tosser's netmail and the request with it.
+// joined one keeps the waiting packet's permissions for owner and group, so
+// that a mailer of its own user in that group (Debian's binkd runs as "ftn")
+// still reads the tosser's netmail and the request with it; others lose
+// theirs, since the request's subject is the robot's password.
 // Returns BsoQueued or the failure, and with `report` the details.
 int netmailQueue(const NetmailQueueRequest& request, NetmailQueueReport* report = nullptr);
