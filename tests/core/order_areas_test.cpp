@@ -175,8 +175,8 @@ TEST_F(OrderAreasTest, FailuresLeavePacketAndRecordWhole) {
          "qelinfo: Nichts bestellt: Das Outbound-Verzeichnis 'D:\\Binkley\\Outbound' gibt es "
          "nicht.\n"},
         {"a directory where the packet goes", ordered, "/", false, BatchNotWritten,
-         "qelinfo: Nichts bestellt: Das Paket '" + packet().string() +
-             "' kann nicht gelesen werden ("},
+         "qelinfo: Nichts bestellt: Das wartende Paket '" + packet().string() +
+             "' kann nicht gelesen oder ergänzt werden ("},
         {"settings missing", ordered + "Uplink 2:2448\r\nFilefixPassword\r\n", "", false,
          BatchInputMissing,
          "qelinfo: In VuzEduv.CFG fehlt oder ist keine FidoNet-Adresse: Uplink, "

@@ -35,9 +35,9 @@ int readWaiting(NetmailQueueReport& r, std::string& text) {
                                                       "er als %zu MByte",
                                                       kNetmailPacketLimit / (1024 * 1024))
                                                 : hostErrorText(err);
-    return fail(
-        r, BsoWriteFailed,
-        strPrintf("Das Paket '%s' kann nicht gelesen werden (%s).", r.packet.c_str(), why.c_str()));
+    return fail(r, BsoWriteFailed,
+                strPrintf("Das wartende Paket '%s' kann nicht gelesen oder erg\x84nzt werden (%s).",
+                          r.packet.c_str(), why.c_str()));
 }
 
 int writePacket(NetmailQueueReport& r, std::string_view bytes) {
