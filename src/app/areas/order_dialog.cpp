@@ -88,7 +88,7 @@ void storeFields(HWND hwnd, Config& config) {
 
 void tell(HWND owner, const std::string& text, ULONG style) {
     WinMessageBox(HWND_DESKTOP, owner, text.c_str(),
-                  style & MB_ERROR ? "QEL Info - Fehler" : kTitle, 0, MB_OK | style);
+                  style == MB_ERROR ? "QEL Info - Fehler" : kTitle, 0, MB_OK | style);
 }
 
 bool confirm(HWND hwnd, Session& session) {
