@@ -214,4 +214,20 @@ TEST_F(OrderDialogTest, FailuresKeepTheDialogOpenAndTheRecordWhole) {
     EXPECT_EQ(config.OwnAddress, "2:2448/12.7");
 }
 
+// A catalogue tag the robot would read as a pattern is left out, and the
+// sentence under the list names it.
+TEST_F(OrderDialogTest, NamesTheAreaLeftOut) {
+    writeFile("QelAreas.DAT", std::string(kCatalogue) + "QEL.*        QEL  ALL    Alle\r\n");
+    catalogue = Catalogue{};
+    ASSERT_EQ(areasRead(catalogue, scan), 0);
+    std::string status;
+    run([&](HWND d) {
+        status = text(d, kOrderStatus);
+        clickControl(d, kOrderCancel);
+    });
+    EXPECT_EQ(status, utf8ToCp437("Der ganze Stand: 1 bestellen (+), 2 abbestellen (-). 1 Area(s) "
+                                  "ausgelassen, zuerst QEL.*: der Robot läse ihren Namen als "
+                                  "Muster."));
+}
+
 }  // namespace

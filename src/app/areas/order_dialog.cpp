@@ -58,7 +58,7 @@ void showLines(HWND dialog, const Session& session) {
     if (!order.leftOut.empty())
         text += strPrintf(" %d Area(s) ausgelassen, zuerst %s: %s.",
                           static_cast<int>(order.leftOut.size()), order.leftOut.front().tag.c_str(),
-                          order.leftOut.front().why);
+                          std::string(order.leftOut.front().why).c_str());
     WinSetDlgItemText(dialog, kOrderStatus, text.c_str());
 }
 

@@ -7,17 +7,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Why a tag never goes out (German, code page 437): the robot would read a
 // '*' or '?' as a pattern over many areas, and a control byte could break
 // the request's lines or end its text early.
-inline constexpr const char* kOrderPattern = "der Robot l\x84se ihren Namen als Muster";
-inline constexpr const char* kOrderControlByte = "ihr Name enth\x84lt ein Steuerzeichen";
+inline constexpr std::string_view kOrderPattern = "der Robot l\x84se ihren Namen als Muster";
+inline constexpr std::string_view kOrderControlByte = "ihr Name enth\x84lt ein Steuerzeichen";
 
 struct OrderLeftOut {
     std::string tag;
-    const char* why;  // kOrderPattern or kOrderControlByte
+    std::string_view why;  // kOrderPattern or kOrderControlByte
     bool operator==(const OrderLeftOut&) const = default;
 };
 
