@@ -364,7 +364,9 @@ und QEL Antrag (wie Sie Teilnehmer werden).
 :dd.:hp2.Areas markieren:ehp2. w„hlt die Areas aus, die Sie beziehen.
 :hp2.Maximus CBCS:ehp2., :hp2.AdeptXBBS:ehp2., :hp2.Ticker:ehp2. und
 :hp2.Dummy TICs:ehp2. erzeugen die Dateien fr diese Areas. Die vier
-letzten Punkte sind gesperrt, solange keine Area markiert ist. Ist der
+letzten Punkte sind gesperrt, solange keine Area markiert ist.
+:hp2.Areas beim Uplink bestellen:ehp2. schickt Ihrem Uplink die Liste
+der markierten Areas (siehe :link reftype=hd res=5971.Areas bestellen:elink.). Ist der
 Area-Katalog QelAreas.DAT beim Start nicht lesbar, bleibt die
 Area-Liste leer und die Areaverwaltung kann nicht benutzt werden.
 :dt.Dienste
@@ -771,6 +773,72 @@ auch keine an; das BBS-Programm legt seine eigenen an.
 :p.:hp2.OK:ehp2. speichert den Namen und schreibt die Liste;
 :hp2.Abbruch:ehp2. oder Esc schlieáen den Dialog, ohne etwas zu speichern.
 .* ------------------------------------------------------------------
+:h2 res=5971 id=bestellen.Areas beim Uplink bestellen
+:i1 id=bestelleni.Areas bestellen
+:i2 refid=uplink.Areas beim Uplink bestellen
+:i2 refid=areas.Areas beim Uplink bestellen
+:i1 id=filefix.FileFix
+:p.Ihr Uplink schickt Ihnen die Dateien nur fr die Areas, die Sie bei
+ihm bestellt haben. Bestellt wird mit einer Netmail an seinen
+File-Robot (FileFix)&colon. das Passwort als Betreff, im Text je Area eine
+Zeile :hp2.+TAG:ehp2. (bestellen) oder :hp2.-TAG:ehp2. (abbestellen).
+Dieser Dialog, erreichbar ber :hp2.Areaverwaltung:ehp2. und :hp2.Areas
+beim Uplink bestellen:ehp2., schreibt diese Netmail fr die
+:link reftype=hd res=5201.markierten Areas:elink. und stellt sie in den
+Outbound Ihres Mailers (siehe :link reftype=hd res=5951.Mailer:elink.).
+Der Menpunkt ist gesperrt, solange keine Area markiert und keine bestellt
+ist.
+:dl tsize=24 break=all.
+:dt.Eigene Adresse
+:dd.Ihre FidoNet-Adresse, etwa 2&colon.2448/12 oder fr einen Point
+2&colon.2448/12.3 (OwnAddress). Leer gelassen gilt die Adresse, mit der
+die Zeile :hp2.To:ehp2. der Dummy TICs (TicTo) beginnt; steht dort
+dieselbe Adresse, bleibt OwnAddress ungesetzt.
+:dt.Uplink
+:dd.Die Adresse Ihres Uplinks (Uplink).
+:dt.Robot
+:dd.Der Name, an den die Netmail geht (FilefixRobot, Vorgabe FileFix).
+Die meisten Ticker verstehen FileFix und AllFix.
+:dt.FileFix-Passwort
+:dd.Ihr Passwort beim Robot; es wird der Betreff der Netmail
+(FilefixPassword). Das Feld zeigt es nicht an.
+:dt.Paket-Passwort
+:dd.Das Passwort im Kopf des Pakets, wenn Ihr Uplink eines verlangt,
+h”chstens 8 Zeichen (PacketPassword); sonst leer lassen.
+:dt.Versand
+:dd.:hp2.Normal:ehp2. (Vorgabe) gibt die Netmail bei der n„chsten
+Verbindung mit dem Uplink mit, ohne Extra-Anruf; wartet dort schon
+Netmail Ihres Tossers, kommt die Bestellung in dasselbe Paket.
+:hp2.Crash:ehp2. l„sst den Mailer den Uplink sofort anrufen
+(FilefixCrash).
+:dt.Ganzen Stand senden
+:dd.Schickt statt der nderungen den ganzen Stand.
+:edl.
+:p.Die Liste zeigt die Zeilen, die der Robot bekommt. Die erste
+Bestellung sagt ihm den ganzen Stand&colon. :hp2.+TAG:ehp2. fr jede
+markierte Area des Katalogs, :hp2.-TAG:ehp2. fr jede andere. Danach
+sagt jede Bestellung nur, was sich seit der letzten ge„ndert hat&colon.
+neu markierte Areas, nicht mehr markierte und bestellte Areas, die der
+Katalog nicht mehr kennt. Jede Area steht mit ihrem vollen Namen da,
+nie als Muster&colon. Areas anderer Netze, die Sie beim selben Uplink
+beziehen, bleiben unberhrt. Eine Area, deren Name * oder ? enth„lt,
+l„sst QEL Info aus, denn der Robot l„se sie als Muster.
+:p.:hp2.OK:ehp2. speichert die Eingaben und stellt die Netmail als Paket
+in den Outbound&colon. fr einen Node 09900064.out (2&colon.2448/100),
+fr einen Point im Verzeichnis .pnt seines Nodes; bei Crash mit der
+Endung .cut. Wartet dort schon ein solches Paket, wird die Netmail
+angeh„ngt und alles Vorhandene bleibt, wie es war. Eine Meldung nennt das
+Paket. Erst dann merkt sich QEL Info in VuzEduv.CFG, was bestellt ist
+(je Area eine Zeile AreaOrdered), und schreibt die Datei sofort. H„lt der
+Mailer gerade das Busy-Flag, ist der Platz voll oder endet ein wartendes
+Paket nicht, wie es soll, bleiben Paket und Liste unver„ndert und eine
+Meldung sagt, warum. :hp2.Abbruch:ehp2. oder Esc schlieáen den Dialog,
+ohne etwas zu „ndern.
+:p.Ohne Fenster tut :hp2.qelinfo order-areas:ehp2. dasselbe mit den
+Einstellungen aus VuzEduv.CFG; mit :hp2.--all:ehp2. geht der ganze Stand.
+:note.VuzEduv.CFG enth„lt die Passw”rter im Klartext und ist nur fr Sie
+lesbar; das Paket ebenso.
+.* ------------------------------------------------------------------
 :h2 res=5801 id=dummytic.Dummy TICs erzeugen
 :i1 id=dummy.Dummy TICs
 :i2 refid=tic.Dummy TICs
@@ -1139,9 +1207,15 @@ eingestellt ist.
 :dt.FileboneList
 :dd.Die FILEBONE.NA-Liste (Vorgabe C&colon.\FILEBONE.NA); darf Leerzeichen
 enthalten.
+:dt.OwnAddress, Uplink, FilefixRobot, FilefixPassword, PacketPassword, FilefixCrash
+:dd.Die Einstellungen der Bestellung beim Uplink (siehe
+:link reftype=hd res=5971.Areas bestellen:elink.).
+:dt.AreaOrdered
+:dd.Eine Area, die beim Uplink bestellt ist; eine Zeile je Area.
 :edl.
-:p.MaximusVersion und FileboneList stehen nur in der Datei, wenn sie von
-ihrer Vorgabe abweichen, und dann nach den AreaLink-Zeilen.
+:p.MaximusVersion, FileboneList und die Einstellungen der Bestellung stehen
+nur in der Datei, wenn sie von ihrer Vorgabe abweichen, und dann nach den
+AreaLink-Zeilen.
 :p.Die Werte der Pfade (auáer AdeptPath, Outbound und FileboneList), der Level
 und des Passworts
 enden am ersten Leerzeichen. Ein Semikolon leitet einen Kommentar ein.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/areas/area_mark_dialog.h"
+#include "app/areas/order_dialog.h"
 #include "app/button_icon.h"
 #include "app/dialog_frame.h"
 #include "app/form/form_dialog.h"
@@ -54,6 +55,7 @@ const Command kCommands[] = {
     {kCmdTicker, 0, Action::Dialog, nullptr, kTickerDialogId, TickerDlgProc},
     {kCmdDummyTics, 0, Action::Dialog, nullptr, kDummyTicsDialogId, DummyTicDlgProc},
     {kCmdFilebone, 0, Action::Dialog, nullptr, kFileboneDialogId, FileboneDlgProc},
+    {kCmdOrderAreas, 0, Action::Dialog, nullptr, kOrderDialogId, OrderDlgProc},
     {kCmdForm, kMainFormButton, Action::Dialog, nullptr, kFormDialogId, FormDlgProc},
     {kCmdMailer, 0, Action::Dialog, nullptr, kMailerDialogId, MailerDlgProc},
     {kCmdHelpIndex, 0, Action::HelpIndex},
@@ -79,11 +81,16 @@ PCSZ buttonName(USHORT button) {
     return nullptr;
 }
 
-void enableGeneratorItems(HWND pulldown, const Config& config) {
-    const USHORT state = config.links.any() ? 0 : MIA_DISABLED;
-    for (USHORT item : kGeneratorItems)
-        WinSendMsg(pulldown, MM_SETITEMATTR, MPFROM2SHORT(item, TRUE),
-                   MPFROM2SHORT(MIA_DISABLED, state));
+void enableItem(HWND pulldown, USHORT item, bool enabled) {
+    WinSendMsg(pulldown, MM_SETITEMATTR, MPFROM2SHORT(item, TRUE),
+               MPFROM2SHORT(MIA_DISABLED, enabled ? 0 : MIA_DISABLED));
+}
+
+// The generators need a marked area; an order also goes out to cancel what
+// was ordered before.
+void enableAreaItems(HWND pulldown, const Config& config) {
+    for (USHORT item : kGeneratorItems) enableItem(pulldown, item, config.links.any());
+    enableItem(pulldown, kCmdOrderAreas, config.links.any() || config.ordered.any());
 }
 
 void followMinimise(HWND hwnd, const SWP* swp) {
@@ -141,7 +148,7 @@ MRESULT MainDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         }
         case WM_INITMENU:
             if (SHORT1FROMMP(mp1) == kMenuAreas)
-                enableGeneratorItems(HWNDFROMMP(mp2), dlgSession(hwnd).config);
+                enableAreaItems(HWNDFROMMP(mp2), dlgSession(hwnd).config);
             break;
         case WM_WINDOWPOSCHANGED:
             followMinimise(hwnd, static_cast<const SWP*>(PVOIDFROMMP(mp1)));

@@ -8,6 +8,7 @@
 #include "pm/pm_window.h"
 
 namespace {
+constexpr ULONG kIconField = 0x00F0;
 std::function<ULONG(PCSZ, PCSZ)> messageBoxHook;
 }  // namespace
 
@@ -27,12 +28,21 @@ ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ caption, USHORT, ULONG sty
     }
     box.setWindowTitle(pmToQt(caption ? caption : ""));
     box.setText(pmToQt(text ? text : ""));
-    if (style & MB_ERROR)
-        box.setIcon(QMessageBox::Critical);
-    else if (style & MB_WARNING)
-        box.setIcon(QMessageBox::Warning);
-    else if (style & MB_INFORMATION)
-        box.setIcon(QMessageBox::Information);
+    // The icon is one value of a field of the style, not a set of bits:
+    // MB_INFORMATION shares a bit with MB_WARNING.
+    switch (style & kIconField) {
+        case MB_ERROR:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MB_WARNING:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MB_INFORMATION:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            break;
+    }
     const bool withCancel = (style & MB_OKCANCEL) != 0;
     box.setStandardButtons(withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
     // Enter presses OK; Esc ends the box as Cancel, or as OK where there is

@@ -170,22 +170,28 @@ TEST_F(AppShellTest, GeneratorItemsFollowTheLinkList) {
     writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\nQEL.TWO A Two Second area\r\n");
     std::vector<bool> disabledBefore, disabledAfter;
     bool markingAlwaysEnabled = true;
+    bool orderDisabledBefore = false, orderDisabledAfter = true;
     EXPECT_EQ(
         runWithMain([&](HWND mainDialog) {
             openAndCloseAreasMenu(mainDialog);
             for (USHORT item : {kCmdMaximus, kCmdTicker, kCmdDummyTics, kCmdAdept, kCmdFilebone})
                 disabledBefore.push_back(itemDisabled(mainDialog, item));
             markingAlwaysEnabled = !itemDisabled(mainDialog, kCmdMarkAreas);
+            orderDisabledBefore = itemDisabled(mainDialog, kCmdOrderAreas);
             // Mark the second area in the marking dialog and confirm.
             markLastAreaFromMain(mainDialog);
             openAndCloseAreasMenu(mainDialog);
             for (USHORT item : {kCmdMaximus, kCmdTicker, kCmdDummyTics, kCmdAdept, kCmdFilebone})
                 disabledAfter.push_back(itemDisabled(mainDialog, item));
+            orderDisabledAfter = itemDisabled(mainDialog, kCmdOrderAreas);
             WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
         }),
         0);
     EXPECT_EQ(disabledBefore, (std::vector<bool>{true, true, true, true, true}));
     EXPECT_TRUE(markingAlwaysEnabled);
+    // Nothing marked and nothing ordered: nothing to tell the uplink.
+    EXPECT_TRUE(orderDisabledBefore);
+    EXPECT_FALSE(orderDisabledAfter);
     EXPECT_EQ(disabledAfter, (std::vector<bool>{false, false, false, false, false}));
     const std::string cfg = readFile("VuzEduv.CFG");
     EXPECT_NE(cfg.find("\r\nAreaLink      QEL.TWO\r\n\r\n;****"), std::string::npos);

@@ -24,6 +24,7 @@
 #include "core/areas/links.h"
 #include "core/config/config.h"
 #include "core/form/form_data.h"
+#include "core/host/cp437.h"
 #include "core/host/host_files.h"
 #include "core/text/str.h"
 #include "pm_test_support.h"
@@ -122,6 +123,25 @@ TEST_F(DialogsTest, AreaMarkingPreselectsLinksAndOkTakesTheSelection) {
     });
     // The catalogue's spelling.
     EXPECT_EQ(linkedTags(), (std::vector<std::string>{"QEL.ONE", "QEL.THREE"}));
+}
+
+// A tag too long to read back from VuzEduv.CFG is not linked, and the sysop
+// is told; the other selected areas are linked.
+TEST_F(DialogsTest, AreaMarkingNamesTagsTooLongToStore) {
+    const std::string longTag = "QEL." + std::string(kLinkTagCapacity - 3, 'L');
+    writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\n" + longTag + " B Long Long area\r\n");
+    session = Session{};
+    ASSERT_EQ(areasRead(catalogue, scan), 0);
+    ASSERT_EQ(catalogue.areas.size(), 2u);
+    run(kAreaMarkDialogId, AreaMarkDlgProc, [](HWND d) {
+        clickControl(d, kAreaMarkSelectAll);
+        clickControl(d, kAreaMarkOk);
+    });
+    EXPECT_EQ(linkedTags(), std::vector<std::string>{"QEL.ONE"});
+    ASSERT_EQ(messageBoxes_.size(), 1u);
+    EXPECT_EQ(messageBoxes_[0],
+              utf8ToCp437("1 markierte Area(s) bleiben unmarkiert: ihr Name ist länger als 1023 "
+                          "Zeichen und könnte nicht in VuzEduv.CFG gespeichert werden."));
 }
 
 TEST_F(DialogsTest, AreaMarkingCancelKeepsLinksAndButtonsSelectAll) {

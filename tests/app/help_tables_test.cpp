@@ -57,7 +57,7 @@ TEST(HelpTables, EveryEntryEndsAtItsDialogsOwnPanel) {
     EXPECT_EQ(dialogs, (std::vector<int>{kMainDialogId, kAreaMarkDialogId, kNoticeDialogId,
                                          kProductInfoDialogId, kMaximusDialogId, kAdeptDialogId,
                                          kTickerDialogId, kDummyTicsDialogId, kFileboneDialogId,
-                                         kMailerDialogId}));
+                                         kMailerDialogId, kOrderDialogId}));
     EXPECT_TRUE(pmFindHelpTable(0, kHelpSubtableMain).empty());
     // The form asks for its panel itself.
     EXPECT_TRUE(pmFindHelpSubtable(0, kPanelForm - 1).empty());
@@ -84,6 +84,7 @@ TEST(HelpTables, AnyFocusEndsAtTheDialogsPanel) {
         {kTickerDialogId, kTickerFidoconfig, kPanelFidoconfig},
         {kFileboneDialogId, kFileboneList, kPanelFilebone},
         {kMailerDialogId, kMailerOutbound, kPanelMailer},
+        {kOrderDialogId, kOrderPassword, kPanelOrder},
         // The form dialog and its pages have no entry.
         {kFormDialogId, DID_OK, 0},
         {kFormGeneralPageId, DID_OK, 0},

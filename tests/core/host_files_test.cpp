@@ -113,8 +113,9 @@ TEST_F(HostFilesTest, NewFilesInPlaceReplacedFilesKeepPermissions) {
     const HostRun run;
     for (const char* name : {"new.txt", "shared.txt", "tool.cmd", "secret.cfg"}) {
         TextFile f;
-        const bool ownerOnly = std::string_view(name) == "secret.cfg";
-        ASSERT_TRUE(f.open(name, TextFile::Mode::ReplaceNoSync, ownerOnly)) << name;
+        const auto access = std::string_view(name) == "secret.cfg" ? TextFile::Access::OwnerOnly
+                                                                   : TextFile::Access::Usual;
+        ASSERT_TRUE(f.open(name, TextFile::Mode::ReplaceNoSync, access)) << name;
         f.write("new");
         ASSERT_TRUE(f.commit()) << name;
         EXPECT_EQ(readFile(name), "new");
@@ -222,7 +223,9 @@ TEST_F(HostFilesTest, LinksAreWrittenThroughToTheirTarget) {
         const std::string link = fs::read_symlink("links/Out.CFG").string();
 
         TextFile f;
-        ASSERT_EQ(f.open("LINKS\\out.cfg", c.mode, c.ownerOnly), c.error == 0);
+        ASSERT_EQ(f.open("LINKS\\out.cfg", c.mode,
+                         c.ownerOnly ? TextFile::Access::OwnerOnly : TextFile::Access::Usual),
+                  c.error == 0);
         EXPECT_EQ(f.error(), c.error);
         f.line("new \xCD\xB2");
         EXPECT_EQ(f.commit(), c.error == 0);

@@ -124,12 +124,20 @@ TEST_F(OrderAreasTest, JoinsTheWaitingPacket) {
     std::string waiting;
     ASSERT_EQ(pktBuild(tosser, waiting), PacketMade);
     writeBytes(packet(), waiting);
+    // As a tosser sharing the outbound with the mailer's group leaves it.
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write |
+                             fs::perms::group_read | fs::perms::group_write |
+                             fs::perms::others_read;
+    fs::permissions(packet(), shared);
 
     const BatchRun run = order();
     ASSERT_EQ(run.code, BatchOk) << run.err;
     EXPECT_TRUE(
         run.out.starts_with("An FileFix, 2:2448/100, an wartendes Paket angeh\xC3\xA4ngt: "))
         << run.out;
+    // The mailer's group that could read the waiting packet can read it
+    // still; others no longer read the robot's password.
+    EXPECT_EQ(fs::status(packet()).permissions() & fs::perms::all, shared & ~fs::perms::others_all);
     const std::string joined = readBytes(packet());
     EXPECT_EQ(joined.substr(0, waiting.size() - 2), waiting.substr(0, waiting.size() - 2));
     EXPECT_TRUE(joined.ends_with("-QEL.INFO\r-QEL.NEWS\r+QEL.UTIL\r" + std::string(3, '\0')));
@@ -167,8 +175,8 @@ TEST_F(OrderAreasTest, FailuresLeavePacketAndRecordWhole) {
          "qelinfo: Nichts bestellt: Das Outbound-Verzeichnis 'D:\\Binkley\\Outbound' gibt es "
          "nicht.\n"},
         {"a directory where the packet goes", ordered, "/", false, BatchNotWritten,
-         "qelinfo: Nichts bestellt: Das Paket '" + packet().string() +
-             "' kann nicht gelesen werden ("},
+         "qelinfo: Nichts bestellt: Das wartende Paket '" + packet().string() +
+             "' kann nicht gelesen oder ergänzt werden ("},
         {"settings missing", ordered + "Uplink 2:2448\r\nFilefixPassword\r\n", "", false,
          BatchInputMissing,
          "qelinfo: In VuzEduv.CFG fehlt oder ist keine FidoNet-Adresse: Uplink, "
@@ -218,6 +226,24 @@ TEST_F(OrderAreasTest, UsageAndAPointUplink) {
     const std::string bytes = readBytes(root_ / "outb" / "09900064.pnt" / "00000005.out");
     EXPECT_NE(bytes.find("\001FMPT 1\r\001TOPT 5\r\001MSGID: 2:2448/12.1 "), std::string::npos);
     EXPECT_FALSE(fs::exists(root_ / "outb" / "09900064.pnt" / "00000005.bsy"));
+}
+
+// A catalogue tag the robot would read as a pattern is named on stderr; a
+// recorded tag with a control byte (the catalogue never gives one) is not
+// cancelled; the rest goes.
+TEST_F(OrderAreasTest, LeavesOutWhatMustNotReachTheRobot) {
+    writeBytes(root_ / "QelAreas.DAT",
+               std::string(kCatalogue) + "QEL.*        QEL  ALL    Alle\r\n");
+    writeBytes(root_ / "VuzEduv.CFG", settings(outb(), "AreaLink      QEL.INFO\r\n") +
+                                          "AreaOrdered   QEL.INFO\r\n"
+                                          "AreaOrdered   OLD.\x1A\r\n"
+                                          "AreaOrdered   OLD.AREA\r\n");
+    const BatchRun run = order();
+    ASSERT_EQ(run.code, BatchOk) << run.err;
+    EXPECT_EQ(run.err, "qelinfo: Area ausgelassen, der Robot läse ihren Namen als Muster: QEL.*\n");
+    const std::string text = textOf(readBytes(packet()));
+    EXPECT_TRUE(text.ends_with(QEL_VERSION "\r-OLD.AREA\r")) << text;
+    EXPECT_EQ(text.find("OLD.\x1A"), std::string::npos);
 }
 
 }  // namespace

@@ -58,23 +58,33 @@ TEST(AreaOrder, WholeStateFirstChangesLater) {
             orderLines(tags(c.catalogue), tags(c.marked), tags(c.ordered), c.whole);
         EXPECT_EQ(order.lines, tags(c.lines));
         EXPECT_EQ(order.ordered, tags(c.nowOrdered));
-        EXPECT_TRUE(order.patterns.empty());
+        EXPECT_TRUE(order.leftOut.empty());
     }
 }
 
-// The robot reads '*' and '?' as patterns over many areas, so a catalogue tag
-// holding one never goes out, neither to link nor to cancel.
-TEST(AreaOrder, NeverSendsAPattern) {
-    const Tags catalogue = tags("QEL.* QEL.INFO QEL.?");
+// The robot reads '*' and '?' as patterns over many areas, and a control
+// byte (Ctrl-Z ends the text for some readers, SOH starts a kludge) has no
+// place in the request, so a catalogue tag holding one never goes out,
+// neither to link nor to cancel, and neither does such a tag of the record.
+TEST(AreaOrder, NeverSendsAPatternOrAControlByte) {
+    const Tags catalogue = {"QEL.*", "QEL.INFO", "QEL.?", "QEL.\x1A", "QEL.\x01X", "QEL.\x7F"};
     for (const bool whole : {false, true}) {
         SCOPED_TRACE(whole);
-        const AreaOrder order = orderLines(catalogue, tags("QEL.* QEL.INFO"), {}, whole);
+        const AreaOrder order = orderLines(catalogue, {"QEL.*", "QEL.INFO", "QEL.\x1A"}, {}, whole);
         EXPECT_EQ(order.lines, tags("+QEL.INFO"));
         EXPECT_EQ(order.ordered, tags("QEL.INFO"));
-        EXPECT_EQ(order.patterns, tags("QEL.* QEL.?"));
+        EXPECT_EQ(order.leftOut, (std::vector<OrderLeftOut>{{"QEL.*", kOrderPattern},
+                                                            {"QEL.?", kOrderPattern},
+                                                            {"QEL.\x1A", kOrderControlByte},
+                                                            {"QEL.\x01X", kOrderControlByte},
+                                                            {"QEL.\x7F", kOrderControlByte}}));
     }
     // Nothing but a pattern marked: nothing to say.
     EXPECT_TRUE(orderLines(catalogue, tags("QEL.*"), {}).lines.empty());
+    // A recorded tag gone from the catalogue is cancelled only when it may go out.
+    EXPECT_EQ(
+        orderLines(tags("QEL.INFO"), tags("QEL.INFO"), {"QEL.INFO", "OLD.\x1A", "OLD.A"}).lines,
+        tags("-OLD.A"));
 }
 
 }  // namespace

@@ -220,6 +220,24 @@ TEST_F(Keyboard, KeysInAMessageBoxOverADialogAreTheBoxs) {
         EXPECT_EQ(focus, c.focus);
         EXPECT_TRUE(WinIsWindowVisible(dialog));
     }
+    // The icon is a value of the style, not a bit: information is no warning.
+    const struct {
+        ULONG style;
+        QMessageBox::Icon icon;
+    } icons[] = {{MB_OK, QMessageBox::NoIcon},
+                 {MB_OK | MB_INFORMATION, QMessageBox::Information},
+                 {MB_OK | MB_WARNING, QMessageBox::Warning},
+                 {MB_OKCANCEL | MB_ERROR, QMessageBox::Critical}};
+    for (const auto& c : icons) {
+        SCOPED_TRACE(c.style);
+        QMessageBox::Icon shown = QMessageBox::NoIcon;
+        whenMessageBox([&](QMessageBox* box) {
+            shown = box->icon();
+            pressKey(Qt::Key_Return);
+        });
+        EXPECT_EQ(WinMessageBox(HWND_DESKTOP, dialog, "Text", "Title", 0, c.style), MBID_OK);
+        EXPECT_EQ(shown, c.icon);
+    }
     EXPECT_TRUE(Recorder::instance().only(WM_COMMAND).empty());
     EXPECT_TRUE(Recorder::instance().only(WM_HELP).empty());
     // The dialog has its keys again once the box is gone.

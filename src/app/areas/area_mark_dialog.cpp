@@ -6,6 +6,7 @@
 
 #include "app/button_icon.h"
 #include "app/dialog_frame.h"
+#include "core/text/str.h"
 
 namespace {
 
@@ -37,19 +38,31 @@ void FillAreaList(HWND dialog, const Session& session) {
     }
 }
 
-// Rebuilds the links from the selected lines: the tags of their areas.
+// Rebuilds the links from the selected lines: the tags of their areas. The
+// catalogue holds no more areas than there are slots, but a tag may be too
+// long to read back from VuzEduv.CFG; such an area is left unmarked and a
+// message counts them.
 void TakeMarkedAreas(HWND dialog, Session& session) {
     const std::vector<Area>& areas = session.catalogue.areas;
     Links& links = session.config.links;
     links.clear();
+    int tooLong = 0;
     SHORT index = SHORT1FROMMR(WinSendDlgItemMsg(dialog, kAreaMarkList, LM_QUERYSELECTION,
                                                  MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), 0));
     while (index != LIT_NONE) {
-        if (index >= 0 && static_cast<std::size_t>(index) < areas.size())
-            links.add(areas[static_cast<std::size_t>(index)].tag);
+        if (index >= 0 && static_cast<std::size_t>(index) < areas.size() &&
+            links.add(areas[static_cast<std::size_t>(index)].tag) == LinksTooLong)
+            ++tooLong;
         index = SHORT1FROMMR(WinSendDlgItemMsg(dialog, kAreaMarkList, LM_QUERYSELECTION,
                                                MPFROMSHORT(static_cast<USHORT>(index)), 0));
     }
+    if (tooLong == 0) return;
+    const std::string text = strPrintf(
+        "%d markierte Area(s) bleiben unmarkiert: ihr Name ist l\x84nger als %d Zeichen und "
+        "k\x94nnte nicht in VuzEduv.CFG gespeichert werden.",
+        tooLong, static_cast<int>(kLinkTagCapacity));
+    WinMessageBox(HWND_DESKTOP, dialog, text.c_str(), "QEL Info - Areas markieren", 0,
+                  MB_OK | MB_WARNING);
 }
 
 }  // namespace

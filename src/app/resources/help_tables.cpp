@@ -15,6 +15,7 @@ constexpr HelpTableEntry kDialogHelpTable[] = {
     {kDummyTicsDialogId, kHelpSubtableDummyTics, kPanelDummyTics},
     {kFileboneDialogId, kHelpSubtableFilebone, kPanelFilebone},
     {kMailerDialogId, kHelpSubtableMailer, kPanelMailer},
+    {kOrderDialogId, kHelpSubtableOrder, kPanelOrder},
 };
 
 // Every subtable names its dialog's own panel, so whatever control has the
@@ -35,6 +36,7 @@ constexpr HelpSubtableItem kDummyTicsSubtable[] = {{DID_OK, kPanelDummyTics}};
 constexpr HelpSubtableItem kAdeptSubtable[] = {{DID_OK, kPanelAdept}};
 constexpr HelpSubtableItem kFileboneSubtable[] = {{DID_OK, kPanelFilebone}};
 constexpr HelpSubtableItem kMailerSubtable[] = {{DID_OK, kPanelMailer}};
+constexpr HelpSubtableItem kOrderSubtable[] = {{DID_OK, kPanelOrder}};
 
 constexpr HelpTable kTables[] = {{kHelpTable, kDialogHelpTable}};
 
@@ -44,6 +46,7 @@ constexpr HelpSubtable kSubtables[] = {
     {kHelpSubtableMaximus, kMaximusSubtable},     {kHelpSubtableTicker, kTickerSubtable},
     {kHelpSubtableDummyTics, kDummyTicsSubtable}, {kHelpSubtableAdept, kAdeptSubtable},
     {kHelpSubtableMailer, kMailerSubtable},       {kHelpSubtableFilebone, kFileboneSubtable},
+    {kHelpSubtableOrder, kOrderSubtable},
 };
 
 }  // namespace

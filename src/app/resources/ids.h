@@ -28,6 +28,7 @@ inline constexpr USHORT kFormServerPageId = 3570;
 inline constexpr USHORT kAdeptDialogId = 3600;
 inline constexpr USHORT kFileboneDialogId = 3630;
 inline constexpr USHORT kMailerDialogId = 3650;
+inline constexpr USHORT kOrderDialogId = 3660;
 
 // The main dialog's action bar.
 inline constexpr USHORT kMainMenuId = 3000;
@@ -58,6 +59,7 @@ inline constexpr USHORT kCmdMembers = 2021;
 inline constexpr USHORT kCmdAdept = 2022;
 inline constexpr USHORT kCmdFilebone = 2024;
 inline constexpr USHORT kCmdMailer = 2023;
+inline constexpr USHORT kCmdOrderAreas = 2025;
 
 // Icons. Push buttons name theirs in their text, "#" and the number.
 inline constexpr USHORT kIconMagics = 1000;
@@ -281,6 +283,29 @@ inline constexpr USHORT kMailerOk = 3655;
 inline constexpr USHORT kMailerCancel = 3656;
 inline constexpr USHORT kMailerHelp = 3657;
 
+// Ordering the marked areas at the uplink 3660.
+inline constexpr USHORT kOrderBox = 3661;
+inline constexpr USHORT kOrderOwnLabel = 3662;
+inline constexpr USHORT kOrderOwn = 3663;
+inline constexpr USHORT kOrderUplinkLabel = 3664;
+inline constexpr USHORT kOrderUplink = 3665;
+inline constexpr USHORT kOrderRobotLabel = 3666;
+inline constexpr USHORT kOrderRobot = 3667;
+inline constexpr USHORT kOrderPasswordLabel = 3668;
+inline constexpr USHORT kOrderPassword = 3669;
+inline constexpr USHORT kOrderPacketPasswordLabel = 3670;
+inline constexpr USHORT kOrderPacketPassword = 3671;
+inline constexpr USHORT kOrderSendLabel = 3672;
+inline constexpr USHORT kOrderNormal = 3673;
+inline constexpr USHORT kOrderCrash = 3674;
+inline constexpr USHORT kOrderWhole = 3675;
+inline constexpr USHORT kOrderLinesLabel = 3676;
+inline constexpr USHORT kOrderLines = 3677;
+inline constexpr USHORT kOrderStatus = 3678;
+inline constexpr USHORT kOrderOk = 3679;
+inline constexpr USHORT kOrderCancel = 3680;
+inline constexpr USHORT kOrderHelp = 3681;
+
 // Help table 5000 and its subtables, one per dialog that has an entry.
 inline constexpr USHORT kHelpTable = 5000;
 inline constexpr USHORT kHelpSubtableMain = 5100;
@@ -293,6 +318,7 @@ inline constexpr USHORT kHelpSubtableDummyTics = 5800;
 inline constexpr USHORT kHelpSubtableAdept = 5900;
 inline constexpr USHORT kHelpSubtableFilebone = 5960;
 inline constexpr USHORT kHelpSubtableMailer = 5950;
+inline constexpr USHORT kHelpSubtableOrder = 5970;
 
 // Help panels (their res= numbers in help/VUZEDUV.IPF): one per dialog, and
 // one per output for today's systems (shown for the control that selects it).
@@ -309,3 +335,4 @@ inline constexpr USHORT kPanelMaximus3 = 5602;
 inline constexpr USHORT kPanelFidoconfig = 5702;
 inline constexpr USHORT kPanelFilebone = 5961;
 inline constexpr USHORT kPanelMailer = 5951;
+inline constexpr USHORT kPanelOrder = 5971;

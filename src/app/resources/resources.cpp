@@ -37,6 +37,8 @@ constexpr MenuItemTemplate kMainMenuItems[] = {
     {1, kCmdTicker, MIS_TEXT, "~Ticker"},
     {1, kCmdDummyTics, MIS_TEXT, "~Dummy TICs"},
     {1, kCmdFilebone, MIS_TEXT, "~FILEBONE.NA-Liste"},
+    kSeparator,
+    {1, kCmdOrderAreas, MIS_TEXT, "Areas beim ~Uplink bestellen"},
     {0, kMenuServices, kPullDown, "~Dienste"},
     {1, kCmdForm, MIS_TEXT, "~Antrag"},
     {1, kCmdMailer, MIS_TEXT, "~Mailer"},
@@ -55,10 +57,11 @@ constexpr MenuItemTemplate kMainMenuItems[] = {
 constexpr MenuTemplate kMainMenu = {kMainMenuId, kMainMenuItems};
 constexpr std::array<const MenuTemplate*, 1> kMenus = {&kMainMenu};
 
-constexpr std::array<const DialogTemplate*, 15> kDialogs = {
-    &kMainDialog,   &kAreaMarkDialog, &kNoticeDialog, &kProductInfoDialog, &kMaximusDialog,
-    &kTickerDialog, &kDummyTicDialog, &kFormDialog,   &kGeneralPage,       &kLinesPage,
-    &kNetworkPage,  &kServerPage,     &kAdeptDialog,  &kFileboneDialog,    &kMailerDialog,
+constexpr std::array<const DialogTemplate*, 16> kDialogs = {
+    &kMainDialog,    &kAreaMarkDialog, &kNoticeDialog,   &kProductInfoDialog,
+    &kMaximusDialog, &kTickerDialog,   &kDummyTicDialog, &kFormDialog,
+    &kGeneralPage,   &kLinesPage,      &kNetworkPage,    &kServerPage,
+    &kAdeptDialog,   &kFileboneDialog, &kMailerDialog,   &kOrderDialog,
 };
 
 // The string table lives in the core, which batch mode shares; the windowing

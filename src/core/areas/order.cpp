@@ -3,6 +3,7 @@
 #include <set>
 #include <string_view>
 
+#include "core/generators/consumer_values.h"
 #include "core/text/str.h"
 
 namespace {
@@ -14,8 +15,11 @@ std::set<std::string> foldedSet(const std::vector<std::string>& tags) {
     return set;
 }
 
-bool isPattern(std::string_view tag) {
-    return tag.find_first_of("*?") != std::string_view::npos;
+// Why the tag must not go out; empty when it may.
+std::string_view refusal(std::string_view tag) {
+    if (genHasControlByte(tag)) return kOrderControlByte;
+    if (tag.find_first_of("*?") != std::string_view::npos) return kOrderPattern;
+    return {};
 }
 
 }  // namespace
@@ -30,7 +34,7 @@ AreaOrder orderLines(const std::vector<std::string>& catalogue,
 
     bool anyMarked = false;
     for (const std::string& tag : catalogue)
-        anyMarked = anyMarked || (!isPattern(tag) && isMarked.contains(strFolded(tag)));
+        anyMarked = anyMarked || (refusal(tag).empty() && isMarked.contains(strFolded(tag)));
     // A first order without a marked area would only cancel what the
     // uplink was never asked for.
     const bool tellAll = whole || (ordered.empty() && anyMarked);
@@ -38,8 +42,8 @@ AreaOrder orderLines(const std::vector<std::string>& catalogue,
     for (const std::string& tag : catalogue) {
         const std::string folded = strFolded(tag);
         if (!inCatalogue.insert(folded).second) continue;  // the same area again
-        if (isPattern(tag)) {
-            order.patterns.push_back(tag);
+        if (const std::string_view why = refusal(tag); !why.empty()) {
+            order.leftOut.push_back({tag, why});
             continue;
         }
         const bool want = isMarked.contains(folded);
@@ -50,7 +54,8 @@ AreaOrder orderLines(const std::vector<std::string>& catalogue,
     std::set<std::string> cancelled;
     for (const std::string& tag : ordered) {
         const std::string folded = strFolded(tag);
-        if (inCatalogue.contains(folded) || isPattern(tag) || !cancelled.insert(folded).second)
+        if (inCatalogue.contains(folded) || !refusal(tag).empty() ||
+            !cancelled.insert(folded).second)
             continue;
         order.lines.push_back("-" + tag);
     }

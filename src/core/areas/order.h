@@ -7,7 +7,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+// Why a tag never goes out (German, code page 437): the robot would read a
+// '*' or '?' as a pattern over many areas, and a control byte could break
+// the request's lines or end its text early.
+inline constexpr std::string_view kOrderPattern = "der Robot l\x84se ihren Namen als Muster";
+inline constexpr std::string_view kOrderControlByte = "ihr Name enth\x84lt ein Steuerzeichen";
+
+struct OrderLeftOut {
+    std::string tag;
+    std::string_view why;  // kOrderPattern or kOrderControlByte
+    bool operator==(const OrderLeftOut&) const = default;
+};
 
 struct AreaOrder {
     // The lines to send, in catalogue order; cancellations of ordered areas
@@ -16,9 +29,8 @@ struct AreaOrder {
     // What the uplink has been asked for once these lines are sent: the
     // marked areas of the catalogue, in catalogue order and spelling.
     std::vector<std::string> ordered;
-    // Catalogue tags left out because the robot would read their '*' or '?'
-    // as a pattern over many areas.
-    std::vector<std::string> patterns;
+    // Catalogue tags left out, in catalogue order, each with the reason.
+    std::vector<OrderLeftOut> leftOut;
 };
 
 // The lines for the uplink. `catalogue` holds the catalogue's tags in file
@@ -29,7 +41,8 @@ struct AreaOrder {
 // A later order says only what changed: "+" for areas marked since, "-" for
 // areas unmarked since and for ordered areas gone from the catalogue. No
 // lines: nothing to say (also for a first order without a marked area,
-// unless `whole` asks for the cancellations all the same).
+// unless `whole` asks for the cancellations all the same). A tag that must
+// not go out is left out, also from the record's cancellations.
 AreaOrder orderLines(const std::vector<std::string>& catalogue,
                      const std::vector<std::string>& marked,
                      const std::vector<std::string>& ordered, bool whole = false);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/areas/order.h"
+#include "core/areas/order_queue.h"
 #include "core/config/scanner.h"
 #include "core/form/form_data.h"
 #include "core/generators/gen_report.h"
@@ -307,40 +307,6 @@ int sendForm(const BatchCall& call) {
     }
 }
 
-// The settings an order needs that are missing or no address, by keyword;
-// empty when all are there.
-std::string missingOrderSettings(const Config& config, FidoAddress& own, FidoAddress& uplink) {
-    std::string missing;
-    const auto add = [&](std::string_view keyword) {
-        if (!missing.empty()) missing += ", ";
-        missing += keyword;
-    };
-    if (config.Outbound.empty()) add(cfgKeyword(&Config::Outbound));
-    if (!bsoParseAddress(cfgOwnAddress(config), own))
-        add(strPrintf("%s (oder %s)", std::string(cfgKeyword(&Config::OwnAddress)).c_str(),
-                      std::string(cfgKeyword(&Config::TicTo)).c_str()));
-    if (!bsoParseAddress(config.Uplink, uplink)) add(cfgKeyword(&Config::Uplink));
-    if (config.FilefixRobot.empty()) add(cfgKeyword(&Config::FilefixRobot));
-    if (config.FilefixPassword.empty()) add(cfgKeyword(&Config::FilefixPassword));
-    return missing;
-}
-
-// The sysop's name: what TicTo holds after its address, else "Sysop".
-std::string sysopName(const Config& config) {
-    std::string_view to = config.TicTo;
-    const std::size_t address = to.find_first_not_of(" \t");
-    const std::size_t blank = to.find_first_of(" \t", address);
-    const std::size_t name = to.find_first_not_of(" \t", blank);
-    if (address == std::string_view::npos || name == std::string_view::npos) return "Sysop";
-    std::string text(to.substr(name));
-    while (text.back() == ' ' || text.back() == '\t') text.pop_back();
-    return text.substr(0, kPktNameMax);
-}
-
-std::vector<std::string> tagsOf(const Links& links) {
-    return {links.begin(), links.end()};
-}
-
 int orderAreas(const BatchCall& call) {
     const bool whole = !call.args.empty();
     if (whole && std::string_view(call.args[0]) != "--all")
@@ -356,13 +322,12 @@ int orderAreas(const BatchCall& call) {
     const bool areasUsable = inputUsable(call.err, "QelAreas.DAT", status.areasResult,
                                          status.areasErrorCount, status.areasFirstErrorLine);
     if (!configUsable || !areasUsable) return BatchInputMissing;
-    FidoAddress own;
-    FidoAddress uplink;
-    if (const std::string missing = missingOrderSettings(config, own, uplink); !missing.empty()) {
+    const OrderPlan plan = orderPlan(session, whole, hostTime());
+    if (!plan.missing.empty()) {
         std::fprintf(call.err,
                      "qelinfo: In VuzEduv.CFG fehlt oder ist keine FidoNet-Adresse: %s; "
                      "nichts bestellt.\n",
-                     missing.c_str());
+                     plan.missing.c_str());
         return BatchInputMissing;
     }
     // The record is written back with the whole file: lines it could not
@@ -374,34 +339,18 @@ int orderAreas(const BatchCall& call) {
         return BatchNotWritten;
     }
 
-    std::vector<std::string> catalogueTags;
-    for (const Area& area : session.catalogue.areas) catalogueTags.push_back(area.tag);
-    const AreaOrder order =
-        orderLines(catalogueTags, tagsOf(config.links), tagsOf(config.ordered), whole);
-    for (const std::string& tag : order.patterns)
-        std::fprintf(call.err,
-                     "qelinfo: Area ausgelassen, der Robot läse ihren Namen als Muster: %s\n",
-                     terminal(tag).c_str());
+    const AreaOrder& order = plan.order;
+    for (const OrderLeftOut& left : order.leftOut)
+        std::fprintf(call.err, "qelinfo: Area ausgelassen, %s: %s\n", terminal(left.why).c_str(),
+                     terminal(left.tag).c_str());
     if (order.lines.empty()) {
         std::fprintf(call.out, "Nichts zu bestellen: der Uplink %s kennt den Stand schon.\n",
                      config.Uplink.c_str());
         return BatchOk;
     }
 
-    NetmailRequest message;
-    message.from = own;
-    message.to = uplink;
-    message.fromName = sysopName(config);
-    message.toName = config.FilefixRobot;
-    message.subject = config.FilefixPassword;
-    message.lines = order.lines;
-    message.packetPassword = config.PacketPassword;
-    message.time = hostTime();
-    message.msgidSerial = static_cast<std::uint32_t>(message.time);
     NetmailQueueReport report;
-    const NetmailQueueRequest request{
-        .outbound = config.Outbound, .message = message, .pause = call.options.mailerPause};
-    if (netmailQueue(request, &report) != BsoQueued) {
+    if (orderQueue(plan, config, call.options.mailerPause, report) != BsoQueued) {
         std::fprintf(call.err, "qelinfo: Nichts bestellt: %s\n", terminal(report.message).c_str());
         return BatchNotWritten;
     }
@@ -414,8 +363,6 @@ int orderAreas(const BatchCall& call) {
     if (!report.warning.empty())
         std::fprintf(call.err, "qelinfo: Warnung: %s\n", terminal(report.warning).c_str());
 
-    config.ordered.clear();
-    for (const std::string& tag : order.ordered) config.ordered.add(tag);
     if (cfgWrite(config) != CfgWritten) {
         std::fprintf(call.err,
                      "qelinfo: Die Bestellung ist im Outbound, aber VuzEduv.CFG konnte nicht "

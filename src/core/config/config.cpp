@@ -52,8 +52,8 @@ constexpr Setting number(const char* keyword, Kind kind, int32_t Config::*member
 }
 constexpr Setting list(const char* keyword, Links Config::*member, Written written,
                        bool blankAfter = false) {
-    return {keyword, Kind::Links, nullptr, nullptr, "", 0, kLinkTagCapacity, written, blankAfter,
-            member};
+    return {keyword, Kind::Links,      nullptr, nullptr,    "",
+            0,       kLinkTagCapacity, written, blankAfter, member};
 }
 
 constexpr Written kAlways = Written::Always;
@@ -91,6 +91,7 @@ constexpr Setting kSettings[] = {
     text("FilefixPassword", Kind::Word, &Config::FilefixPassword, "", 71, kChanged),
     text("PacketPassword", Kind::Word, &Config::PacketPassword, "", 8, kChanged),
     list("AreaOrdered", &Config::ordered, kChanged),
+    number("FilefixCrash", Kind::YesNo, &Config::FilefixCrash, 0, kChanged),
 };
 constexpr int kSettingCount = static_cast<int>(std::size(kSettings));
 
@@ -330,7 +331,8 @@ int cfgWrite(const Config& config, std::string_view directory) {
         return CfgNotWritten;  // the old file stays as it was
     }
     TextFile out;
-    if (!out.open(scanJoinPath(directory, kConfigName), TextFile::Mode::Replace, true))
+    if (!out.open(scanJoinPath(directory, kConfigName), TextFile::Mode::Replace,
+                  TextFile::Access::OwnerOnly))
         return CfgNotWritten;
     out.write(text);
     return out.commit() ? CfgWritten : CfgNotWritten;

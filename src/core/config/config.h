@@ -45,6 +45,7 @@ struct Config {
     std::string FilefixPassword;  // the robot's password: never shown, logged or quoted
     std::string PacketPassword;   // the packet header's password; empty when the uplink has none
     Links ordered;                // AreaOrdered lines: what the uplink was last asked for
+    int32_t FilefixCrash = 0;     // 1: the request goes crash (".cut"), else normal (".out")
 
     Config();  // every setting at its default, no area linked
 };

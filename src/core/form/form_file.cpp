@@ -46,7 +46,8 @@ int formWriteFile(FormData& form) {
     // The form carries both passwords in clear: readable by its owner only,
     // also when it replaces a file that was readable by others.
     TextFile out;
-    if (!out.open(form.FormFileName, TextFile::Mode::Replace, true)) return FormNotWritten;
+    if (!out.open(form.FormFileName, TextFile::Mode::Replace, TextFile::Access::OwnerOnly))
+        return FormNotWritten;
 
     out.write(kStars);
     out.write("**" + std::string(68, ' ') + "**\n");

@@ -626,7 +626,8 @@ void TextFile::discard() {
     }
 }
 
-bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
+bool TextFile::open(std::string_view systemPath, Mode mode, Access access) {
+    const bool ownerOnly = access != Access::Usual;
     discard();
     const CallScope scope;
     failed_ = false;
@@ -688,9 +689,10 @@ bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
         kind = EntryKind::Unknown;
     }
 
-    // A replaced file keeps its permissions; a new one gets the usual ones.
+    // A replaced file keeps its permissions (without those of others where
+    // they must not read it); a new one gets the usual ones.
     mode_t perms = newFileMode();
-    if (ownerOnly) {
+    if (access == Access::OwnerOnly) {
         perms = 0600;
     } else {
         Entry entry;
@@ -703,6 +705,7 @@ bool TextFile::open(std::string_view systemPath, Mode mode, bool ownerOnly) {
         }
         if (!entry.modeKnown && kind != EntryKind::Missing) fillFromStat(entry, target_);
         if (entry.modeKnown) perms = entry.mode;
+        if (access == Access::NoOthers) perms = entry.modeKnown ? perms & ~mode_t{0007} : 0600;
     }
     const HostTempGuard signalsWait;
     fd_ = createBeside(target_, perms, temp_);

@@ -135,9 +135,15 @@ class TextFile {
     TextFile& operator=(TextFile&& other) noexcept;
     ~TextFile();
 
-    // Opens the file; false when it cannot be created or opened. With
-    // ownerOnly a created or replaced file gets the permissions 0600.
-    bool open(std::string_view systemPath, Mode mode, bool ownerOnly = false);
+    // Who may read the file. Usual: a new file as the umask gives it, a
+    // replaced one keeps its permissions. OwnerOnly: 0600 either way (it
+    // holds secrets). NoOthers: a new file 0600, a replaced one keeps its
+    // permissions but those of others (it holds secrets, and the owner's
+    // group, a mailer's, must still read what was there).
+    enum class Access { Usual, OwnerOnly, NoOthers };
+
+    // Opens the file; false when it cannot be created or opened.
+    bool open(std::string_view systemPath, Mode mode, Access access = Access::Usual);
     bool isOpen() const { return fd_ >= 0; }
     void setLineEnd(LineEnd ends) { crlf_ = ends == LineEnd::CrLf; }
 

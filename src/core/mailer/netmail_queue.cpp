@@ -35,14 +35,16 @@ int readWaiting(NetmailQueueReport& r, std::string& text) {
                                                       "er als %zu MByte",
                                                       kNetmailPacketLimit / (1024 * 1024))
                                                 : hostErrorText(err);
-    return fail(
-        r, BsoWriteFailed,
-        strPrintf("Das Paket '%s' kann nicht gelesen werden (%s).", r.packet.c_str(), why.c_str()));
+    return fail(r, BsoWriteFailed,
+                strPrintf("Das wartende Paket '%s' kann nicht gelesen oder erg\x84nzt werden (%s).",
+                          r.packet.c_str(), why.c_str()));
 }
 
 int writePacket(NetmailQueueReport& r, std::string_view bytes) {
     TextFile out;
-    if (out.open(r.packet, TextFile::Mode::Replace, true)) {
+    // A joined packet keeps its permissions but those of others; a new one
+    // is private.
+    if (out.open(r.packet, TextFile::Mode::Replace, TextFile::Access::NoOthers)) {
         out.setLineEnd(TextFile::LineEnd::Lf);  // bytes as they are
         out.write(bytes);
         if (out.commit()) return BsoQueued;

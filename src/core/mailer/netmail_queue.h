@@ -39,6 +39,10 @@ struct NetmailQueueReport {
 // Adds the message to the addressee's waiting packet of the flavour, or
 // writes a new packet holding it. Every failure (busy flag taken, no
 // outbound, a damaged waiting packet, a full disk) leaves the outbound as it
-// was. The packet is readable by its owner only: it carries passwords.
+// was. A new packet is readable by its owner only: it carries passwords. A
+// joined one keeps the waiting packet's permissions for owner and group, so
+// that a mailer of its own user in that group (Debian's binkd runs as "ftn")
+// still reads the tosser's netmail and the request with it; others lose
+// theirs, since the request's subject is the robot's password.
 // Returns BsoQueued or the failure, and with `report` the details.
 int netmailQueue(const NetmailQueueRequest& request, NetmailQueueReport* report = nullptr);
