@@ -94,8 +94,12 @@ TEST_F(NoLostSettingsTest, KilledWriterLeavesOldOrNewFile) {
     int sawOld = 0, sawNew = 0, previous = 0;
     for (int round = 1; round <= kKills; ++round) {
         const int first = round * 100'000;
-        const int writes = finished(random);
-        const long pauseNs = pause(random);
+        // Every tenth kill comes at once, before the first write can be
+        // finished however the machine is loaded, so that both outcomes
+        // are seen; the others land anywhere.
+        const bool atOnce = round % 10 == 0;
+        const int writes = atOnce ? 0 : finished(random);
+        const long pauseNs = atOnce ? 0 : pause(random);
         const int status = statusAfterKill(SIGKILL, writes, pauseNs, [&](int n) {
             setVersion(first + n);
             cfgWrite(config);
