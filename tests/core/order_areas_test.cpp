@@ -1,9 +1,12 @@
 // "qelinfo order-areas": the FileFix request in the uplink's netmail packet,
 // the AreaOrdered record that follows it, and the failures that leave both
 // as they were.
+#include <unistd.h>
+
 #include <map>
 
 #include "batch_run.h"
+#include "child_process.h"
 #include "core/batch/batch.h"
 #include "core/mailer/netmail_queue.h"
 #include "core/mailer/packet.h"
@@ -210,6 +213,45 @@ TEST_F(OrderAreasTest, FailuresLeavePacketAndRecordWhole) {
                 c.waiting == "/" ? "" : c.waiting;
         if (c.busy) expected["09900064.bsy"] = "1\n";
         EXPECT_EQ(readTree(root_ / "outb"), expected);
+    }
+}
+
+// A packet that cannot be written whole (a full disk; here a file-size
+// limit, which holds for root too) leaves the outbound and the record as
+// they were: no half packet, no temporary, the busy flag given back.
+TEST_F(OrderAreasTest, FullDiskLeavesPacketAndRecordWhole) {
+    const std::string cfg = settings(outb(), "AreaLink      QEL.INFO\r\n");
+    writeBytes(root_ / "VuzEduv.CFG", cfg);
+    NetmailRequest tosser;
+    tosser.from = {2, 2448, 12, 0};
+    tosser.to = {2, 2448, 100, 0};
+    tosser.fromName = "Test Sysop";
+    tosser.toName = "Hub Sysop";
+    tosser.lines = {"Gruss"};
+    std::string waiting;
+    ASSERT_EQ(pktBuild(tosser, waiting), PacketMade);
+    for (const bool joining : {false, true}) {
+        SCOPED_TRACE(joining ? "joining a waiting packet" : "a new packet");
+        fs::remove_all(root_ / "outb");
+        fs::create_directories(root_ / "outb");
+        if (joining) writeBytes(packet(), waiting);
+        const auto before = readTree(root_ / "outb");
+        // Room for the waiting packet, not for the request besides.
+        const rlim_t limit = joining ? waiting.size() + 20 : 100;
+        const ChildOutput run = outputWithSizeLimit(limit, [](std::FILE* out, std::FILE* err) {
+            ::alarm(60);  // a run that hangs ends, and fails the test
+            std::string args[] = {"qelinfo", "order-areas"};
+            char* argv[] = {args[0].data(), args[1].data(), nullptr};
+            return batchMain(2, argv, out, err);
+        });
+        EXPECT_EQ(run.code, BatchNotWritten);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("qelinfo: Nichts bestellt: Das Paket '" +
+                                        packet().string() + "' kann nicht geschrieben werden ("))
+            << run.err;
+        EXPECT_EQ(run.err.find("FFSECRET"), std::string::npos);
+        EXPECT_EQ(readTree(root_ / "outb"), before);
+        EXPECT_EQ(config(), cfg);
     }
 }
 
