@@ -23,9 +23,7 @@
 set -euo pipefail
 
 qelinfo=$(realpath "$1")
-find_tool() {  # name: its path, also from the sbin directories
-  command -v "$1" || { [ -x "/usr/sbin/$1" ] && echo "/usr/sbin/$1"; } || true
-}
+. "$(dirname "$0")/binkd_loopback.sh"
 binkd=$(find_tool binkd)
 crashmail=$(find_tool crashmail)
 crashwrite=$(find_tool crashwrite)
@@ -38,16 +36,10 @@ for tool in binkd crashmail crashwrite python; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/qel-order-XXXXXX")
-hub_pid=""
+binkd_pid=""
 poll_pid=""
 stop() {
-  for pid in $poll_pid $hub_pid; do
-    if kill -0 "$pid" 2>/dev/null; then
-      kill "$pid" 2>/dev/null || true
-      for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-      kill -9 "$pid" 2>/dev/null || true
-    fi
-  done
+  binkd_stop $poll_pid $binkd_pid
   rm -rf "$work"
 }
 trap stop EXIT
@@ -69,38 +61,6 @@ expect_bytes() {  # what expected-file actual-file
   cmp -s "$2" "$3" && return 0
   { echo "--- expected"; cat -A "$2"; echo "--- actual"; cat -A "$3"; } >&2
   fail "$1"
-}
-
-port_taken() {
-  local hex
-  hex=$(printf '%04X' "$1")
-  cat /proc/net/tcp /proc/net/tcp6 2>/dev/null | awk -v p=":$hex" '$2 ~ p"$" && $4 == "0A" {f=1} END {exit !f}'
-}
-
-binkd_config() {  # dir address peer-address peer-host
-  local dir=$1
-  mkdir -p "$dir/outb" "$dir/inb" "$dir/inb-unsecure" "$dir/tmp"
-  cat >"$dir/binkd.cfg" <<EOF
-domain fidonet $dir/outb 2
-address $2@fidonet
-sysname "QEL test $2"
-location "loopback"
-sysop "QEL Info test"
-nodeinfo 115200,TCP,BINKP
-log $dir/binkd.log
-loglevel 6
-conlog 0
-percents
-pid-file $dir/binkd.pid
-inbound $dir/inb
-inbound-nonsecure $dir/inb-unsecure
-temp-inbound $dir/tmp
-timeout 20s
-connect-timeout 10s
-call-delay 1
-rescan-delay 1
-node $3@fidonet $4 SessPw17
-EOF
 }
 
 crashmail_config() {  # dir address link-address inbound
@@ -128,27 +88,7 @@ EOF
 }
 
 # The hub's mailer: server only, on 127.0.0.1.
-started=""
-for _ in $(seq 20); do
-  port=$((20000 + RANDOM % 40000))
-  port_taken "$port" && continue
-  rm -rf "$work/hub"
-  binkd_config "$work/hub" 2:2448/100 2:2448/12 -
-  printf 'node 2:2448/100.7@fidonet - SessPw17\niport %s\nlisten 127.0.0.1\n' "$port" \
-    >>"$work/hub/binkd.cfg"
-  "$binkd" -s "$work/hub/binkd.cfg" >"$work/hub.out" 2>&1 &
-  hub_pid=$!
-  for _ in $(seq 100); do
-    if port_taken "$port"; then started=yes; break; fi
-    kill -0 "$hub_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -n "$started" ] && break
-  kill "$hub_pid" 2>/dev/null || true
-  wait "$hub_pid" 2>/dev/null || true
-  hub_pid=""
-done
-[ -n "$started" ] || fail "the hub's binkd did not start listening"
+binkd_listen "$work/hub" 2:2448/100 2:2448/12 SessPw17 $'node 2:2448/100.7@fidonet - SessPw17\n'
 crashmail_config "$work/hub" 2:2448/100 2:2448/12 "$work/hub/inb"
 echo 'NODE 2:2448/100.7 "" "PKTPW"' >>"$work/hub/crashmail.prefs"
 
@@ -259,7 +199,7 @@ scenario() {  # own-address name kludges-after-INTL
   packet=$outb/09900064.out
   qel=$sysop/qel
   rm -f "$work"/hub/netmail/*
-  binkd_config "$sysop" "$own" 2:2448/100 "127.0.0.1:$port"
+  binkd_config "$sysop" "$own" 2:2448/100 "127.0.0.1:$port" SessPw17
   crashmail_config "$sysop" "$own" 2:2448/100 "$sysop/inb"
 
   # Netmail of the sysop, routed by the sysop's crashmail into the outbound.
@@ -297,7 +237,7 @@ scenario() {  # own-address name kludges-after-INTL
     >"$qel/VuzEduv.CFG"
 
   # While the mailer holds the hub's busy flag nothing is touched.
-  echo "$hub_pid" >"$outb/09900064.bsy"
+  echo "$binkd_pid" >"$outb/09900064.bsy"
   cp "$qel/VuzEduv.CFG" "$work/cfg-before"
   local sums_before
   sums_before=$(cd "$outb" && sha256sum -- *)

@@ -14,24 +14,18 @@ set -euo pipefail
 
 qelinfo=$(realpath "$1")
 form_source=$(realpath "$2")
-binkd=$(command -v binkd || true)
-[ -n "$binkd" ] || [ ! -x /usr/sbin/binkd ] || binkd=/usr/sbin/binkd
+. "$(dirname "$0")/binkd_loopback.sh"
+binkd=$(find_tool binkd)
 if [ -z "$binkd" ]; then
   echo "SKIP: binkd is not installed (scripts/install-deps.sh installs it)"
   exit 77
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/qel-binkd-XXXXXX")
-admin_pid=""
+binkd_pid=""
 poll_pid=""
 stop() {
-  for pid in $poll_pid $admin_pid; do
-    if kill -0 "$pid" 2>/dev/null; then
-      kill "$pid" 2>/dev/null || true
-      for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-      kill -9 "$pid" 2>/dev/null || true
-    fi
-  done
+  binkd_stop $poll_pid $binkd_pid
   rm -rf "$work"
 }
 trap stop EXIT
@@ -44,68 +38,15 @@ fail() {
   exit 1
 }
 
-# A port nobody listens on: /proc/net/tcp lists listening sockets (state
-# 0A) with their port in hexadecimal.
-port_taken() {
-  local hex
-  hex=$(printf '%04X' "$1")
-  cat /proc/net/tcp /proc/net/tcp6 2>/dev/null | awk -v p=":$hex" '$2 ~ p"$" && $4 == "0A" {f=1} END {exit !f}'
-}
-
-node_config() {  # dir address peer-address peer-host
-  local dir=$1
-  mkdir -p "$dir/outb" "$dir/inb" "$dir/inb-unsecure" "$dir/tmp"
-  cat >"$dir/binkd.cfg" <<EOF
-domain fidonet $dir/outb 2
-address $2@fidonet
-sysname "QEL test $2"
-location "loopback"
-sysop "QEL Info test"
-nodeinfo 115200,TCP,BINKP
-log $dir/binkd.log
-loglevel 6
-conlog 0
-percents
-pid-file $dir/binkd.pid
-inbound $dir/inb
-inbound-nonsecure $dir/inb-unsecure
-temp-inbound $dir/tmp
-timeout 20s
-connect-timeout 10s
-call-delay 1
-rescan-delay 1
-node $3@fidonet $4 QelTest
-EOF
-}
-
 mkdir -p "$work/form"
 cp "$form_source" "$work/form/24480012.QEL"
 chmod 0600 "$work/form/24480012.QEL"
 
 # The administrator's mailer: server only, on 127.0.0.1.
-started=""
-for _ in $(seq 20); do
-  port=$((20000 + RANDOM % 40000))
-  port_taken "$port" && continue
-  rm -rf "$work/admin"
-  node_config "$work/admin" 2:2448/100 2:2448/12 -
-  printf 'iport %s\nlisten 127.0.0.1\n' "$port" >>"$work/admin/binkd.cfg"
-  "$binkd" -s "$work/admin/binkd.cfg" >"$work/admin.out" 2>&1 &
-  admin_pid=$!
-  for _ in $(seq 100); do
-    if port_taken "$port"; then started=yes; break; fi
-    kill -0 "$admin_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -n "$started" ] && break
-  kill "$admin_pid" 2>/dev/null || true
-  wait "$admin_pid" 2>/dev/null || true
-  admin_pid=""
-done
-[ -n "$started" ] || fail "the administrator's binkd did not start listening"
+binkd_listen "$work/admin" 2:2448/100 2:2448/12 QelTest
 
 # The sysop's side: QEL Info queues the form in its outbound.
-node_config "$work/sysop" 2:2448/12 2:2448/100 "127.0.0.1:$port"
+binkd_config "$work/sysop" 2:2448/12 2:2448/100 "127.0.0.1:$port" QelTest
 printf 'Outbound      %s\r\n' "$work/sysop/outb" >"$work/form/VuzEduv.CFG"
 (cd "$work/form" && "$qelinfo" send-form 24480012.QEL) || fail "send-form did not queue the form"
 flow="$work/sysop/outb/09900064.clo"
