@@ -66,6 +66,21 @@ std::string textOf(const std::string& packet) {
     return packet.substr(start, packet.find('\0', start) - start);
 }
 
+// A netmail the sysop's tosser queued for the uplink, as a packet.
+std::string tosserPacket() {
+    NetmailRequest tosser;
+    tosser.from = {2, 2448, 12, 0};
+    tosser.to = {2, 2448, 100, 0};
+    tosser.fromName = "Test Sysop";
+    tosser.toName = "Hub Sysop";
+    tosser.subject = "Hallo";
+    tosser.lines = {"Gruss"};
+    tosser.time = kFixedTime - 60;
+    std::string packet;
+    EXPECT_EQ(pktBuild(tosser, packet), PacketMade);
+    return packet;
+}
+
 TEST_F(OrderAreasTest, FirstOrderTellsAllLaterOnesTheChanges) {
     writeBytes(root_ / "VuzEduv.CFG", settings(outb(), "AreaLink      QEL.INFO\r\n"));
 
@@ -116,16 +131,7 @@ TEST_F(OrderAreasTest, FirstOrderTellsAllLaterOnesTheChanges) {
 // the terminator's place.
 TEST_F(OrderAreasTest, JoinsTheWaitingPacket) {
     writeBytes(root_ / "VuzEduv.CFG", settings(outb(), "AreaLink      QEL.UTIL\r\n"));
-    NetmailRequest tosser;
-    tosser.from = {2, 2448, 12, 0};
-    tosser.to = {2, 2448, 100, 0};
-    tosser.fromName = "Test Sysop";
-    tosser.toName = "Hub Sysop";
-    tosser.subject = "Hallo";
-    tosser.lines = {"Gruss"};
-    tosser.time = kFixedTime - 60;
-    std::string waiting;
-    ASSERT_EQ(pktBuild(tosser, waiting), PacketMade);
+    const std::string waiting = tosserPacket();
     writeBytes(packet(), waiting);
     // As a tosser sharing the outbound with the mailer's group leaves it.
     const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write |
@@ -158,14 +164,7 @@ TEST_F(OrderAreasTest, FailuresLeavePacketAndRecordWhole) {
         int code;
         std::string err;  // the start of stderr
     };
-    std::string damaged;
-    NetmailRequest r;
-    r.from = {2, 2448, 12, 0};
-    r.to = {2, 2448, 100, 0};
-    r.fromName = "A";
-    r.toName = "B";
-    r.lines = {"x"};
-    ASSERT_EQ(pktBuild(r, damaged), PacketMade);
+    std::string damaged = tosserPacket();
     damaged.pop_back();  // the terminator cut short
     const std::string ordered = "AreaOrdered   QEL.NEWS\r\n";
     const Case cases[] = {
@@ -222,14 +221,7 @@ TEST_F(OrderAreasTest, FailuresLeavePacketAndRecordWhole) {
 TEST_F(OrderAreasTest, FullDiskLeavesPacketAndRecordWhole) {
     const std::string cfg = settings(outb(), "AreaLink      QEL.INFO\r\n");
     writeBytes(root_ / "VuzEduv.CFG", cfg);
-    NetmailRequest tosser;
-    tosser.from = {2, 2448, 12, 0};
-    tosser.to = {2, 2448, 100, 0};
-    tosser.fromName = "Test Sysop";
-    tosser.toName = "Hub Sysop";
-    tosser.lines = {"Gruss"};
-    std::string waiting;
-    ASSERT_EQ(pktBuild(tosser, waiting), PacketMade);
+    const std::string waiting = tosserPacket();
     for (const bool joining : {false, true}) {
         SCOPED_TRACE(joining ? "joining a waiting packet" : "a new packet");
         fs::remove_all(root_ / "outb");
