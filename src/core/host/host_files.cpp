@@ -627,7 +627,8 @@ void TextFile::discard() {
 }
 
 bool TextFile::open(std::string_view systemPath, Mode mode, Access access) {
-    const bool ownerOnly = access != Access::Usual;
+    // A file made new is private unless the usual permissions will do.
+    const bool privateWhenNew = access != Access::Usual;
     discard();
     const CallScope scope;
     failed_ = false;
@@ -666,14 +667,14 @@ bool TextFile::open(std::string_view systemPath, Mode mode, Access access) {
         // it is complete, an end signal removes it like a temporary.
         const HostTempGuard signalsWait;
         fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                     ownerOnly ? 0600 : 0666);
+                     privateWhenNew ? 0600 : 0666);
         if (fd_ >= 0) {
             hostTempAdd(target_);
             inPlace_ = true;
             if (!r.dir.empty())
                 noteCreated(
                     r.dir, r.name,
-                    Entry{EntryKind::Other, true, ownerOnly ? mode_t{0600} : newFileMode()});
+                    Entry{EntryKind::Other, true, privateWhenNew ? mode_t{0600} : newFileMode()});
             return true;
         }
         if (errno != EEXIST) return fail(errno);

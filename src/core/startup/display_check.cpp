@@ -10,6 +10,9 @@
 
 namespace {
 
+// Set by qelinfo for the windows' program it starts right after the check.
+constexpr char kCheckedMark[] = "QELINFO_DISPLAY_CHECKED";
+
 std::string envValue(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -118,10 +121,6 @@ bool displayReachable(const DisplayEnv& env) {
         list.remove_prefix(end + 1);
     }
 }
-
-namespace {
-constexpr char kCheckedMark[] = "QELINFO_DISPLAY_CHECKED";
-}  // namespace
 
 void displayMarkChecked() {
     ::setenv(kCheckedMark, "1", 1);
