@@ -41,19 +41,21 @@ fi
 
 scratch=$(mktemp -d)
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"; }
-cleanup() {
-  cd /
-  rm -rf "$scratch"
-  $SUDO rm -f /etc/dpkg/dpkg.cfg.d/zz-qelinfo-man
+remove_ours() {
+  local package
   for package in qelinfo qelinfo-cli; do
     if installed "$package"; then $SUDO apt-get remove -y "$package" >/dev/null; fi
   done
 }
+cleanup() {
+  cd /
+  rm -rf "$scratch"
+  $SUDO rm -f /etc/dpkg/dpkg.cfg.d/zz-qelinfo-man
+  remove_ours
+}
 trap cleanup EXIT
 # Neither may be installed before: the checks below see what these packages bring.
-for package in qelinfo qelinfo-cli; do
-  if installed "$package"; then $SUDO apt-get remove -y "$package" >/dev/null; fi
-done
+remove_ours
 
 echo "== AppStream"
 dpkg-deb -x "$gui_deb" "$scratch/tree"
