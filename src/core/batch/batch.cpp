@@ -345,6 +345,11 @@ int orderAreas(const BatchCall& call) {
                      "und würde die fehlerhaften Zeilen verlieren.\n");
         return BatchNotWritten;
     }
+    if (!plan.catalogueProblem.empty()) {
+        std::fprintf(call.err, "qelinfo: Nichts bestellt: %s.\n",
+                     terminal(plan.catalogueProblem).c_str());
+        return BatchNotWritten;
+    }
 
     const AreaOrder& order = plan.order;
     for (const OrderLeftOut& left : order.leftOut)
