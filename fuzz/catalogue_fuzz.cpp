@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         FUZZ_CHECK(line.rfind("WRN: Missing token {line ", 0) == 0 ||
                    line.rfind("WRN: Too many areas linked {line ", 0) == 0 ||
                    line.rfind("WRN: Unsafe area tag skipped: ", 0) == 0 ||
-                   line.rfind("WRN: Duplicate area tag skipped: ", 0) == 0);
+                   line.rfind("WRN: Duplicate area tag skipped: ", 0) == 0 ||
+                   line.rfind("ERR: NUL byte - rest of the file not read {line ", 0) == 0);
         ++accounted;
     }
     FUZZ_CHECK(accounted == scan.errorCount());

@@ -2,8 +2,9 @@
 # Builds and runs one libFuzzer target.
 #   scripts/fuzz.sh <target> <seconds> [--ci] [libFuzzer options...]
 #   scripts/fuzz.sh --list            names of the targets
-# Targets: cfg (VuzEduv.CFG reader), catalogue (QelAreas.DAT reader) and
-# ipf (help library parser); the program is build-fuzz/fuzz/<target>_fuzz.
+# Targets: cfg (VuzEduv.CFG reader), catalogue (QelAreas.DAT reader), ipf
+# (help library parser) and packet (the waiting netmail packet's check and
+# the join); the program is build-fuzz/fuzz/<target>_fuzz.
 # The seeds in fuzz/corpus/<target>/ are read; new inputs go to
 # fuzz/corpus-<target>/ (not tracked), with --ci to a temporary directory
 # that is thrown away. A crash or broken invariant ends the run with a

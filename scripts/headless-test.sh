@@ -23,6 +23,7 @@ starter_pid=""
 log=""
 other=""
 poller_pid=""
+binder_pid=""
 cleanup() {
   # start.sh runs in a session of its own; the VNC session's supervisor
   # keeps to another one and ends with it.
@@ -30,10 +31,11 @@ cleanup() {
     kill -TERM -- "-$starter_pid" 2>/dev/null || true
     wait "$starter_pid" 2>/dev/null || true
   fi
-  if [ -n "$poller_pid" ]; then
-    kill -TERM "$poller_pid" 2>/dev/null || true
-    wait "$poller_pid" 2>/dev/null || true
-  fi
+  for helper in "$poller_pid" "$binder_pid"; do
+    [ -n "$helper" ] || continue
+    kill -TERM "$helper" 2>/dev/null || true
+    wait "$helper" 2>/dev/null || true
+  done
   [ -z "$other" ] || userdel "$other" 2>/dev/null || true
   rm -rf "$tmp"
 }
@@ -452,5 +454,85 @@ start.sh-killed KILL starter 137 yes
 hang-up HUP group 129 yes
 supervisor-killed KILL supervisor 1 no
 EOF
+
+# Another account binds the abstract socket @/tmp/.X11-unix/X<n> of the
+# display the session would pick: the session passes over that display;
+# when one is taken only while Xvnc starts (a stand-in Xvnc that cannot
+# listen, the first time), it goes on to the next and says so; a display the
+# sysop chose that way is refused with the reason. The program of these
+# sessions only notes its display.
+if [ -n "$other" ]; then
+  echo "== the abstract X socket taken by another account"
+  abstract=$tmp/abstract
+  mkdir -p "$abstract/bin" "$abstract/config"
+  cat >"$abstract/program" <<EOF
+#!/bin/sh
+printf '%s\\n' "\$DISPLAY" >"$abstract/display"
+EOF
+  # An Xvnc that cannot listen the first time, as when the display was
+  # taken in the meantime.
+  cat >"$abstract/bin/Xvnc" <<EOF
+#!/bin/sh
+if [ ! -e "$abstract/refused" ]; then
+  : >"$abstract/refused"
+  echo "(EE) Cannot establish any listening sockets - Make sure an X server isn't already running(EE)" >&2
+  exit 1
+fi
+exec $(command -v Xvnc) "\$@"
+EOF
+  chmod 755 "$abstract/program" "$abstract/bin/Xvnc"
+  taken=1
+  while [ -e "/tmp/.X$taken-lock" ] || [ -e "/tmp/.X11-unix/X$taken" ] ||
+    grep -q "@/tmp/.X11-unix/X$taken\$" /proc/net/unix || listening $((5900 + taken)); do
+    taken=$((taken + 1))
+  done
+  "${as_other[@]}" python3 -c '
+import socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind("\0/tmp/.X11-unix/X" + sys.argv[1])
+s.listen()
+time.sleep(600)
+' "$taken" &
+  binder_pid=$!
+  wait_for 10 grep -q "@/tmp/.X11-unix/X$taken\$" /proc/net/unix ||
+    fail "the other account could not bind @/tmp/.X11-unix/X$taken"
+  echo "the other account holds @/tmp/.X11-unix/X$taken"
+
+  session_run() {
+    env -u QELINFO_VNC_DISPLAY XDG_CONFIG_HOME="$abstract/config" "$@" \
+      "$root/scripts/vnc-session.sh" "$abstract/program" >"$abstract/out" 2>"$abstract/err"
+  }
+  # Passed over, found free beforehand.
+  status=0
+  session_run || status=$?
+  [ "$status" = 0 ] || fail "session beside a taken abstract socket: status $status: $(cat "$abstract/err")"
+  shown=$(cat "$abstract/display")
+  [ "$shown" != ":$taken" ] && [ -n "$shown" ] || fail "the program ran on display '$shown'"
+  grep -qF "Anzeige $shown," "$abstract/out" || fail "the message names another display: $(cat "$abstract/out")"
+  echo "passed over :$taken, the session ran on $shown"
+
+  # Taken only while Xvnc starts: the next free display, and said so.
+  rm -f "$abstract/display"
+  status=0
+  session_run PATH="$abstract/bin:$PATH" || status=$?
+  [ "$status" = 0 ] || fail "session after a display taken at the start: status $status: $(cat "$abstract/err")"
+  [ -e "$abstract/refused" ] || fail "the stand-in Xvnc was not asked"
+  grep -qF "war belegt, als der VNC-Server sie öffnen wollte" "$abstract/err" ||
+    fail "no word of the taken display: $(cat "$abstract/err")"
+  again=$(cat "$abstract/display")
+  [ -n "$again" ] && [ "$again" != ":$taken" ] || fail "after the retry the program ran on '$again'"
+  grep -qF "Anzeige $again," "$abstract/out" || fail "the message names another display: $(cat "$abstract/out")"
+  echo "a display taken at the start: the session went on to $again"
+
+  # Chosen by the sysop: refused, with the reason.
+  status=0
+  session_run QELINFO_VNC_DISPLAY="$taken" || status=$?
+  [ "$status" = 1 ] || fail "a chosen display that is taken: status $status"
+  grep -qF "Die Anzeige :$taken (QELINFO_VNC_DISPLAY) ist belegt: ein anderer Prozess hält den abstrakten Socket @/tmp/.X11-unix/X$taken." "$abstract/err" ||
+    fail "chosen display taken: $(cat "$abstract/err")"
+  kill "$binder_pid"
+  wait "$binder_pid" 2>/dev/null || true
+  binder_pid=""
+fi
 
 echo "headless test: passed"

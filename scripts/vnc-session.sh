@@ -10,7 +10,11 @@
 #                               pipe, or made up and shown when left empty
 # Environment:
 #   QELINFO_VNC_DISPLAY   display number (default: the first free from 1);
-#                         the VNC port is 5900 plus that number
+#                         the VNC port is 5900 plus that number. A display
+#                         is free when nothing holds its lock file, its
+#                         socket file, its abstract socket or its VNC port;
+#                         one taken while the session starts is passed over
+#                         for the next, unless it was set here
 #   QELINFO_VNC_GEOMETRY  screen size (default 1024x768)
 #
 # The server is TigerVNC's Xvnc: X server and VNC server in one process, so
@@ -119,8 +123,35 @@ port_in_use() {
   [ -n "$(ss -Hltn "sport = :$1")" ]
 }
 
-display_free() {
-  [ ! -e "/tmp/.X$1-lock" ] && [ ! -e "/tmp/.X11-unix/X$1" ] && ! port_in_use $((5900 + $1))
+# An X server listens on the socket file /tmp/.X11-unix/X<n> and on the
+# abstract socket of the same name, which no file shows: any account may
+# bind that one first, and Xvnc then cannot listen at all.
+abstract_socket_taken() {
+  awk -v name="@/tmp/.X11-unix/X$1" '$NF == name { found = 1 } END { exit !found }' /proc/net/unix
+}
+
+# Why display $1 cannot be used; nothing when it is free.
+display_busy() {
+  if [ -e "/tmp/.X$1-lock" ]; then
+    echo "die Sperrdatei /tmp/.X$1-lock besteht"
+  elif [ -e "/tmp/.X11-unix/X$1" ]; then
+    echo "der Socket /tmp/.X11-unix/X$1 besteht"
+  elif abstract_socket_taken "$1"; then
+    echo "ein anderer Prozess hält den abstrakten Socket @/tmp/.X11-unix/X$1"
+  elif port_in_use $((5900 + $1)); then
+    echo "Port $((5900 + $1)) ist belegt"
+  fi
+}
+
+display_free() { [ -z "$(display_busy "$1")" ]; }
+
+# The first free display from $1 on, below 100; fails when there is none.
+first_free_display() {
+  number=$1
+  until display_free "$number"; do
+    number=$((number + 1))
+    ((number < 100)) || { echo "Keine freie X-Anzeige zwischen :1 und :99." >&2; return 1; }
+  done
 }
 
 self=$(readlink -f "${BASH_SOURCE[0]}")
@@ -138,38 +169,57 @@ wait_until() {
 alive() { kill -0 "$1" 2>/dev/null; }
 gone() { ! alive "$1"; }
 
-# --supervise RUNTIME NUMBER GEOMETRY PROGRAM: fd 0 is the script's lifeline
-# (no child gets it but its reader), fd 1 carries the reports to the script
-# ("ready SESSION" once the display is up, "status N" once everything has
-# stopped), fd 3 is the script's standard output, for the program.
+# --supervise RUNTIME NUMBER CHOSEN GEOMETRY PROGRAM: fd 0 is the script's
+# lifeline (no child gets it but its reader), fd 1 carries the reports to
+# the script ("ready NUMBER SESSION" once the display is up, "status N" once
+# everything has stopped), fd 3 is the script's standard output, for the
+# program. CHOSEN is 1 when the sysop set the display number (then no other
+# is tried).
 supervise() {
-  local runtime=$1 geometry=$3 program=$4 cookie ended=""
+  local runtime=$1 chosen=$3 geometry=$4 program=$5 cookie ended="" tries=0
   number=$2 session="" server_pid="" wm_pid="" program_pid="" lifeline_pid="" status=0
   trap teardown EXIT
   trap 'exit 129' HUP
   trap 'exit 130' INT
   trap 'exit 143' TERM
   session=$(mktemp -d "$runtime/qelinfo-vnc.XXXXXX")
-  export DISPLAY=":$number" XAUTHORITY=$session/Xauthority
+  export XAUTHORITY=$session/Xauthority
   : >"$XAUTHORITY"
-  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
-  printf 'add %s . %s\n' "$DISPLAY" "$cookie" | xauth -q -f "$XAUTHORITY" source -
-  cookie=""
 
-  # -displayfd: the server writes its display number there once it takes
-  # connections.
-  setpriv --pdeathsig TERM -- Xvnc "$DISPLAY" -auth "$XAUTHORITY" -nolisten tcp \
-    -interface 127.0.0.1 -rfbport $((5900 + number)) \
-    -SecurityTypes VncAuth -PasswordFile "$password_file" -UseBlacklist=0 \
-    -geometry "$geometry" -depth 24 -desktop "QEL Info" \
-    -displayfd 4 4>"$session/ready" </dev/null >"$session/Xvnc.log" 2>&1 3>&- &
-  server_pid=$!
-  wait_until 15 server_settled || true
-  if [ ! -s "$session/ready" ]; then
+  # A display found free may be taken before Xvnc listens (another account
+  # can bind its abstract socket at any time): then the next free one is
+  # tried, unless the sysop chose this one.
+  while :; do
+    export DISPLAY=":$number"
+    cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    printf 'add %s . %s\n' "$DISPLAY" "$cookie" | xauth -q -f "$XAUTHORITY" source -
+    cookie=""
+    : >"$session/ready"
+
+    # -displayfd: the server writes its display number there once it takes
+    # connections.
+    setpriv --pdeathsig TERM -- Xvnc "$DISPLAY" -auth "$XAUTHORITY" -nolisten tcp \
+      -interface 127.0.0.1 -rfbport $((5900 + number)) \
+      -SecurityTypes VncAuth -PasswordFile "$password_file" -UseBlacklist=0 \
+      -geometry "$geometry" -depth 24 -desktop "QEL Info" \
+      -displayfd 4 4>"$session/ready" </dev/null >"$session/Xvnc.log" 2>&1 3>&- &
+    server_pid=$!
+    wait_until 15 server_settled || true
+    [ ! -s "$session/ready" ] || break
+    end_child "$server_pid"
+    server_pid=""
+    tries=$((tries + 1))
+    if [ "$chosen" = 0 ] && ((tries < 10)) &&
+      grep -qE "Cannot establish any listening sockets|server already running" "$session/Xvnc.log"; then
+      echo "Die Anzeige $DISPLAY war belegt, als der VNC-Server sie öffnen wollte" \
+        "(er kann dort nicht lauschen); versucht wird die nächste freie." >&2
+      first_free_display $((number + 1)) || exit 1
+      continue
+    fi
     echo "Der VNC-Server für $DISPLAY ist nicht angelaufen:" >&2
     cat "$session/Xvnc.log" >&2
     exit 1
-  fi
+  done
 
   # Its cache (a log) goes with the session.
   XDG_CACHE_HOME=$session setpriv --pdeathsig TERM -- \
@@ -181,7 +231,7 @@ supervise() {
     echo "Warnung: Openbox ist nicht angelaufen, die Fenster bleiben ohne Rahmen:" >&2
     cat "$session/openbox.log" >&2
   fi
-  report "ready $session"
+  report "ready $number $session"
 
   # Nothing is ever written to the lifeline: input there is its end, which
   # may have come while the display came up.
@@ -281,23 +331,26 @@ fi
 chmod 700 "$config_dir"
 chmod 600 "$password_file"
 
+chosen=0
 if [ -n "${QELINFO_VNC_DISPLAY:-}" ]; then
   number=$QELINFO_VNC_DISPLAY
+  chosen=1
+  busy=$(display_busy "$number")
+  if [ -n "$busy" ]; then
+    echo "Die Anzeige :$number (QELINFO_VNC_DISPLAY) ist belegt: $busy." >&2
+    echo "Ohne QELINFO_VNC_DISPLAY wird die erste freie Anzeige genommen." >&2
+    exit 1
+  fi
 else
-  number=1
-  until display_free "$number"; do
-    number=$((number + 1))
-    ((number < 100)) || { echo "Keine freie X-Anzeige zwischen :1 und :99." >&2; exit 1; }
-  done
+  first_free_display 1 || exit 1
 fi
-port=$((5900 + number))
 
 runtime=${XDG_RUNTIME_DIR:-}
 [ -n "$runtime" ] && [ -d "$runtime" ] && [ -w "$runtime" ] || runtime=${TMPDIR:-/tmp}
 
 exec 3>&1
 coproc SUPERVISOR {
-  exec setsid "$self" --supervise "$runtime" "$number" "${QELINFO_VNC_GEOMETRY:-1024x768}" "$program"
+  exec setsid "$self" --supervise "$runtime" "$number" "$chosen" "${QELINFO_VNC_GEOMETRY:-1024x768}" "$program"
 }
 # Copies of bash's own: it closes those when the supervisor ends, maybe
 # before its last report has been read.
@@ -330,7 +383,11 @@ next_report() {
 line=""
 next_report || true
 [[ $line == "ready "* ]] || exit 1
-session=${line#ready }
+# The display the session came up on: another one than chosen here when
+# that one was taken in the meantime.
+line=${line#ready }
+number=${line%% *} session=${line#* }
+port=$((5900 + number))
 
 if ((signal == 0)); then
   user=${USER:-$(id -un)}

@@ -16,5 +16,7 @@ std::vector<std::string> windowsProgramCandidates(const std::string& self);
 // that, the display check, so that a missing display is reported without Qt.
 // Returns only when the windows cannot start, with a ProgramExit after
 // telling `err` why: not installed (only the batch program is) or no
-// display, ProgramNoDisplay; the start itself failed, ProgramFailed.
+// display, ProgramNoDisplay; the start itself failed, or the program or its
+// directory belongs to another account than root or the caller or is
+// writable by the group or others, ProgramFailed.
 int startWindows(char** argv, std::FILE* err);

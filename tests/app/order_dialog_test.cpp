@@ -214,6 +214,38 @@ TEST_F(OrderDialogTest, FailuresKeepTheDialogOpenAndTheRecordWhole) {
     EXPECT_EQ(config.OwnAddress, "2:2448/12.7");
 }
 
+// A catalogue read with problems may have lost areas the sysop links: OK
+// refuses, says why and leaves the outbound, the record and VuzEduv.CFG.
+TEST_F(OrderDialogTest, RefusesACatalogueNotReadWhole) {
+    config.ordered.add("QEL.UTIL");
+    config.links.add("QEL.UTIL");
+    writeFile("QelAreas.DAT", "QEL.INFO     QEL  INFO   Informationen\r\nQEL.UTIL\r\n");
+    catalogue = Catalogue{};
+    ScanLog log;
+    log.startFile();
+    session.status.areasResult = areasRead(catalogue, log);
+    session.status.areasErrorCount = log.errorCount();
+    session.status.areasFirstErrorLine = log.firstErrorLine();
+    ASSERT_EQ(session.status.areasResult, LoadProblems);
+    writeFile("VuzEduv.CFG", "Uplink 2:2448/100\r\n");
+    const std::string waiting = "waiting packet";
+    writeFile(root_ / "outb" / "09900064.out", waiting);
+    const ULONG answer = run([&](HWND d) {
+        clickControl(d, kOrderOk);  // refused: stays open
+        clickControl(d, kOrderCancel);
+    });
+    EXPECT_EQ(answer, static_cast<ULONG>(kOrderCancel));
+    ASSERT_EQ(messageBoxes_.size(), 1u);
+    EXPECT_EQ(messageBoxes_[0],
+              utf8ToCp437("Nichts bestellt. QelAreas.DAT ist nicht fehlerfrei gelesen (1 Fehler, "
+                          "der erste in Zeile 2; siehe QelAreas.LOG), und Areas, die dabei "
+                          "fehlen, würden abbestellt."));
+    EXPECT_EQ(ordered(), (std::vector<std::string>{"QEL.UTIL"}));
+    EXPECT_EQ(readFile(root_ / "outb" / "09900064.out"), waiting);
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "outb"), fs::directory_iterator{}), 1);
+    EXPECT_EQ(readFile("VuzEduv.CFG"), "Uplink 2:2448/100\r\n");
+}
+
 // A catalogue tag the robot would read as a pattern is left out, and the
 // sentence under the list names it.
 TEST_F(OrderDialogTest, NamesTheAreaLeftOut) {

@@ -9,11 +9,16 @@
 # program is not started. The windows' program here is a stand-in script
 # that notes how it ran.
 #   windows_start_test.sh PATH-TO-QELINFO
+# The windows' program is started only when it and its directory belong to
+# root or the caller and nobody else may write there; run as root, the test
+# also plays another local account, which it creates and removes again.
 set -uo pipefail
+umask 022
 cli=$(realpath "$1")
 tmp=$(mktemp -d)
 xvfb_pid=""
-trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null; rm -rf "$tmp"' EXIT
+other=""
+trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null; [ -z "$other" ] || userdel "$other" 2>/dev/null; rm -rf "$tmp"' EXIT
 fail=0
 problem() { echo "$case: $*"; fail=1; }
 
@@ -136,5 +141,73 @@ chmod 755 "$tmp/$case/qelinfo-gui"
 run qelinfo QT_QPA_PLATFORM=offscreen
 [ "$status" = 5 ] || problem "exit status $status, expected 5"
 grep -qF "konnten nicht gestartet werden" <<<"$err" || problem "message: $err"
+
+# Not trusted: exit 5 with the file and the reason, nothing started.
+expect_refused() {
+  [ "$status" = 5 ] || problem "exit status $status, expected 5 ($err)"
+  grep -qF "werden nicht gestartet: $1" <<<"$err" || problem "message: $err"
+  [ ! -e "$tmp/$case/record" ] || problem "the windows' program was started"
+}
+
+# A shared tools directory: anyone may put a qelinfo-gui beside qelinfo,
+# sticky or not.
+for mode in 777 1777 775; do
+  case=writable-dir-$mode
+  layout tools/qelinfo tools/qelinfo-gui
+  chmod "$mode" "$tmp/$case/tools"
+  run tools/qelinfo QT_QPA_PLATFORM=offscreen
+  [ "$mode" = 775 ] && who="die Gruppe" || who=alle
+  expect_refused "das Verzeichnis '$tmp/$case/tools' ist für $who beschreibbar"
+done
+
+case=writable-program
+layout qelinfo qelinfo-gui
+chmod 757 "$tmp/$case/qelinfo-gui"
+run qelinfo QT_QPA_PLATFORM=offscreen
+expect_refused "das Programm '$tmp/$case/qelinfo-gui' ist für alle beschreibbar"
+
+# A link beside qelinfo, to a program in a directory others may write.
+case=link-to-writable-dir
+layout qelinfo drop/qelinfo-gui
+chmod 1777 "$tmp/$case/drop"
+ln -s drop/qelinfo-gui "$tmp/$case/qelinfo-gui"
+run qelinfo QT_QPA_PLATFORM=offscreen
+expect_refused "das Verzeichnis '$tmp/$case/drop' ist für alle beschreibbar"
+
+if [ "$(id -u)" = 0 ]; then
+  other=qelgui$$
+  useradd --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin --user-group "$other"
+  other_uid=$(id -u "$other")
+
+  # Another account's program, in root's own directory.
+  case=others-program
+  layout qelinfo qelinfo-gui
+  chown "$other:$other" "$tmp/$case/qelinfo-gui"
+  run qelinfo QT_QPA_PLATFORM=offscreen
+  expect_refused "das Programm '$tmp/$case/qelinfo-gui' gehört weder root noch dem Aufrufer (uid $other_uid)"
+
+  case=others-dir
+  layout tools/qelinfo tools/qelinfo-gui
+  chown "$other:$other" "$tmp/$case/tools"
+  run tools/qelinfo QT_QPA_PLATFORM=offscreen
+  expect_refused "das Verzeichnis '$tmp/$case/tools' gehört weder root noch dem Aufrufer (uid $other_uid)"
+
+  # The other account runs root's installation and its own copy: both are
+  # trusted (root's, or its own), and the windows' program runs.
+  chmod 755 "$tmp"
+  for owner in root "$other"; do
+    case=run-by-other-$owner
+    layout usr/bin/qelinfo usr/libexec/qelinfo/qelinfo-gui
+    chown -R "$owner:" "$tmp/$case/usr"
+    (cd / && exec setpriv --reuid="$other" --regid="$other" --clear-groups -- \
+      env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$tmp/$case/usr/bin/qelinfo" \
+      >/dev/null 2>"$tmp/$case/err")
+    status=$?
+    # The stand-in cannot write its record as that account; its 3 shows it ran.
+    [ "$status" = 3 ] || problem "exit status $status, expected the windows' 3 ($(cat "$tmp/$case/err"))"
+  done
+else
+  echo "not root: the cases of another local account are left out"
+fi
 
 exit "$fail"

@@ -222,6 +222,20 @@ TEST_F(BatchTest, HelpAndVersion) {
                              "  filebone   FILEBONE.NA-Liste (FileboneList)\n"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
     EXPECT_NE(help.out.find("  send-form FILE"), std::string::npos);
+    // A command's usage never runs into its description: two blanks at
+    // least before the column, or a line of its own above it.
+    EXPECT_NE(help.out.find("\n  order-areas [--all]\n" + std::string(19, ' ') +
+                            "bestellt die markierten Areas beim Uplink: eine Netmail\n"),
+              std::string::npos);
+    std::size_t at = help.out.find("\nBefehle");
+    for (at = help.out.find("\n  ", at); at != std::string::npos;
+         at = help.out.find("\n  ", at + 1)) {
+        const std::string line = help.out.substr(at + 1, help.out.find('\n', at + 1) - at - 1);
+        if (line[2] == ' ') continue;  // a description's further line, or a format
+        const bool alone = line == "  order-areas [--all]";
+        EXPECT_TRUE(alone || (line.size() > 19 && line.substr(17, 2) == "  " && line[19] != ' '))
+            << line;
+    }
     EXPECT_NE(help.out.find("R\xC3\xBC"
                             "ckgabewerte"),
               std::string::npos);

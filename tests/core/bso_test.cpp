@@ -12,10 +12,10 @@
 #include <stdexcept>
 
 #include "child_process.h"
+#include "core/batch/batch.h"
 #include "core/host/host_files.h"
 #include "core/host/host_signals.h"
 #include "core/mailer/busy_flag.h"
-#include "core/batch/batch.h"
 #include "gen_test_support.h"
 
 namespace gentest {
@@ -201,6 +201,37 @@ TEST_F(BsoTest, BusyFlagOfSomeoneElseIsTriedAgainThenReported) {
     pauses_ = 0;
     EXPECT_EQ(queue(report), BsoBusy);
     EXPECT_EQ(pauses_, kBsoBusyTries - 1);
+}
+
+// The message names the flag as it lies on disk, so that a sysop who removes
+// a stale one finds it; the outbound keeps the spelling of the settings.
+TEST_F(BsoTest, BusyFlagIsNamedAsOnDisk) {
+    struct Case {
+        const char* trace;
+        const char* outbound;  // as the settings give it
+        fs::path flag;         // on disk, below D:\FTN\OUTB
+        const char* address;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"upper case", "d:\\ftn\\outb", "09900064.BSY", kAdmin, "d:\\ftn\\outb\\09900064.BSY"},
+        {"mixed case", "D:\\FTN\\OUTB\\", "09900064.Bsy", kAdmin, "D:\\FTN\\OUTB\\09900064.Bsy"},
+        {"a point's flag and directory", "d:\\ftn\\outb", "09900064.PNT/00000005.BSY",
+         "2:2448/100.5", "d:\\ftn\\outb\\09900064.PNT\\00000005.BSY"},
+        {"as this program spells it", "d:\\ftn\\outb", "09900064.bsy", kAdmin,
+         "d:\\ftn\\outb\\09900064.bsy"},
+    };
+    const fs::path out = drive('D') / "FTN" / "OUTB";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trace);
+        fs::remove_all(out);
+        writeBytes(out / c.flag, "4711\n");
+        BsoReport report;
+        EXPECT_EQ(bsoQueueFile(request(c.outbound, c.address, "24480012.QEL"), &report), BsoBusy);
+        const std::string expected = std::string("(Busy-Flag '") + c.named + "')";
+        EXPECT_NE(report.message.find(expected), std::string::npos) << report.message;
+        EXPECT_EQ(readTree(out), (std::map<std::string, std::string>{{c.flag.string(), "4711\n"}}));
+    }
 }
 
 TEST_F(BsoTest, BusyFlagGivenBackInTimeIsTaken) {

@@ -12,6 +12,7 @@
 #include "core/areas/links.h"
 #include "core/config/config.h"
 #include "core/config/scanner.h"
+#include "core/mailer/packet.h"
 #include "test_env.h"
 
 namespace {
@@ -69,6 +70,42 @@ TEST_F(FuzzCorpusTest, ConfigSeedsSurviveWriteAndRead) {
         EXPECT_EQ(log(), "");
         EXPECT_EQ(cfgFormat(config), once);
     }
+}
+
+// A waiting packet of the seeds is joined or refused as the fuzz target
+// checks it: refused ones untouched, joined ones whole up to their old
+// terminator, with the request's message and a new terminator behind it.
+TEST_F(FuzzCorpusTest, PacketSeedsJoinOrStayUntouched) {
+    NetmailRequest request;
+    request.from = {2, 2448, 12, 0};
+    request.to = {2, 2448, 100, 0};
+    request.fromName = "Test Sysop";
+    request.toName = "FileFix";
+    request.subject = "FFSECRET";
+    request.lines = {"+QEL.INFO"};
+    std::string built;
+    ASSERT_EQ(pktBuild(request, built), PacketMade);
+    const std::string message = built.substr(kPktHeaderSize, built.size() - kPktHeaderSize - 2);
+    const auto files = seeds("packet");
+    int joined = 0, refused = 0;
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        const std::string waiting = readFile(file);
+        std::string packet = waiting;
+        std::string why;
+        if (pktAppend(request, packet, &why) == PacketMade) {
+            ++joined;
+            EXPECT_EQ(packet,
+                      waiting.substr(0, waiting.size() - 2) + message + std::string(2, '\0'));
+        } else {
+            ++refused;
+            EXPECT_EQ(packet, waiting);
+            EXPECT_FALSE(why.empty());
+        }
+    }
+    // The seeds hold both kinds.
+    EXPECT_EQ(joined, 3);
+    EXPECT_EQ(refused, 4);
 }
 
 }  // namespace

@@ -149,18 +149,27 @@ TEST_F(LargeInputTest, ConfigLineOfTenMegabytes) {
     }
 }
 
-// A NUL byte ends the text: what stands behind it is not read.
+// A NUL byte ends the text: what stands behind it is not read, and the
+// file counts as read with a problem, so that nothing relies on having read
+// it whole (an order would cancel the areas behind it, a rewritten
+// VuzEduv.CFG would lose its lines).
 TEST_F(LargeInputTest, NulInsideLineEndsTheText) {
     writeFile("VuzEduv.CFG", std::string("AreaLink A\0B\r\nAreaLink C\r\n", 26));
-    EXPECT_EQ(cfgRead(config, scan), LoadClean);
+    EXPECT_EQ(cfgRead(config, scan), LoadProblems);
+    EXPECT_EQ(scan.firstErrorLine(), 1);
     EXPECT_EQ(std::vector<std::string>(config.links.begin(), config.links.end()),
               std::vector<std::string>{"A"});
 
-    writeFile("QelAreas.DAT", std::string("A.B W2 W3 First\0 half\r\nC.D W2 W3 Second\r\n", 41));
-    EXPECT_EQ(areasRead(catalogue, scan), LoadClean);
-    ASSERT_EQ(catalogue.areas.size(), 1u);
-    EXPECT_EQ(catalogue.areas[0].description, "First");
-    EXPECT_EQ(log(), "");
+    writeFile("QelAreas.DAT",
+              std::string("X.Y W2 W3 Zero\r\nA.B W2 W3 First\0 half\r\nC.D W2 W3 Second\r\n", 57));
+    EXPECT_EQ(areasRead(catalogue, scan), LoadProblems);
+    EXPECT_EQ(scan.errorCount(), 1);
+    EXPECT_EQ(scan.firstErrorLine(), 2);
+    ASSERT_EQ(catalogue.areas.size(), 2u);
+    EXPECT_EQ(catalogue.areas[1].description, "First");
+    EXPECT_EQ(log(),
+              "ERR: NUL byte - rest of the file not read {line 1}\r\n"
+              "ERR: NUL byte - rest of the file not read {line 2}\r\n");
 }
 
 TEST_F(LargeInputTest, BinaryGarbage) {

@@ -7,9 +7,11 @@
 
 #include "batch_run.h"
 #include "child_process.h"
+#include "core/areas/catalogue.h"
 #include "core/batch/batch.h"
 #include "core/mailer/netmail_queue.h"
 #include "core/mailer/packet.h"
+#include "core/text/str.h"
 #include "gen_catalogues.h"
 
 namespace gentest {
@@ -215,6 +217,55 @@ TEST_F(OrderAreasTest, FailuresLeavePacketAndRecordWhole) {
     }
 }
 
+// A catalogue that was not read whole looks as if the areas it lost had
+// left the network: the order would cancel them while the sysop still links
+// them. It is refused, and the outbound and VuzEduv.CFG stay byte for byte.
+TEST_F(OrderAreasTest, RefusesACatalogueNotReadWhole) {
+    struct Case {
+        const char* trace;
+        std::string catalogue;  // QEL.UTIL, linked and ordered, is lost in each
+        int code;
+        std::string err;
+    };
+    std::string full;
+    for (int i = 0; i < kAreaSlots; ++i) full += strPrintf("QEL.A%03d QEL A Area\r\n", i);
+    const std::string warning = "qelinfo: Warnung: 1 Fehler in 'QelAreas.DAT', der erste in Zeile ";
+    const std::string refused =
+        "qelinfo: Nichts bestellt: QelAreas.DAT ist nicht fehlerfrei gelesen (1 Fehler, der erste "
+        "in Zeile ";
+    const std::string rest =
+        "; siehe QelAreas.LOG), und Areas, die dabei fehlen, w\xC3\xBCrden abbestellt.\n";
+    const std::string firstTwo =
+        "QEL.INFO     QEL  INFO   Informationen\r\n"
+        "QEL.NEWS     QEL  NEWS   Nachrichten\r\n";
+    const Case cases[] = {
+        {"a damaged line", firstTwo + "QEL.UTIL\r\n", BatchNotWritten,
+         warning + "3 (siehe QelAreas.LOG).\n" + refused + "3" + rest},
+        {"past the area limit", full + "QEL.UTIL     QEL  UTIL   Werkzeuge\r\n", BatchNotWritten,
+         warning + "513 (siehe QelAreas.LOG).\n" + refused + "513" + rest},
+        {"a NUL byte ends the reading", firstTwo + std::string(1, '\0') + kCatalogue,
+         BatchNotWritten, warning + "3 (siehe QelAreas.LOG).\n" + refused + "3" + rest},
+        {"empty", "", BatchInputMissing, "qelinfo: 'QelAreas.DAT' ist leer.\n"},
+    };
+    const std::string cfg = settings(outb(), "AreaLink      QEL.UTIL\r\n") +
+                            "AreaOrdered   QEL.INFO\r\n"
+                            "AreaOrdered   QEL.UTIL\r\n";
+    const std::string waiting = tosserPacket();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trace);
+        writeBytes(root_ / "QelAreas.DAT", c.catalogue);
+        writeBytes(root_ / "VuzEduv.CFG", cfg);
+        writeBytes(packet(), waiting);
+        const auto before = readTree(root_ / "outb");
+        const BatchRun run = order();
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(readTree(root_ / "outb"), before);
+        EXPECT_EQ(config(), cfg);
+    }
+}
+
 // A packet that cannot be written whole (a full disk; here a file-size
 // limit, which holds for root too) leaves the outbound and the record as
 // they were: no half packet, no temporary, the busy flag given back.
@@ -262,21 +313,29 @@ TEST_F(OrderAreasTest, UsageAndAPointUplink) {
     EXPECT_FALSE(fs::exists(root_ / "outb" / "09900064.pnt" / "00000005.bsy"));
 }
 
-// A catalogue tag the robot would read as a pattern is named on stderr; a
-// recorded tag with a control byte (the catalogue never gives one) is not
-// cancelled; the rest goes.
+// A catalogue tag the robot would read as a pattern or a command is named
+// on stderr; a recorded tag with a control byte (the catalogue never gives
+// one) is not cancelled; the rest goes.
 TEST_F(OrderAreasTest, LeavesOutWhatMustNotReachTheRobot) {
-    writeBytes(root_ / "QelAreas.DAT",
-               std::string(kCatalogue) + "QEL.*        QEL  ALL    Alle\r\n");
+    writeBytes(root_ / "QelAreas.DAT", std::string(kCatalogue) +
+                                           "QEL.*        QEL  ALL    Alle\r\n"
+                                           "--QEL.OLD    QEL  OLD    Alt\r\n"
+                                           "%LIST        QEL  LIST   Liste\r\n");
     writeBytes(root_ / "VuzEduv.CFG", settings(outb(), "AreaLink      QEL.INFO\r\n") +
                                           "AreaOrdered   QEL.INFO\r\n"
                                           "AreaOrdered   OLD.\x1A\r\n"
                                           "AreaOrdered   OLD.AREA\r\n");
     const BatchRun run = order();
     ASSERT_EQ(run.code, BatchOk) << run.err;
-    EXPECT_EQ(run.err, "qelinfo: Area ausgelassen, der Robot läse ihren Namen als Muster: QEL.*\n");
+    EXPECT_EQ(run.err,
+              "qelinfo: Area ausgelassen, der Robot läse ihren Namen als Muster: QEL.*\n"
+              "qelinfo: Area ausgelassen, ihr Name ergäbe eine Trennlinie (---), nach der der "
+              "Robot nicht weiterliest: --QEL.OLD\n"
+              "qelinfo: Area ausgelassen, der Robot läse ihren Namen als Befehl: %LIST\n");
     const std::string text = textOf(readBytes(packet()));
     EXPECT_TRUE(text.ends_with(QEL_VERSION "\r-OLD.AREA\r")) << text;
+    EXPECT_EQ(text.find("QEL.OLD"), std::string::npos) << text;
+    EXPECT_EQ(text.find("%LIST"), std::string::npos) << text;
     EXPECT_EQ(text.find("OLD.\x1A"), std::string::npos);
 }
 

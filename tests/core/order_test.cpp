@@ -51,6 +51,14 @@ TEST(AreaOrder, WholeStateFirstChangesLater) {
          false, "-QEL.INFO", ""},
         {"a gone area recorded twice is cancelled once", qel, "", "QEL.OLD qel.old", false,
          "-QEL.OLD", ""},
+        // The catalogue may have lost it on the way: a marked area is never
+        // cancelled, and the uplink is still taken to have it.
+        {"an ordered area the catalogue lacks stays while it is marked", qel, "QEL.NEWS qel.old",
+         "QEL.NEWS QEL.OLD", false, "", "QEL.NEWS QEL.OLD"},
+        {"also in the whole state, after the catalogue's areas", qel, "QEL.OLD QEL.INFO",
+         "QEL.OLD QEL.GONE", true, "+QEL.INFO -QEL.NEWS -QEL.TOOLS -QEL.GONE", "QEL.INFO QEL.OLD"},
+        {"an empty catalogue cancels only what is unmarked", "", "QEL.NEWS", "QEL.NEWS QEL.INFO",
+         false, "-QEL.INFO", "QEL.NEWS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,6 +86,21 @@ TEST(AreaOrder, NeverSendsAPatternOrAControlByte) {
                                                             {"QEL.\x1A", kOrderControlByte},
                                                             {"QEL.\x01X", kOrderControlByte},
                                                             {"QEL.\x7F", kOrderControlByte}}));
+    }
+    // A line is read by its first byte after the sign: a tag that begins
+    // with a sign or the robot's command mark would be read as a command of
+    // its own, and "---" ends the robot's reading (a tear line).
+    const Tags robotWords = {"-QEL.X", "--QEL.OLD", "---", "+QEL.Y", "%LIST", "QEL-A+B%C"};
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole);
+        const AreaOrder order = orderLines(robotWords, robotWords, {"%HELP", "--OLD"}, whole);
+        EXPECT_EQ(order.lines, tags("+QEL-A+B%C"));
+        EXPECT_EQ(order.ordered, tags("QEL-A+B%C"));
+        EXPECT_EQ(order.leftOut, (std::vector<OrderLeftOut>{{"-QEL.X", kOrderCommand},
+                                                            {"--QEL.OLD", kOrderTearLine},
+                                                            {"---", kOrderTearLine},
+                                                            {"+QEL.Y", kOrderCommand},
+                                                            {"%LIST", kOrderCommand}}));
     }
     // Nothing but a pattern marked: nothing to say.
     EXPECT_TRUE(orderLines(catalogue, tags("QEL.*"), {}).lines.empty());

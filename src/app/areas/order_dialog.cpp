@@ -104,6 +104,10 @@ bool confirm(HWND hwnd, Session& session) {
         tell(hwnd, text, MB_ERROR);
         return false;
     }
+    if (!plan.catalogueProblem.empty()) {
+        tell(hwnd, "Nichts bestellt. " + plan.catalogueProblem + ".", MB_ERROR);
+        return false;
+    }
     if (plan.order.lines.empty()) {
         tell(hwnd,
              strPrintf("Nichts zu bestellen: der Uplink %s kennt den Stand schon.",

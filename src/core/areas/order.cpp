@@ -19,6 +19,9 @@ std::set<std::string> foldedSet(const std::vector<std::string>& tags) {
 std::string_view refusal(std::string_view tag) {
     if (genHasControlByte(tag)) return kOrderControlByte;
     if (tag.find_first_of("*?") != std::string_view::npos) return kOrderPattern;
+    // "-" before it, "--" would make "---": where a robot stops reading.
+    if (tag.starts_with("--")) return kOrderTearLine;
+    if (tag.find_first_of("-+%") == 0) return kOrderCommand;
     return {};
 }
 
@@ -51,13 +54,19 @@ AreaOrder orderLines(const std::vector<std::string>& catalogue,
         if (want) order.ordered.push_back(tag);
         if (tellAll || want != has) order.lines.push_back((want ? "+" : "-") + tag);
     }
+    // An ordered area the catalogue lacks but the sysop still links is kept:
+    // the catalogue may only have lost it on the way, and a cancellation
+    // would take from the sysop what they want. It stays in the record.
     std::set<std::string> cancelled;
     for (const std::string& tag : ordered) {
         const std::string folded = strFolded(tag);
         if (inCatalogue.contains(folded) || !refusal(tag).empty() ||
             !cancelled.insert(folded).second)
             continue;
-        order.lines.push_back("-" + tag);
+        if (isMarked.contains(folded))
+            order.ordered.push_back(tag);
+        else
+            order.lines.push_back("-" + tag);
     }
     return order;
 }

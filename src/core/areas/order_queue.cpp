@@ -28,6 +28,22 @@ std::vector<std::string> tagsOf(const Links& links) {
     return {links.begin(), links.end()};
 }
 
+std::string catalogueProblem(const StartupStatus& status) {
+    switch (status.areasResult) {
+        case LoadClean:
+            return {};
+        case LoadCannotOpen:
+            return "QelAreas.DAT kann nicht gelesen werden";
+        case LoadNothingRead:
+            return "QelAreas.DAT ist leer";
+        default:
+            return strPrintf(
+                "QelAreas.DAT ist nicht fehlerfrei gelesen (%d Fehler, der erste in Zeile %d; "
+                "siehe QelAreas.LOG), und Areas, die dabei fehlen, w\x81rden abbestellt",
+                status.areasErrorCount, status.areasFirstErrorLine);
+    }
+}
+
 }  // namespace
 
 OrderPlan orderPlan(const Session& session, bool whole, std::time_t now) {
@@ -44,6 +60,7 @@ OrderPlan orderPlan(const Session& session, bool whole, std::time_t now) {
     if (config.FilefixRobot.empty()) addMissing(plan.missing, cfgKeyword(&Config::FilefixRobot));
     if (config.FilefixPassword.empty())
         addMissing(plan.missing, cfgKeyword(&Config::FilefixPassword));
+    plan.catalogueProblem = catalogueProblem(session.status);
 
     std::vector<std::string> catalogueTags;
     catalogueTags.reserve(session.catalogue.areas.size());
@@ -63,7 +80,7 @@ OrderPlan orderPlan(const Session& session, bool whole, std::time_t now) {
 
 int orderQueue(const OrderPlan& plan, Config& config, BsoPause pause, NetmailQueueReport& report) {
     report = {};
-    if (!plan.missing.empty() || plan.order.lines.empty()) {
+    if (!plan.missing.empty() || !plan.catalogueProblem.empty() || plan.order.lines.empty()) {
         report.result = NetmailRefused;
         return report.result;
     }

@@ -15,6 +15,12 @@ struct OrderPlan {
     // The settings that are missing or hold no address, by keyword and
     // separated by ", "; empty when the order can go.
     std::string missing;
+    // Why the catalogue cannot serve an order (code page 437, no full stop);
+    // empty when it was read whole and without a problem. Areas a catalogue
+    // lost on the way (past the area limit, on a damaged line, after a NUL,
+    // or all of them when it could not be read) would look gone, and an
+    // order would cancel them at the uplink while the sysop still wants them.
+    std::string catalogueProblem;
     AreaOrder order;
     // The netmail to the robot; complete only when `missing` is empty.
     NetmailRequest message;
@@ -26,8 +32,9 @@ struct OrderPlan {
 OrderPlan orderPlan(const Session& session, bool whole, std::time_t now);
 
 // Puts the plan's message into the outbound and, once it is there, records
-// the ordered areas in `config` (AreaOrdered). A plan with settings missing
-// or without lines queues nothing and answers NetmailRefused. Otherwise the
+// the ordered areas in `config` (AreaOrdered). A plan with settings missing,
+// with a catalogue problem or without lines queues nothing and answers
+// NetmailRefused. Otherwise the
 // answer of netmailQueue, with its details in `report`; on any failure
 // `config` stays as it was.
 int orderQueue(const OrderPlan& plan, Config& config, BsoPause pause, NetmailQueueReport& report);

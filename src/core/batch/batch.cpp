@@ -99,16 +99,23 @@ std::string usageText() {
         "Ohne Befehl startet QEL Info mit seinem Fenster.\n"
         "\n"
         "Befehle (ohne Fenster; VuzEduv.CFG schreibt nur order-areas):\n";
+    // The description column; a usage too long to leave two blanks before
+    // it stands on a line of its own, and its description begins below.
+    constexpr std::size_t kColumn = 19;
     for (const BatchCommand& command : kCommands) {
         std::string_view lines = command.help;
-        bool first = true;
+        std::string usage = "  " + std::string(command.usage);
+        if (usage.size() + 2 > kColumn) {
+            text += usage + "\n";
+            usage.clear();
+        }
         while (!lines.empty()) {
             const std::size_t end = lines.find('\n');
-            const std::string line(lines.substr(0, end));
-            text += first
-                        ? strPrintf("  %-17s%s\n", std::string(command.usage).c_str(), line.c_str())
-                        : strPrintf("%19s%s\n", "", line.c_str());
-            first = false;
+            usage.resize(kColumn, ' ');
+            text += usage;
+            text += lines.substr(0, end);
+            text += '\n';
+            usage.clear();
             lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
         }
         if (!command.listsOutputs) continue;
@@ -336,6 +343,11 @@ int orderAreas(const BatchCall& call) {
         std::fprintf(call.err,
                      "qelinfo: Nichts bestellt: VuzEduv.CFG muss dafür neu geschrieben werden "
                      "und würde die fehlerhaften Zeilen verlieren.\n");
+        return BatchNotWritten;
+    }
+    if (!plan.catalogueProblem.empty()) {
+        std::fprintf(call.err, "qelinfo: Nichts bestellt: %s.\n",
+                     terminal(plan.catalogueProblem).c_str());
         return BatchNotWritten;
     }
 

@@ -293,6 +293,11 @@ int scanParseText(ScanLog& log, const std::string& text,
     log.startFile();
     try {
         parse(text.c_str());
+        // The readers take a NUL for the end of the text: whatever follows
+        // one is lost, and a reader of the catalogue or a writer of the
+        // settings must learn that the file was not read whole.
+        if (text.find('\0') != std::string::npos)
+            log.problem("E:NUL byte - rest of the file not read");
     } catch (const std::bad_alloc&) {
         log.problem("E:Out of memory - rest of the file not read");
     }

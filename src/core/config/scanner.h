@@ -136,10 +136,10 @@ class ScanTokenReader {
     const char* cursor_;
 };
 
-// Runs a file's reader over its loaded text. Running out of memory ends the
-// reading: what was read so far stays, and the sysop learns of it through a
-// logged and counted problem. LoadProblems when any problem was counted,
-// else LoadClean. The log file is closed afterwards.
+// Runs a file's reader over its loaded text. Running out of memory or a NUL
+// byte in the text ends the reading: what was read so far stays, and the
+// sysop learns of it through a logged and counted problem. LoadProblems when any problem was
+// counted, else LoadClean. The log file is closed afterwards.
 int scanParseText(ScanLog& log, const std::string& text,
                   const std::function<void(const char* text)>& parse);
 

@@ -63,6 +63,31 @@ std::string_view lineEndFor(std::string_view flow) {
     return lf != std::string_view::npos && lf > 0 && flow[lf - 1] == '\r' ? "\r\n" : "\n";
 }
 
+// `systemPath` with its last `levels` names spelled as they are on disk
+// (the lookup ignores letter case): "09900064.BSY" is named as the sysop
+// finds it, not as this program would have created it.
+std::string spelledOnDisk(const std::string& systemPath, int levels) {
+    const std::string host = hostMapPath(systemPath);
+    std::string shown = systemPath;
+    std::size_t shownEnd = shown.size(), hostEnd = host.size();
+    for (int level = 0; level < levels && shownEnd > 0 && hostEnd > 0; ++level) {
+        const std::size_t shownSep = shown.find_last_of("\\/", shownEnd - 1);
+        const std::size_t hostSep = host.rfind('/', hostEnd - 1);
+        const std::size_t shownStart = shownSep == std::string::npos ? 0 : shownSep + 1;
+        const std::size_t hostStart = hostSep == std::string::npos ? 0 : hostSep + 1;
+        const std::string_view onDisk =
+            std::string_view(host).substr(hostStart, hostEnd - hostStart);
+        if (!strEqualNoCase(onDisk,
+                            std::string_view(shown).substr(shownStart, shownEnd - shownStart)))
+            break;
+        shown.replace(shownStart, shownEnd - shownStart, onDisk);
+        if (shownSep == std::string::npos || hostSep == std::string::npos) break;
+        shownEnd = shownSep;
+        hostEnd = hostSep;
+    }
+    return shown;
+}
+
 }  // namespace
 
 bool bsoParseAddress(std::string_view text, FidoAddress& address) {
@@ -115,11 +140,14 @@ BsoStep bsoTakeBusyFlag(BusyFlag& flag, std::string_view outbound, const FidoAdd
     if (err != EEXIST)
         return {BsoWriteFailed, strPrintf("Das Busy-Flag '%s' kann nicht angelegt werden (%s).",
                                           busyName.c_str(), hostErrorText(err).c_str())};
+    // The flag and a point's directory as they are on disk, so that the
+    // sysop who removes a stale one finds it under that name.
+    const std::string found = spelledOnDisk(busyName, a.point == 0 ? 1 : 2);
     return {BsoBusy, strPrintf("Der Mailer ist gerade mit %s besch\x84"
                                "ftigt (Busy-Flag "
                                "'%s'). Bitte sp\x84ter noch einmal versuchen; l\x84uft kein "
                                "Mailer, ist das Flag veraltet und kann gel\x94scht werden.",
-                               bsoAddressText(a).c_str(), busyName.c_str())};
+                               bsoAddressText(a).c_str(), found.c_str())};
 }
 
 BsoStep bsoReleaseBusyFlag(BusyFlag& flag, std::string_view outbound, const FidoAddress& a) {

@@ -21,5 +21,6 @@ enum ProgramExit : int {
                                   // windows' program not installed (only the batch program is)
     ProgramFailed = 5,            // a failure no dialog expected (no memory left) ended it;
                                   // its temporaries and busy flags are gone; or the windows'
-                                  // program could not be started
+                                  // program could not be started, or was not trusted (it or
+                                  // its directory another account's, or writable by others)
 };
