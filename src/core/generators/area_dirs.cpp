@@ -61,12 +61,18 @@ int genFilesBbs(std::string& directory, std::string_view tag, std::string_view d
                 GenReport& report) {
     // The name is taken before genMakePath may shorten the directory.
     const std::string name = directory + "\\FILES.BBS";
-    if (hostCanRead(name)) return 0;
-    // One that is there but cannot be read still holds the area's list of
-    // files: no banner replaces it.
-    if (hostExists(name)) {
-        report.leftAlone.push_back(name + " (kann nicht gelesen werden)");
-        return 1;
+    // Asked of the file system's metadata alone: nothing is opened, so a
+    // tree that has its banners costs one look per area.
+    switch (hostLookAt(name)) {
+        case HostNameState::Readable:
+            return 0;
+        case HostNameState::Unreadable:
+            // One that is there but cannot be read still holds the area's
+            // list of files: no banner replaces it.
+            report.leftAlone.push_back(name + " (kann nicht gelesen werden)");
+            return 1;
+        case HostNameState::Missing:
+            break;
     }
 
     const bool directoryFailed = genMakePath(directory) != 0;
@@ -79,10 +85,16 @@ int genFilesBbs(std::string& directory, std::string_view tag, std::string_view d
         strPrintf("- \xB2\xB1\xB0 Current Area: %-55s \xB0\xB1\xB2\n", tagText.c_str()) +
         strPrintf("- \xB2\xB1\xB0 Current Desc: %-55s \xB0\xB1\xB2\n", descText.c_str()) +
         kBannerFoot;
-    if (genWriteSmallFile(name, banner)) {
+    // Created exclusively: a FILES.BBS (or a link) that an uploader puts
+    // there meanwhile is left alone and named.
+    GenReport written;
+    if (genWriteSmallFile(name, banner, written, GenSmallFile::Banner)) {
         ++report.banners;
         return 0;
     }
-    if (!directoryFailed) report.failed.push_back(name);
+    report.leftAlone.insert(report.leftAlone.end(), written.leftAlone.begin(),
+                            written.leftAlone.end());
+    if (!directoryFailed)
+        report.failed.insert(report.failed.end(), written.failed.begin(), written.failed.end());
     return 1;
 }

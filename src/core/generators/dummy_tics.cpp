@@ -13,6 +13,7 @@ int genDummyTics(const GenInput& input, GenReport& report) {
     const Config& config = input.config;
     return genRun(report, [&](GenReport& result) {
         const std::size_t failedBefore = result.failed.size();
+        const std::size_t leftBefore = result.leftAlone.size();
 
         std::string directory = config.DummyPath;
         if (genMakePath(directory) != 0) result.failed.push_back(directory);
@@ -23,11 +24,8 @@ int genDummyTics(const GenInput& input, GenReport& report) {
 
         // Every file is passed over when it cannot be created; its name goes
         // to the report.
-        auto writeFile = [&](const std::string& path, const std::string& text) {
-            if (genWriteSmallFile(path, text))
-                ++result.files;
-            else
-                result.failed.push_back(path);
+        auto writeFile = [&](const std::string& path, const std::string& text, GenSmallFile kind) {
+            if (genWriteSmallFile(path, text, result, kind)) ++result.files;
         };
 
         genForEachLinkedArea(input, GenStarAreas::Take, [&](const GenArea& linked) {
@@ -42,12 +40,15 @@ int genDummyTics(const GenInput& input, GenReport& report) {
             const std::string dummyName = "DUMMY." + std::to_string(linked.index);
             const std::string dummyText =
                 "Dummy file created by QEL Info for file area import.\n(" + tag + ")\n";
-            writeFile(directory + dummyName, dummyText);
+            writeFile(directory + dummyName, dummyText, GenSmallFile::Dummy);
 
             writeFile(strPrintf("%s%08i.TIC", directory.c_str(), linked.index),
-                      genTicText(dummyName, dummyText, tag, linked.area.description, tic));
+                      genTicText(dummyName, dummyText, tag, linked.area.description, tic),
+                      GenSmallFile::Tic);
             ++result.areas;
         });
-        return result.failed.size() == failedBefore ? GenWritten : GenNotWritten;
+        return result.failed.size() == failedBefore && result.leftAlone.size() == leftBefore
+                   ? GenWritten
+                   : GenNotWritten;
     });
 }

@@ -42,24 +42,39 @@ int genWriteOutput(const std::string& target, GenReport& report,
     return genRun(report, [&](GenReport& result) {
         TextFile out;
         if (!out.open(target, TextFile::Mode::Replace)) {
-            if (out.error() == HostDanglingLink)
-                result.leftAlone.push_back(target + " (" + hostErrorText(out.error()) + ")");
-            else
-                result.failed.push_back(target);
+            genReportNotWritten(result, target, out.error());
             return GenNotWritten;
         }
         body(out, result);
         if (!out.commit()) {
-            result.failed.push_back(target);
+            genReportNotWritten(result, target, out.error());
             return GenNotWritten;
         }
         return GenWritten;
     });
 }
 
-bool genWriteSmallFile(const std::string& path, std::string_view text) {
+void genReportNotWritten(GenReport& report, const std::string& path, int error) {
+    if (hostIsRefusal(error))
+        report.leftAlone.push_back(path + " (" + hostErrorText(error) + ")");
+    else
+        report.failed.push_back(path);
+}
+
+bool genWriteSmallFile(const std::string& path, std::string_view text, GenReport& report,
+                       GenSmallFile kind) {
     TextFile file;
-    if (!file.open(path, TextFile::Mode::ReplaceNoSync)) return false;
-    file.write(text);
-    return file.commit();
+    const bool opened =
+        kind == GenSmallFile::Banner
+            ? file.open(path, TextFile::Mode::CreateNew, TextFile::Access::Usual, HostPlace::Shared)
+            : file.open(path, TextFile::Mode::ReplaceNoSync,
+                        kind == GenSmallFile::Tic ? TextFile::Access::NoOthersUsual
+                                                  : TextFile::Access::Usual,
+                        HostPlace::Shared);
+    if (opened) {
+        file.write(text);
+        if (file.commit()) return true;
+    }
+    genReportNotWritten(report, path, file.error());
+    return false;
 }

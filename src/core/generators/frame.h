@@ -75,7 +75,21 @@ enum GenResult : int {
 int genWriteOutput(const std::string& target, GenReport& report,
                    const std::function<void(TextFile& out, GenReport& report)>& body);
 
+// A path that could not be written goes to the report: to leftAlone with
+// the reason when the host services refused the name (a link, device or
+// other account's file in its place, see HostPlace), else to failed.
+void genReportNotWritten(GenReport& report, const std::string& path, int error);
+
+// The small files the writers put into places other accounts may write.
+// A banner is only ever new: an existing FILES.BBS, or one that appears
+// while it is made, is left alone. Dummy and TIC files of an earlier run
+// are replaced when they are regular files whose owner can be kept; a TIC
+// (it holds TicPassword) is not readable by others.
+enum class GenSmallFile { Banner, Dummy, Tic };
+
 // Creates one small file that can be written again at any time (a FILES.BBS
-// banner, a dummy or TIC file) with its whole text. True when it is
-// complete in place; the caller reports a failure.
-bool genWriteSmallFile(const std::string& path, std::string_view text);
+// banner, a dummy or TIC file) with its whole text, by the rule for shared
+// places. True when it is complete in place; else the path is reported
+// (genReportNotWritten).
+bool genWriteSmallFile(const std::string& path, std::string_view text, GenReport& report,
+                       GenSmallFile kind);

@@ -59,11 +59,6 @@ mode_t processUmask() {
     return mask;
 }
 
-// The permissions of a new file.
-mode_t newFileMode() {
-    return 0666 & ~processUmask();
-}
-
 // --- What a run knows about directories ---------------------------------------
 
 enum class EntryKind { Unknown, Missing, Directory, Other };
@@ -360,6 +355,19 @@ int createBeside(const std::string& target, mode_t perms, std::string& tempPath)
     return -1;
 }
 
+// Renames from over to, unless a name to has appeared meanwhile (EEXIST).
+bool renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the flag: a second name never replaces one.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+std::function<void(const std::string&)> checkSeam;
+
 bool writeAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
@@ -405,9 +413,40 @@ std::string hostErrorText(int code) {
             return "ein anderes Programm hat es gerade ge\x84ndert";
         case HostDanglingLink:
             return "symbolischer Link, dessen Ziel fehlt";
+        case HostUntrustedLink:
+            return "symbolischer Link eines anderen Kontos oder in einem Verzeichnis, in das "
+                   "andere schreiben";
+        case HostOwnerNotKept:
+            return "Eigent\x81mer und Gruppe lie\xE1"
+                   "en sich nicht erhalten";
+        case EEXIST:
+            return "es ist gerade entstanden";
         default:
             return utf8ToCp437(std::strerror(code));
     }
+}
+
+bool hostIsRefusal(int code) {
+    switch (code) {
+        case HostNotRegular:
+        case HostDanglingLink:
+        case HostUntrustedLink:
+        case HostOwnerNotKept:
+        case HostChanged:
+        case ELOOP:
+        case EEXIST:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void hostSetCheckSeam(std::function<void(const std::string& hostPath)> seam) {
+    checkSeam = std::move(seam);
+}
+
+void hostRunCheckSeam(const std::string& hostPath) {
+    if (checkSeam) checkSeam(hostPath);
 }
 
 HostRun::HostRun() {
@@ -492,6 +531,26 @@ bool hostExists(std::string_view systemPath) {
     return ::lstat(r.path.c_str(), &st) == 0;
 }
 
+HostNameState hostLookAt(std::string_view systemPath) {
+    const CallScope scope;
+    const Resolved r = resolve(systemPath);
+    if (!r.parentThere) return HostNameState::Missing;
+    switch (kindOfPath(r)) {
+        case EntryKind::Directory:
+            return HostNameState::Unreadable;
+        case EntryKind::Missing: {
+            // A link to nothing is there all the same.
+            struct stat st {};
+            return ::lstat(r.path.c_str(), &st) == 0 ? HostNameState::Unreadable
+                                                     : HostNameState::Missing;
+        }
+        default:
+            return ::faccessat(AT_FDCWD, r.path.c_str(), R_OK, AT_EACCESS) == 0
+                       ? HostNameState::Readable
+                       : HostNameState::Unreadable;
+    }
+}
+
 bool hostIsDirectory(std::string_view systemPath) {
     const CallScope scope;
     const Resolved r = resolve(systemPath);
@@ -540,6 +599,10 @@ TextFile::TextFile(TextFile&& other) noexcept
       target_(std::move(other.target_)),
       temp_(std::move(other.temp_)),
       inPlace_(other.inPlace_),
+      mustBeNew_(other.mustBeNew_),
+      expect_(other.expect_),
+      expectDev_(other.expectDev_),
+      expectIno_(other.expectIno_),
       failed_(other.failed_),
       error_(other.error_),
       sync_(other.sync_),
@@ -553,6 +616,10 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
         target_ = std::move(other.target_);
         temp_ = std::move(other.temp_);
         inPlace_ = other.inPlace_;
+        mustBeNew_ = other.mustBeNew_;
+        expect_ = other.expect_;
+        expectDev_ = other.expectDev_;
+        expectIno_ = other.expectIno_;
         failed_ = other.failed_;
         error_ = other.error_;
         sync_ = other.sync_;
@@ -574,24 +641,63 @@ std::pair<std::string, std::string> splitHostPath(const std::string& path) {
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-// A file to replace that is a symbolic link: `target` becomes the file at
-// the end of its chain. 0 (also for no link); HostDanglingLink when that
-// file is missing; the errno of a chain that cannot be followed.
-int followLink(std::string& target, bool& linked) {
+// Whether only the running user or root may change the names in dir: it is
+// theirs and neither its group nor others may write it.
+bool onlyOursMayWrite(const std::string& dir) {
     struct stat st {};
-    linked = ::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-    if (!linked) return 0;
-    char* real = ::realpath(target.c_str(), nullptr);
-    if (!real) return errno == ENOENT ? HostDanglingLink : errno;
-    target = real;
-    std::free(real);
+    if (::stat(dir.c_str(), &st) != 0) return false;
+    const uid_t me = ::geteuid();
+    return (st.st_uid == me || st.st_uid == 0) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The file at path, for one of the sysop's own files: a chain of links is
+// followed while each link is the running user's or root's and lies in a
+// directory only they may write; path becomes the file at its end. 0 with
+// exists false when nothing has the name; HostUntrustedLink,
+// HostDanglingLink, ELOOP or an errno otherwise.
+int followTrusted(std::string& path, struct stat& st, bool& exists) {
+    exists = false;
+    const uid_t me = ::geteuid();
+    for (int hops = 0;; ++hops) {
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (hops > 0 && (errno == ENOENT || errno == ENOTDIR)) return HostDanglingLink;
+            return errno == ENOENT ? 0 : errno;
+        }
+        if (!S_ISLNK(st.st_mode)) break;
+        if (hops >= 40) return ELOOP;
+        const auto [dir, name] = splitHostPath(path);
+        if ((st.st_uid != me && st.st_uid != 0) || !onlyOursMayWrite(dir)) return HostUntrustedLink;
+        std::string to(4096, '\0');
+        const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
+        if (n < 0) return errno;
+        to.resize(static_cast<std::size_t>(n));
+        path = to.front() == '/' ? to : childPath(dir, to);
+    }
+    exists = true;
+    // The chain's end without its "." and ".." levels, so that the run
+    // knows the directory by one name.
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        path = real;
+        std::free(real);
+    }
     return 0;
 }
 
-EntryKind kindOfHostPath(const std::string& path) {
-    Entry entry;
-    fillFromStat(entry, path);
-    return entry.kind;
+// What stands at the name, judged by the rule for its place: 0 with exists
+// false for a free name, 0 with exists true and st filled for a regular
+// file, else the refusal or errno.
+int judge(std::string& path, bool shared, struct stat& st, bool& exists) {
+    exists = false;
+    if (shared) {
+        if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+        exists = true;
+        if (S_ISLNK(st.st_mode)) return ELOOP;
+    } else if (const int err = followTrusted(path, st, exists); err != 0 || !exists) {
+        return err;
+    }
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) return HostNotRegular;
+    return 0;
 }
 
 // Before target is written: the temporaries a killed write left beside it
@@ -626,14 +732,14 @@ void TextFile::discard() {
     }
 }
 
-bool TextFile::open(std::string_view systemPath, Mode mode, Access access) {
-    // A file made new is private unless the usual permissions will do.
-    const bool privateWhenNew = access != Access::Usual;
+bool TextFile::open(std::string_view systemPath, Mode mode, Access access, HostPlace place) {
+    const bool expect = std::exchange(expect_, false);
     discard();
     const CallScope scope;
     failed_ = false;
     error_ = 0;
     inPlace_ = false;
+    mustBeNew_ = false;
     buffer_.clear();
     const auto fail = [this](int err) {
         error_ = err;
@@ -648,65 +754,62 @@ bool TextFile::open(std::string_view systemPath, Mode mode, Access access) {
     target_ = r.path;
     sync_ = mode == Mode::Replace;
     if (!r.parentThere) return fail(ENOENT);
-    EntryKind kind = kindOfPath(r);
-    if (kind == EntryKind::Directory) return fail(EISDIR);
-    // A directory the run made holds no links; a missing ReplaceNoSync file
-    // meets one in its exclusive create below.
+
+    // A directory the run made holds just what the run put there: a name
+    // it knows to be missing needs no look.
     const auto state = known.dirs.find(r.dir);
     const bool madeHere = state != known.dirs.end() && state->second.createdHere;
-    if (!madeHere && !(kind == EntryKind::Missing && mode == Mode::ReplaceNoSync)) {
-        bool linked = false;
-        if (const int err = followLink(target_, linked); err != 0) return fail(err);
-        if (linked) kind = kindOfHostPath(target_);
-        if (kind == EntryKind::Directory) return fail(EISDIR);
+    const bool shared = place == HostPlace::Shared ||
+                        (!madeHere && !onlyOursMayWrite(splitHostPath(target_).first));
+    bool exists = false;
+    struct stat st {};
+    if (!(madeHere && kindOfPath(r) == EntryKind::Missing)) {
+        if (const int err = judge(target_, shared, st, exists); err != 0) return fail(err);
     }
+    if (expect && (!exists || st.st_dev != expectDev_ || st.st_ino != expectIno_))
+        return fail(HostChanged);
+    if (mode == Mode::CreateNew && exists) return fail(EEXIST);
+    if (checkSeam) checkSeam(target_);
     removeLeftovers(target_);
 
-    if (kind == EntryKind::Missing && mode == Mode::ReplaceNoSync) {
-        // Nothing to keep whole: the file is made under its own name. Until
-        // it is complete, an end signal removes it like a temporary.
+    const mode_t createPerms = access == Access::Usual           ? 0666
+                               : access == Access::NoOthersUsual ? 0660
+                                                                 : 0600;
+    if (!exists && (mode == Mode::ReplaceNoSync || mode == Mode::CreateNew)) {
+        // Nothing to keep whole: the file is made under its own name, never
+        // through a link. Until it is complete, an end signal removes it
+        // like a temporary.
         const HostTempGuard signalsWait;
-        fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                     privateWhenNew ? 0600 : 0666);
+        fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                     createPerms);
         if (fd_ >= 0) {
             hostTempAdd(target_);
             inPlace_ = true;
-            if (!r.dir.empty())
-                noteCreated(
-                    r.dir, r.name,
-                    Entry{EntryKind::Other, true, privateWhenNew ? mode_t{0600} : newFileMode()});
+            const auto [dir, name] = splitHostPath(target_);
+            noteCreated(
+                dir, name,
+                Entry{EntryKind::Other, true, static_cast<mode_t>(createPerms & ~processUmask())});
             return true;
         }
         if (errno != EEXIST) return fail(errno);
-        // Made by someone else since the run looked, or a link: replace it
-        // as usual.
+        // Made by someone else since the run looked: a new file leaves it
+        // alone; a replace judges it like any name that was there.
         if (!r.dir.empty()) forget(r.dir);
-        bool linked = false;
-        if (const int err = followLink(target_, linked); err != 0) return fail(err);
-        if (linked) {
-            if (kindOfHostPath(target_) == EntryKind::Directory) return fail(EISDIR);
-            removeLeftovers(target_);
-        }
-        kind = EntryKind::Unknown;
+        if (mode == Mode::CreateNew) return fail(EEXIST);
+        if (const int err = judge(target_, shared, st, exists); err != 0) return fail(err);
+        if (!exists) return fail(EEXIST);
+        if (expect && (st.st_dev != expectDev_ || st.st_ino != expectIno_))
+            return fail(HostChanged);
     }
 
     // A replaced file keeps its permissions (without those of others where
     // they must not read it); a new one gets the usual ones.
-    mode_t perms = newFileMode();
+    mode_t perms = createPerms & ~processUmask();
     if (access == Access::OwnerOnly) {
         perms = 0600;
-    } else {
-        Entry entry;
-        if (!r.dir.empty() && kind == EntryKind::Other) {
-            const auto state = known.dirs.find(r.dir);
-            if (state != known.dirs.end()) {
-                const auto e = state->second.entries.find(r.name);
-                if (e != state->second.entries.end()) entry = e->second;
-            }
-        }
-        if (!entry.modeKnown && kind != EntryKind::Missing) fillFromStat(entry, target_);
-        if (entry.modeKnown) perms = entry.mode;
-        if (access == Access::NoOthers) perms = entry.modeKnown ? perms & ~mode_t{0007} : 0600;
+    } else if (exists) {
+        perms = st.st_mode & 07777;
+        if (access != Access::Usual) perms &= ~mode_t{0007};
     }
     const HostTempGuard signalsWait;
     fd_ = createBeside(target_, perms, temp_);
@@ -715,8 +818,23 @@ bool TextFile::open(std::string_view systemPath, Mode mode, Access access) {
         return fail(errno);
     }
     hostTempAdd(temp_);
-    // Only when the umask took bits that the permissions need.
-    if ((perms & processUmask()) != 0 || (perms & ~mode_t{0777}) != 0) ::fchmod(fd_, perms);
+    bool chmodNeeded = (perms & processUmask()) != 0 || (perms & ~mode_t{0777}) != 0;
+    if (exists) {
+        // The replacement keeps the owner and group of the file it replaces.
+        // In a shared place a file whose owner cannot be kept is not
+        // replaced: its owner (a mailer's account) could no longer read it.
+        struct stat mine {};
+        if (::fstat(fd_, &mine) == 0 && (mine.st_uid != st.st_uid || mine.st_gid != st.st_gid)) {
+            if (::fchown(fd_, st.st_uid, st.st_gid) == 0) {
+                chmodNeeded = true;  // a change of owner drops set-id bits
+            } else if (shared) {
+                discard();
+                return fail(HostOwnerNotKept);
+            }
+        }
+    }
+    if (chmodNeeded) ::fchmod(fd_, perms);
+    mustBeNew_ = !exists && shared;
     return true;
 }
 
@@ -799,7 +917,9 @@ bool TextFile::commit() {
     fd_ = -1;
     const auto [dir, name] = splitHostPath(target_);
     if (!temp_.empty()) {
-        if (ok) step(::rename(temp_.c_str(), target_.c_str()) == 0);
+        if (ok)
+            step(mustBeNew_ ? renameNoReplace(temp_, target_)
+                            : ::rename(temp_.c_str(), target_.c_str()) == 0);
         if (ok) {
             noteCreated(dir, name, Entry{EntryKind::Other});
         } else {
@@ -816,5 +936,6 @@ bool TextFile::commit() {
         hostTempDrop(target_);
     }
     inPlace_ = false;
+    mustBeNew_ = false;
     return ok;
 }

@@ -21,13 +21,17 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 // Failures that no errno value names. Host calls that can fail answer 0,
 // a positive errno value, or one of these.
 enum HostRefusal : int {
-    HostNotRegular = -1,    // a FIFO, device, socket or directory where a regular file must be
-    HostTooLarge = -2,      // more bytes than the caller's bound
-    HostChanged = -3,       // someone else changed the file since the caller read it
-    HostDanglingLink = -4,  // a symbolic link whose target does not exist
+    HostNotRegular = -1,     // a FIFO, device, socket or directory where a regular file must be
+    HostTooLarge = -2,       // more bytes than the caller's bound
+    HostChanged = -3,        // someone else changed the file since the caller read it
+    HostDanglingLink = -4,   // a symbolic link whose target does not exist
+    HostUntrustedLink = -5,  // a link another account made, or in a directory others may write
+    HostOwnerNotKept = -6,   // the replacement of another account's file cannot keep its owner
 };
 
 // Why a host call failed, in the program's language (German, code page 437),
@@ -52,6 +56,14 @@ bool hostCanRead(std::string_view systemPath);
 // or not it can be read: a symbolic link counts also when its target is
 // missing.
 bool hostExists(std::string_view systemPath);
+
+// What stands at a name, asked of the file system's metadata alone
+// (nothing is opened, a FIFO or device never waits or wakes): nothing in
+// any letter case; something the running user may read that is no
+// directory (a link to one included); or something else that is there (a
+// directory, a link to nothing, a file of another account).
+enum class HostNameState { Missing, Readable, Unreadable };
+HostNameState hostLookAt(std::string_view systemPath);
 
 // True for an existing directory (or a link to one).
 bool hostIsDirectory(std::string_view systemPath);
@@ -112,18 +124,55 @@ class HostRun {
 // and SIGTERM, SIGHUP and SIGINT in batch mode remove the temporaries and
 // new files being written (host_temps.h, host_signals.h).
 //
-// A file to replace that is a symbolic link is written through: the
-// temporary goes beside the file at the end of the link's chain and is
-// renamed over that file, so the link stays a link and its target gets the
-// new bytes atomically. A link whose target is missing is not replaced:
-// open() fails with error() HostDanglingLink and nothing is written.
+// Where a file lies decides what the services trust there (one rule for
+// every writer, the mailer and the order code):
+//
+// - Places others may write (the outbound and its point directories, the
+//   ticker's inbound DummyPath, the area and upload directories with their
+//   FILES.BBS, and any directory writable by its group or others, or owned
+//   by another account): a symbolic link is never followed, for reading or
+//   writing; a new file is created exclusively, and a name that appears
+//   meanwhile is left alone; a replaced file is a temporary in the same
+//   directory renamed over the name that was checked (a rename replaces a
+//   link planted there itself, it never writes through it), and keeps its
+//   owner and group, or is not replaced at all; only regular files are
+//   read, appended to or replaced.
+// - The sysop's own files (VuzEduv.CFG, the catalogue, outputs at the paths
+//   the sysop set): a link is followed only when every link of its chain
+//   is owned by the running user or root and lies in a directory that only
+//   they may write (the kernel's protected_symlinks rule as the model): the
+//   temporary goes beside the file at the end of the chain and is renamed
+//   over that file, so the link stays a link and its target gets the new
+//   bytes atomically. The target must be a regular file or missing.
+// - Anything else is refused and nothing is written there: a device, FIFO
+//   or socket (HostNotRegular), a directory (EISDIR), a link in a shared
+//   place (ELOOP), a link that breaks the rule above (HostUntrustedLink), a
+//   link to nothing (HostDanglingLink), a name that appeared between the
+//   check and an exclusive create (EEXIST), another account's file whose
+//   owner a replacement cannot keep (HostOwnerNotKept).
+//
+// A file in a place the caller does not declare shared is judged by its
+// directory: one that others may write counts as shared.
+enum class HostPlace { Own, Shared };
+
+// True for the refusals of the rule above: the name is left as it was and
+// named, while failures of the disk or of rights are reported as failures.
+bool hostIsRefusal(int code);
+
+// For tests: runs after open() has checked a name and before it creates
+// or replaces it, with the path on this machine; empty: nothing runs.
+void hostSetCheckSeam(std::function<void(const std::string& hostPath)> seam);
+void hostRunCheckSeam(const std::string& hostPath);  // where another writer checks
+
 class TextFile {
   public:
     // Replace syncs the new file to disk before the rename; ReplaceNoSync
     // skips that for files that are cheap to write again (banners, dummy and
     // TIC files), so that hundreds of them do not wait for the disk. Both
     // keep an old file whole until the rename.
-    enum class Mode { Replace, ReplaceNoSync, Append };
+    // CreateNew makes a new file exclusively and never replaces one: a name
+    // that exists, in any letter case, fails with EEXIST.
+    enum class Mode { Replace, ReplaceNoSync, Append, CreateNew };
     // CrLf for the system's own files; Lf for files read by programs that
     // take a CR for part of the line (Maximus 3 and fidoconfig on Unix).
     enum class LineEnd { CrLf, Lf };
@@ -140,10 +189,22 @@ class TextFile {
     // holds secrets). NoOthers: a new file 0600, a replaced one keeps its
     // permissions but those of others (it holds secrets, and the owner's
     // group, a mailer's, must still read what was there).
-    enum class Access { Usual, OwnerOnly, NoOthers };
+    // NoOthersUsual: a new file as the umask gives it but without others'
+    // bits, a replaced one keeps its permissions but those of others (a TIC
+    // holds the ticker's password; the ticker may read it through its group).
+    enum class Access { Usual, OwnerOnly, NoOthers, NoOthersUsual };
 
-    // Opens the file; false when it cannot be created or opened.
-    bool open(std::string_view systemPath, Mode mode, Access access = Access::Usual);
+    // Opens the file by the rule for its place (HostPlace); false when it
+    // cannot be created or opened, or is refused.
+    bool open(std::string_view systemPath, Mode mode, Access access = Access::Usual,
+              HostPlace place = HostPlace::Own);
+    // The file a replace must find at the name: the one the caller read
+    // (its device and inode). open() refuses anything else with HostChanged.
+    void expectFile(dev_t device, ino_t inode) {
+        expectDev_ = device;
+        expectIno_ = inode;
+        expect_ = true;
+    }
     bool isOpen() const { return fd_ >= 0; }
     void setLineEnd(LineEnd ends) { crlf_ = ends == LineEnd::CrLf; }
 
@@ -165,10 +226,14 @@ class TextFile {
     void writeOut();  // the buffer to the file
 
     int fd_ = -1;
-    std::string buffer_;    // written text not yet passed to the file
-    std::string target_;    // host path of the file
-    std::string temp_;      // host path of the temporary file (written beside)
-    bool inPlace_ = false;  // a new file created under its own name
+    std::string buffer_;      // written text not yet passed to the file
+    std::string target_;      // host path of the file
+    std::string temp_;        // host path of the temporary file (written beside)
+    bool inPlace_ = false;    // a new file created under its own name
+    bool mustBeNew_ = false;  // the temporary may not replace a name that appeared meanwhile
+    bool expect_ = false;
+    dev_t expectDev_ = 0;
+    ino_t expectIno_ = 0;
     bool failed_ = false;
     int error_ = 0;
     bool sync_ = true;

@@ -35,6 +35,7 @@ int HostSpoolFile::open(const std::string& hostPath, bool create) {
     constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     fd_ = ::open(hostPath.c_str(), kFlags);
     if (fd_ < 0 && errno == ENOENT && create) {
+        hostRunCheckSeam(hostPath);
         fd_ = ::open(hostPath.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
         created_ = fd_ >= 0;
     }
@@ -94,6 +95,14 @@ int HostSpoolFile::append(std::string_view bytes, off_t expectedEnd) {
     return err;
 }
 
+int HostSpoolFile::identify(dev_t& device, ino_t& inode) const {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return errno;
+    device = st.st_dev;
+    inode = st.st_ino;
+    return 0;
+}
+
 int HostSpoolFile::close() {
     if (fd_ < 0) return 0;
     const int result = ::close(fd_) == 0 ? 0 : errno;
@@ -115,7 +124,8 @@ bool hostIsRegularFile(const std::string& hostPath) {
 }
 
 int hostCreateExclusive(const std::string& hostPath, std::string_view text) {
-    const int fd = ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd =
+        ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return errno;
     const bool written = writeAll(fd, text);
     (void)written;  // the file's name is what counts

@@ -43,6 +43,10 @@ class HostSpoolFile {
     // exactly its old bytes, and one that open() created is removed again.
     int append(std::string_view bytes, off_t expectedEnd);
 
+    // The open file's device and inode, for a replace that must find this
+    // very file at the name (TextFile::expectFile). 0 or an errno.
+    int identify(dev_t& device, ino_t& inode) const;
+
     // 0, or the errno of closing.
     int close();
 

@@ -21,11 +21,14 @@ int failStep(NetmailQueueReport& r, BsoStep step) {
 
 // The waiting packet's bytes; `text` stays empty when there is none. Only a
 // regular file that is no symbolic link is read, up to the limit.
-int readWaiting(NetmailQueueReport& r, std::string& text) {
+// The file read is identified, so that the joined packet replaces just that
+// file and nothing put at its name meanwhile.
+int readWaiting(NetmailQueueReport& r, std::string& text, dev_t& device, ino_t& inode) {
     HostSpoolFile waiting;
     int err = waiting.open(hostMapPath(r.packet), false);
     if (err == ENOENT) return BsoQueued;
     if (err == 0) err = waiting.read(text, kNetmailPacketLimit);
+    if (err == 0) err = waiting.identify(device, inode);
     if (err == 0) {
         r.joined = true;
         return BsoQueued;
@@ -40,11 +43,15 @@ int readWaiting(NetmailQueueReport& r, std::string& text) {
                           r.packet.c_str(), why.c_str()));
 }
 
-int writePacket(NetmailQueueReport& r, std::string_view bytes) {
+int writePacket(NetmailQueueReport& r, std::string_view bytes, dev_t device, ino_t inode) {
     TextFile out;
-    // A joined packet keeps its permissions but those of others; a new one
-    // is private.
-    if (out.open(r.packet, TextFile::Mode::Replace, TextFile::Access::NoOthers)) {
+    // The outbound is shared with the mailer: no link is followed, a joined
+    // packet keeps its owner, group and permissions but those of others (or
+    // is not written), and a new one is private and never replaces a name
+    // that appeared meanwhile.
+    if (r.joined) out.expectFile(device, inode);
+    if (out.open(r.packet, TextFile::Mode::Replace, TextFile::Access::NoOthers,
+                 HostPlace::Shared)) {
         out.setLineEnd(TextFile::LineEnd::Lf);  // bytes as they are
         out.write(bytes);
         if (out.commit()) return BsoQueued;
@@ -70,7 +77,10 @@ int queue(const NetmailQueueRequest& request, NetmailQueueReport& r) {
     if (BsoStep done = bsoTakeBusyFlag(flag, request.outbound, to, request.pause); !done.ok())
         return failStep(r, std::move(done));
     std::string waiting;
-    if (const int result = readWaiting(r, waiting); result != BsoQueued) return result;
+    dev_t device = 0;
+    ino_t inode = 0;
+    if (const int result = readWaiting(r, waiting, device, inode); result != BsoQueued)
+        return result;
     if (r.joined) {
         if (pktAppend(request.message, waiting, &why) != PacketMade) {
             r.joined = false;
@@ -80,7 +90,8 @@ int queue(const NetmailQueueRequest& request, NetmailQueueReport& r) {
         }
         packet = std::move(waiting);
     }
-    if (const int result = writePacket(r, packet); result != BsoQueued) return result;
+    if (const int result = writePacket(r, packet, device, inode); result != BsoQueued)
+        return result;
     // The packet is in the outbound: a flag left behind only delays it.
     r.warning = bsoReleaseBusyFlag(flag, request.outbound, to).message;
     return BsoQueued;
