@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "core/host/host_files.h"
@@ -11,6 +12,12 @@
 namespace {
 
 constexpr char kConfigName[] = "VuzEduv.CFG";
+
+// Parse messages of this file's grammar.
+constexpr const char* kMsgUnknownKeyword = "W:Unknown keyword found";
+constexpr const char* kMsgMissingAreaName = "W:Missing area name";
+constexpr const char* kMsgTooManyAreas = "W:Too many areas linked";
+constexpr const char* kMsgExpectedMaximusVersion = "W:Expected '2' or '3'";
 
 // How the file gives a setting.
 enum class Kind {
@@ -290,12 +297,21 @@ std::string cfgOwnAddress(const Config& config) {
 int cfgParse(const std::string& text, Config& config, ScanLog& log) {
     config.links.clear();
     config.ordered.clear();
-    return scanParseText(log, text, [&](const char* p) { parseConfig(log, p, config); });
+    log.startFile();
+    try {
+        parseConfig(log, text.c_str(), config);
+    } catch (const std::bad_alloc&) {
+        log.outOfMemory();
+    }
+    return log.finishFile();
 }
 
 int cfgRead(Config& config, ScanLog& log, std::string_view directory) {
-    return scanReadFile(log, directory, kConfigName,
-                        [&](const std::string& text) { return cfgParse(text, config, log); });
+    int result = LoadClean;
+    const std::optional<std::string> text =
+        scanLoadFile(scanJoinPath(directory, kConfigName), result);
+    if (!text) return result;
+    return cfgParse(*text, config, log);
 }
 
 std::string cfgFormat(const Config& config) {
