@@ -243,6 +243,23 @@ Config::Config() {
     }
 }
 
+bool operator==(const Config& a, const Config& b) {
+    return a.MaximusCtl == b.MaximusCtl && a.AdeptPath == b.AdeptPath &&
+           a.JunkTickCfg == b.JunkTickCfg && a.UploadPath == b.UploadPath &&
+           a.AreasPath == b.AreasPath && a.UseAreaNames == b.UseAreaNames &&
+           a.AreaNoStart == b.AreaNoStart && a.AreaNoDiff == b.AreaNoDiff &&
+           a.LevelVisible == b.LevelVisible && a.LevelDownload == b.LevelDownload &&
+           a.LevelUpload == b.LevelUpload && a.DefaultLinks == b.DefaultLinks &&
+           a.AreaParams == b.AreaParams && a.DummyPath == b.DummyPath &&
+           a.TicOrigin == b.TicOrigin && a.TicPassword == b.TicPassword && a.links == b.links &&
+           a.TicComplete == b.TicComplete && a.TicTo == b.TicTo && a.Outbound == b.Outbound &&
+           a.MaximusVersion == b.MaximusVersion && a.FileboneList == b.FileboneList &&
+           a.OwnAddress == b.OwnAddress && a.Uplink == b.Uplink &&
+           a.FilefixRobot == b.FilefixRobot && a.FilefixPassword == b.FilefixPassword &&
+           a.PacketPassword == b.PacketPassword && a.ordered == b.ordered &&
+           a.FilefixCrash == b.FilefixCrash;
+}
+
 void cfgSet(Config& config, std::string Config::*setting, std::string_view value) {
     const Setting* s = findText(setting);
     if (s && value.size() <= s->capacity) config.*setting = value;
