@@ -118,8 +118,8 @@ int genMaximus3File(const GenInput& input, GenReport& report) {
                 return;
             }
             genFilesBbs(directory, area.tag, area.description, result);
-            // Then written as the consumer finds the directory just made,
-            // which is built anew only where that form differs.
+            // Then written as the consumer finds the directory just made; the
+            // block is built anew only where that form differs.
             const std::string downloadDir = genConsumerPath(directory);
             if (downloadDir != directory) {
                 block.downloadDir = downloadDir;
