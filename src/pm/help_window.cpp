@@ -38,6 +38,26 @@ HelpWindow::HelpWindow(const QString& title, const IpfLibrary& library, Callback
     setObjectName("helpWindow");
     setWindowTitle(title);
 
+    QHBoxLayout* buttons = buildButtons();
+    QWidget* views = buildViews();
+    status_ = new QLabel(this);
+    status_->setObjectName("helpStatus");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(views, 1);
+    layout->addWidget(status_);
+    resize(760, 520);
+
+    buildContents();
+    buildIndex();
+    connectViews();
+    addShortcuts();
+    updateButtons();
+}
+
+// The row of push buttons above the views, each connected to its action.
+QHBoxLayout* HelpWindow::buildButtons() {
     auto* buttons = new QHBoxLayout;
     auto button = [&](const QString& text, const char* name) {
         auto* b = new QPushButton(text, this);
@@ -55,6 +75,23 @@ HelpWindow::HelpWindow(const QString& title, const IpfLibrary& library, Callback
     QPushButton* helpButton = button("&Hilfe", "helpForHelp");
     buttons->addStretch();
 
+    connect(contentsButton, &QPushButton::clicked, this, [this] { showContents(); });
+    connect(indexButton, &QPushButton::clicked, this, [this] { showIndex(); });
+    connect(back_, &QPushButton::clicked, this, [this] { step(-1); });
+    connect(forward_, &QPushButton::clicked, this, [this] { step(1); });
+    connect(previous_, &QPushButton::clicked, this, [this] {
+        if (currentPanel() > 0) showPanel(currentPanel() - 1);
+    });
+    connect(next_, &QPushButton::clicked, this, [this] {
+        const int p = currentPanel();
+        if (p >= 0 && p + 1 < static_cast<int>(library_.panels.size())) showPanel(p + 1);
+    });
+    connect(helpButton, &QPushButton::clicked, this, [this] { showHelpForHelp(); });
+    return buttons;
+}
+
+// The contents and index tabs beside the panel text.
+QWidget* HelpWindow::buildViews() {
     tabs_ = new QTabWidget(this);
     contents_ = new QTreeWidget(tabs_);
     contents_->setObjectName("helpContents");
@@ -73,31 +110,11 @@ HelpWindow::HelpWindow(const QString& title, const IpfLibrary& library, Callback
     splitter->addWidget(tabs_);
     splitter->addWidget(text_);
     splitter->setStretchFactor(1, 3);
+    return splitter;
+}
 
-    status_ = new QLabel(this);
-    status_->setObjectName("helpStatus");
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(buttons);
-    layout->addWidget(splitter, 1);
-    layout->addWidget(status_);
-    resize(760, 520);
-
-    buildContents();
-    buildIndex();
-
-    connect(contentsButton, &QPushButton::clicked, this, [this] { showContents(); });
-    connect(indexButton, &QPushButton::clicked, this, [this] { showIndex(); });
-    connect(back_, &QPushButton::clicked, this, [this] { step(-1); });
-    connect(forward_, &QPushButton::clicked, this, [this] { step(1); });
-    connect(previous_, &QPushButton::clicked, this, [this] {
-        if (currentPanel() > 0) showPanel(currentPanel() - 1);
-    });
-    connect(next_, &QPushButton::clicked, this, [this] {
-        const int p = currentPanel();
-        if (p >= 0 && p + 1 < static_cast<int>(library_.panels.size())) showPanel(p + 1);
-    });
-    connect(helpButton, &QPushButton::clicked, this, [this] { showHelpForHelp(); });
+// Links in the text and entries of both trees lead to their panels.
+void HelpWindow::connectViews() {
     connect(text_, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& url) { followLink(url); });
     for (QTreeWidget* tree : {contents_, index_}) {
@@ -106,7 +123,9 @@ HelpWindow::HelpWindow(const QString& title, const IpfLibrary& library, Callback
         connect(tree, &QTreeWidget::itemClicked, this,
                 [this](QTreeWidgetItem* item) { itemChosen(item); });
     }
+}
 
+void HelpWindow::addShortcuts() {
     auto shortcut = [this](const QKeySequence& keys, auto action) {
         auto* s = new QShortcut(keys, this);
         s->setContext(Qt::WindowShortcut);
@@ -116,7 +135,6 @@ HelpWindow::HelpWindow(const QString& title, const IpfLibrary& library, Callback
     shortcut(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { step(1); });
     shortcut(QKeySequence(Qt::Key_Escape), [this] { close(); });
     shortcut(QKeySequence(Qt::Key_F1), [this] { showHelpForHelp(); });
-    updateButtons();
 }
 
 void HelpWindow::buildContents() {

@@ -10,6 +10,7 @@
 #include "core/ipf/ipf_library.h"
 
 class QLabel;
+class QHBoxLayout;
 class QPushButton;
 class QTabWidget;
 class QTextBrowser;
@@ -60,6 +61,10 @@ class HelpWindow : public QWidget {
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
 
+    QHBoxLayout* buildButtons();
+    QWidget* buildViews();
+    void connectViews();
+    void addShortcuts();
     void buildContents();
     void buildIndex();
     void display(int entry);

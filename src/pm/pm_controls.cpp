@@ -256,119 +256,138 @@ MRESULT buttonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT entryProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT listProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
-QWidget* createWidget(HWND hwnd, PmWindow* w, const ControlTemplate& item, const PmWindow* dialog) {
+// One function per window class: each sets the control's kind and class
+// procedure and gives its widget.
+
+QWidget* createStatic(PmWindow* w, const ControlTemplate& item, const PmWindow* dialog) {
     QWidget* client = dialog->client;
+    const ULONG kind = item.style & SS_PRIMARYSTYLES;
+    w->classProc = plainProc;
+    if (kind == SS_GROUPBOX) {
+        w->kind = PmKind::GroupBox;
+        auto* box = new GroupFrame(pmMnemonicText(item.text), client);
+        box->setFocusPolicy(Qt::NoFocus);
+        return box;
+    }
+    if (kind == SS_ICON) {
+        w->kind = PmKind::IconStatic;
+        auto* label = new QLabel(client);
+        label->setAlignment(Qt::AlignCenter);
+        w->image = iconFromText(dialog->module, item.text);
+        return label;
+    }
+    w->kind = PmKind::Static;
+    const bool outline = item.pp.font != nullptr && std::strstr(item.pp.font, ".Outline");
+    QLabel* label = outline ? new OutlineLabel(client) : new QLabel(client);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(staticAlignment(item.style));
+    label->setWordWrap((item.style & DT_WORDBREAK) != 0);
+    label->setText(pmToQt(item.text));
+    return label;
+}
+
+QWidget* createPushButton(HWND hwnd, PmWindow* w, const ControlTemplate& item,
+                          const PmWindow* dialog) {
     const ULONG style = item.style;
+    w->kind = PmKind::PushButton;
+    w->classProc = buttonProc;
+    auto* button = new QPushButton(dialog->client);
+    button->setAutoDefault(false);
+    button->setDefault((style & BS_DEFAULT) != 0);
+    if (style & BS_ICON) w->image = iconFromText(dialog->module, item.text);
+    const bool help = (style & BS_HELP) != 0;
+    QObject::connect(button, &QAbstractButton::clicked, button, [hwnd, help] {
+        PmWindow* b = pmCheck(hwnd);
+        if (b == nullptr) return;
+        // A help button asks for help instead of giving a command.
+        if (help)
+            WinSendMsg(b->owner, WM_HELP, MPFROMSHORT(b->id),
+                       MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
+        else
+            WinSendMsg(b->owner, WM_COMMAND, MPFROMSHORT(b->id),
+                       MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
+    });
+    return button;
+}
+
+QWidget* createButton(HWND hwnd, PmWindow* w, const ControlTemplate& item, const PmWindow* dialog) {
+    QWidget* client = dialog->client;
+    const ULONG kind = item.style & BS_PRIMARYSTYLES;
+    if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX) {
+        w->kind = PmKind::CheckBox;
+        w->classProc = buttonProc;
+        auto* box = new QCheckBox(pmMnemonicText(item.text), client);
+        QObject::connect(box, &QAbstractButton::clicked, box, [hwnd] { checkClicked(hwnd); });
+        return box;
+    }
+    if (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON) {
+        w->kind = PmKind::RadioButton;
+        w->classProc = buttonProc;
+        auto* radio = new QRadioButton(pmMnemonicText(item.text), client);
+        radio->setAutoExclusive(false);
+        QObject::connect(radio, &QAbstractButton::clicked, radio, [hwnd] { radioClicked(hwnd); });
+        return radio;
+    }
+    return createPushButton(hwnd, w, item, dialog);
+}
+
+QWidget* createEntry(HWND hwnd, PmWindow* w, ULONG style, QWidget* client) {
+    w->kind = PmKind::Entry;
+    w->classProc = entryProc;
+    auto* edit = new QLineEdit(client);
+    edit->setMaxLength(static_cast<int>(kEntryFieldDefaultLimit));
+    if (style & ES_UNREADABLE) edit->setEchoMode(QLineEdit::Password);
+    edit->setReadOnly((style & ES_READONLY) != 0);
+    edit->setFrame((style & ES_MARGIN) != 0);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [hwnd] { notifyOwner(hwnd, EN_CHANGE); });
+    return edit;
+}
+
+QWidget* createMle(PmWindow* w, ULONG style, QWidget* client) {
+    w->kind = PmKind::Mle;
+    w->classProc = plainProc;
+    auto* edit = new QPlainTextEdit(client);
+    edit->setTabChangesFocus(true);
+    edit->setLineWrapMode((style & MLS_WORDWRAP) ? QPlainTextEdit::WidgetWidth
+                                                 : QPlainTextEdit::NoWrap);
+    edit->setVerticalScrollBarPolicy((style & MLS_VSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                           : Qt::ScrollBarAlwaysOff);
+    edit->setHorizontalScrollBarPolicy((style & MLS_HSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                             : Qt::ScrollBarAlwaysOff);
+    if (!(style & MLS_BORDER)) edit->setFrameShape(QFrame::NoFrame);
+    edit->setReadOnly((style & MLS_READONLY) != 0);
+    return edit;
+}
+
+QWidget* createListBox(HWND hwnd, PmWindow* w, ULONG style, QWidget* client) {
+    w->kind = PmKind::ListBox;
+    w->classProc = listProc;
+    auto* list = new QListWidget(client);
+    list->setSelectionMode((style & LS_MULTIPLESEL) ? QAbstractItemView::MultiSelection
+                                                    : QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy((style & LS_HORZSCROLL) ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list,
+                     [hwnd] { notifyOwner(hwnd, LN_SELECT); });
+    QObject::connect(list, &QListWidget::itemActivated, list,
+                     [hwnd] { notifyOwner(hwnd, LN_ENTER); });
+    return list;
+}
+
+QWidget* createWidget(HWND hwnd, PmWindow* w, const ControlTemplate& item, const PmWindow* dialog) {
     switch (item.windowClass) {
-        case WC_STATIC: {
-            const ULONG kind = style & SS_PRIMARYSTYLES;
-            if (kind == SS_GROUPBOX) {
-                w->kind = PmKind::GroupBox;
-                w->classProc = plainProc;
-                auto* box = new GroupFrame(pmMnemonicText(item.text), client);
-                box->setFocusPolicy(Qt::NoFocus);
-                return box;
-            }
-            if (kind == SS_ICON) {
-                w->kind = PmKind::IconStatic;
-                w->classProc = plainProc;
-                auto* label = new QLabel(client);
-                label->setAlignment(Qt::AlignCenter);
-                w->image = iconFromText(dialog->module, item.text);
-                return label;
-            }
-            w->kind = PmKind::Static;
-            w->classProc = plainProc;
-            const bool outline = item.pp.font != nullptr && std::strstr(item.pp.font, ".Outline");
-            QLabel* label = outline ? new OutlineLabel(client) : new QLabel(client);
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(staticAlignment(style));
-            label->setWordWrap((style & DT_WORDBREAK) != 0);
-            label->setText(pmToQt(item.text));
-            return label;
-        }
-        case WC_BUTTON: {
-            const ULONG kind = style & BS_PRIMARYSTYLES;
-            if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX) {
-                w->kind = PmKind::CheckBox;
-                w->classProc = buttonProc;
-                auto* box = new QCheckBox(pmMnemonicText(item.text), client);
-                QObject::connect(box, &QAbstractButton::clicked, box,
-                                 [hwnd] { checkClicked(hwnd); });
-                return box;
-            }
-            if (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON) {
-                w->kind = PmKind::RadioButton;
-                w->classProc = buttonProc;
-                auto* radio = new QRadioButton(pmMnemonicText(item.text), client);
-                radio->setAutoExclusive(false);
-                QObject::connect(radio, &QAbstractButton::clicked, radio,
-                                 [hwnd] { radioClicked(hwnd); });
-                return radio;
-            }
-            w->kind = PmKind::PushButton;
-            w->classProc = buttonProc;
-            auto* button = new QPushButton(client);
-            button->setAutoDefault(false);
-            button->setDefault((style & BS_DEFAULT) != 0);
-            if (style & BS_ICON) w->image = iconFromText(dialog->module, item.text);
-            const bool help = (style & BS_HELP) != 0;
-            QObject::connect(button, &QAbstractButton::clicked, button, [hwnd, help] {
-                PmWindow* b = pmCheck(hwnd);
-                if (b == nullptr) return;
-                // A help button asks for help instead of giving a command.
-                if (help)
-                    WinSendMsg(b->owner, WM_HELP, MPFROMSHORT(b->id),
-                               MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
-                else
-                    WinSendMsg(b->owner, WM_COMMAND, MPFROMSHORT(b->id),
-                               MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
-            });
-            return button;
-        }
-        case WC_ENTRYFIELD: {
-            w->kind = PmKind::Entry;
-            w->classProc = entryProc;
-            auto* edit = new QLineEdit(client);
-            edit->setMaxLength(static_cast<int>(kEntryFieldDefaultLimit));
-            if (style & ES_UNREADABLE) edit->setEchoMode(QLineEdit::Password);
-            edit->setReadOnly((style & ES_READONLY) != 0);
-            edit->setFrame((style & ES_MARGIN) != 0);
-            QObject::connect(edit, &QLineEdit::textChanged, edit,
-                             [hwnd] { notifyOwner(hwnd, EN_CHANGE); });
-            return edit;
-        }
-        case WC_MLE: {
-            w->kind = PmKind::Mle;
-            w->classProc = plainProc;
-            auto* edit = new QPlainTextEdit(client);
-            edit->setTabChangesFocus(true);
-            edit->setLineWrapMode((style & MLS_WORDWRAP) ? QPlainTextEdit::WidgetWidth
-                                                         : QPlainTextEdit::NoWrap);
-            edit->setVerticalScrollBarPolicy((style & MLS_VSCROLL) ? Qt::ScrollBarAlwaysOn
-                                                                   : Qt::ScrollBarAlwaysOff);
-            edit->setHorizontalScrollBarPolicy((style & MLS_HSCROLL) ? Qt::ScrollBarAlwaysOn
-                                                                     : Qt::ScrollBarAlwaysOff);
-            if (!(style & MLS_BORDER)) edit->setFrameShape(QFrame::NoFrame);
-            edit->setReadOnly((style & MLS_READONLY) != 0);
-            return edit;
-        }
-        case WC_LISTBOX: {
-            w->kind = PmKind::ListBox;
-            w->classProc = listProc;
-            auto* list = new QListWidget(client);
-            list->setSelectionMode((style & LS_MULTIPLESEL) ? QAbstractItemView::MultiSelection
-                                                            : QAbstractItemView::SingleSelection);
-            list->setHorizontalScrollBarPolicy((style & LS_HORZSCROLL) ? Qt::ScrollBarAsNeeded
-                                                                       : Qt::ScrollBarAlwaysOff);
-            QObject::connect(list, &QListWidget::itemSelectionChanged, list,
-                             [hwnd] { notifyOwner(hwnd, LN_SELECT); });
-            QObject::connect(list, &QListWidget::itemActivated, list,
-                             [hwnd] { notifyOwner(hwnd, LN_ENTER); });
-            return list;
-        }
+        case WC_STATIC:
+            return createStatic(w, item, dialog);
+        case WC_BUTTON:
+            return createButton(hwnd, w, item, dialog);
+        case WC_ENTRYFIELD:
+            return createEntry(hwnd, w, item.style, dialog->client);
+        case WC_MLE:
+            return createMle(w, item.style, dialog->client);
+        case WC_LISTBOX:
+            return createListBox(hwnd, w, item.style, dialog->client);
         case WC_NOTEBOOK:
-            return pmCreateNotebook(w, client);
+            return pmCreateNotebook(w, dialog->client);
         default:
             return nullptr;
     }

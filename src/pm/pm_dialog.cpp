@@ -86,6 +86,72 @@ void placeDialog(PmWindow* w) {
     }
 }
 
+// The dialog's top widget: a hidden child of the notebook for a page, else
+// a window of its own with the template's title and frame buttons.
+DialogWidget* newDialogWidget(const DialogTemplate* tmpl, HWND parent, HWND owner, bool page) {
+    if (page) {
+        PmWindow* p = pmCheck(parent);
+        auto* widget = new DialogWidget(p && p->client ? p->client.data() : nullptr, Qt::Widget);
+        widget->hide();
+        return widget;
+    }
+    // Owned dialogs stay above their owner and share its taskbar entry.
+    PmWindow* o = pmCheck(owner);
+    QWidget* ownerWidget = (o && o->widget) ? o->widget->window() : nullptr;
+    Qt::WindowFlags flags = (ownerWidget ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+    if (tmpl->frameFlags & FCF_MINBUTTON) flags |= Qt::WindowMinimizeButtonHint;
+    if (tmpl->frameFlags & FCF_MAXBUTTON) flags |= Qt::WindowMaximizeButtonHint;
+    auto* widget = new DialogWidget(ownerWidget, flags);
+    widget->setWindowTitle(pmToQt(tmpl->title));
+    return widget;
+}
+
+// The template's colours, where it gives any.
+void applyColours(QWidget* widget, const DialogTemplate* tmpl) {
+    if (tmpl->pp.background == kNoColour && tmpl->pp.foreground == kNoColour) return;
+    QPalette palette = widget->palette();
+    if (tmpl->pp.background != kNoColour)
+        palette.setColor(QPalette::Window, pmColour(tmpl->pp.background));
+    if (tmpl->pp.foreground != kNoColour)
+        palette.setColor(QPalette::WindowText, pmColour(tmpl->pp.foreground));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// The widget the controls are placed on, of the template's size.
+QWidget* addClient(QWidget* widget, const DialogTemplate* tmpl, bool page) {
+    auto* client = new QWidget(widget);
+    const QRect size = pmDialogUnitsToPixels(0, 0, tmpl->cx, tmpl->cy, tmpl->cy);
+    client->setFixedSize(size.size());
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (page) {
+        // The notebook sizes its pages; the controls stay together in the middle.
+        layout->addWidget(client, 0, Qt::AlignCenter);
+    } else {
+        layout->addWidget(client);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    return client;
+}
+
+// WM_INITDLG with the first control that takes the focus by Tab; the
+// procedure's answer tells whether it set the focus itself.
+void sendInitDialog(HWND hwnd, const PmWindow* w, PFNWP proc, void* createParams) {
+    HWND firstStop = nullptr;
+    for (HWND c : w->children) {
+        if (PmWindow* cw = pmCheck(c); cw && (cw->style & WS_TABSTOP) && pmTakesFocus(cw)) {
+            firstStop = c;
+            break;
+        }
+    }
+    const MRESULT focusSet = proc(hwnd, WM_INITDLG, MPFROMHWND(firstStop), MPFROMP(createParams));
+    if (PmWindow* d = pmCheck(hwnd)) d->focusSetByProc = focusSet != 0;
+}
+
 HWND createDialog(HWND parent, HWND owner, PFNWP proc, HMODULE module, ULONG id, void* createParams,
                   bool page) {
     const DialogTemplate* tmpl = pmFindDialog(module, id);
@@ -105,47 +171,11 @@ HWND createDialog(HWND parent, HWND owner, PFNWP proc, HMODULE module, ULONG id,
     w->text = tmpl->title;
     w->dialogTemplate = tmpl;
 
-    DialogWidget* widget = nullptr;
-    if (page) {
-        PmWindow* p = pmCheck(parent);
-        widget = new DialogWidget(p && p->client ? p->client.data() : nullptr, Qt::Widget);
-        widget->hide();
-    } else {
-        // Owned dialogs stay above their owner and share its taskbar entry.
-        PmWindow* o = pmCheck(owner);
-        QWidget* ownerWidget = (o && o->widget) ? o->widget->window() : nullptr;
-        Qt::WindowFlags flags = (ownerWidget ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
-                                Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                Qt::WindowCloseButtonHint;
-        if (tmpl->frameFlags & FCF_MINBUTTON) flags |= Qt::WindowMinimizeButtonHint;
-        if (tmpl->frameFlags & FCF_MAXBUTTON) flags |= Qt::WindowMaximizeButtonHint;
-        widget = new DialogWidget(ownerWidget, flags);
-        widget->setWindowTitle(pmToQt(tmpl->title));
-    }
+    DialogWidget* widget = newDialogWidget(tmpl, parent, owner, page);
     widget->hwnd = w;
     widget->setFont(pmDialogFont());
-    if (tmpl->pp.background != kNoColour || tmpl->pp.foreground != kNoColour) {
-        QPalette palette = widget->palette();
-        if (tmpl->pp.background != kNoColour)
-            palette.setColor(QPalette::Window, pmColour(tmpl->pp.background));
-        if (tmpl->pp.foreground != kNoColour)
-            palette.setColor(QPalette::WindowText, pmColour(tmpl->pp.foreground));
-        widget->setPalette(palette);
-        widget->setAutoFillBackground(true);
-    }
-    auto* client = new QWidget(widget);
-    const QRect size = pmDialogUnitsToPixels(0, 0, tmpl->cx, tmpl->cy, tmpl->cy);
-    client->setFixedSize(size.size());
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    if (page) {
-        // The notebook sizes its pages; the controls stay together in the middle.
-        layout->addWidget(client, 0, Qt::AlignCenter);
-    } else {
-        layout->addWidget(client);
-        layout->setSizeConstraint(QLayout::SetFixedSize);
-    }
+    applyColours(widget, tmpl);
+    QWidget* client = addClient(widget, tmpl, page);
     w->widget = widget;
     w->client = client;
     HWND hwnd = pmRegister(std::move(owned));
@@ -158,18 +188,7 @@ HWND createDialog(HWND parent, HWND owner, PFNWP proc, HMODULE module, ULONG id,
     }
     for (const ControlTemplate& item : tmpl->controls) pmCreateControl(hwnd, item, tmpl->cy);
 
-    if (proc != nullptr) {
-        HWND firstStop = nullptr;
-        for (HWND c : w->children) {
-            if (PmWindow* cw = pmCheck(c); cw && (cw->style & WS_TABSTOP) && pmTakesFocus(cw)) {
-                firstStop = c;
-                break;
-            }
-        }
-        const MRESULT focusSet =
-            proc(hwnd, WM_INITDLG, MPFROMHWND(firstStop), MPFROMP(createParams));
-        if (PmWindow* d = pmCheck(hwnd)) d->focusSetByProc = focusSet != 0;
-    }
+    if (proc != nullptr) sendInitDialog(hwnd, w, proc, createParams);
     if (PmWindow* d = pmCheck(hwnd); d && (d->style & WS_VISIBLE) && !page) {
         placeDialog(d);
         d->widget->show();

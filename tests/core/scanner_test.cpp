@@ -4,6 +4,10 @@
 
 #include <span>
 #include <string>
+#include <vector>
+
+#include "core/areas/catalogue.h"
+#include "core/config/config.h"
 
 #include "test_env.h"
 
@@ -43,32 +47,44 @@ TEST_F(ScannerTest, LoadResults) {
     EXPECT_EQ(result, LoadClean);
     EXPECT_EQ(*text, "abc\r\n");
 
-    // A file read through the log starts afresh from the state of the file before.
+    // A text parsed through the log starts afresh from the state of the file before.
     standAt(scan, 7, 3, 5);
-    std::string parsed;
-    result = scanReadFile(scan, {}, "TEXT.TXT", [&](const std::string& t) {
-        parsed = t;
-        return scanParseText(scan, t, [](const char*) {});
-    });
-    EXPECT_EQ(result, LoadClean);
-    EXPECT_EQ(parsed, "abc\r\n");
+    scan.startFile();
+    EXPECT_EQ(scan.finishFile(), LoadClean);
     EXPECT_EQ(scan.line(), 1);
     EXPECT_EQ(scan.errorCount(), 0);
     EXPECT_EQ(scan.firstErrorLine(), 0);
 }
 
 TEST_F(ScannerTest, FailedLoadKeepsStateOfFileBefore) {
+    // Neither reader parses a file that gave nothing: the log keeps the
+    // state of the file before, and what was read stays.
+    writeFile("QelAreas.DAT", "\x1A");
     standAt(scan, 9, 2, 4);
-    bool parsed = false;
-    EXPECT_EQ(scanReadFile(scan, {}, "missing.txt",
-                           [&](const std::string&) {
-                               parsed = true;
-                               return LoadClean;
-                           }),
-              LoadCannotOpen);
-    EXPECT_FALSE(parsed);
+    Config config;
+    config.links.add("QEL.KEPT");
+    EXPECT_EQ(cfgRead(config, scan), LoadCannotOpen);
+    EXPECT_TRUE(config.links.contains("QEL.KEPT"));
+    Catalogue catalogue;
+    catalogue.areas.push_back(Area{"QEL.KEPT", "QEL", "Kept", "Kept area"});
+    EXPECT_EQ(areasRead(catalogue, scan), LoadNothingRead);
+    EXPECT_EQ(catalogue.areas.size(), 1u);
     EXPECT_EQ(scan.errorCount(), 2);
     EXPECT_EQ(scan.firstErrorLine(), 4);
+    EXPECT_EQ(scan.line(), 9);
+}
+
+TEST_F(ScannerTest, ParseAfterOutOfMemoryCountsIt) {
+    // What the readers log when memory runs out mid-text: one counted error,
+    // and the reading ends with problems.
+    std::vector<std::string> lines;
+    ScanLog log([&](std::string_view line) { lines.emplace_back(line); });
+    log.startFile();
+    log.nextLine();
+    log.outOfMemory();
+    EXPECT_EQ(log.finishFile(), LoadProblems);
+    EXPECT_EQ(lines, std::vector<std::string>{
+                         "ERR: Out of memory - rest of the file not read {line 2}\n"});
 }
 
 TEST(ScanJoinPath, AddsOneBackslash) {

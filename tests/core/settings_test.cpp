@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "core/areas/links.h"
@@ -18,15 +17,6 @@
 namespace {
 
 class SettingsTest : public TempDirTest {};
-
-// Every setting of a Config, to compare two of them whole.
-auto settingsOf(const Config& c) {
-    return std::tie(c.MaximusCtl, c.AdeptPath, c.JunkTickCfg, c.UploadPath, c.AreasPath,
-                    c.UseAreaNames, c.AreaNoStart, c.AreaNoDiff, c.LevelVisible, c.LevelDownload,
-                    c.LevelUpload, c.DefaultLinks, c.AreaParams, c.DummyPath, c.TicOrigin,
-                    c.TicPassword, c.TicComplete, c.TicTo, c.Outbound, c.MaximusVersion,
-                    c.FileboneList);
-}
 
 // The linked tags in their order.
 std::vector<std::string> tagsOf(const Links& links) {
@@ -137,16 +127,40 @@ TEST_F(SettingsTest, RoundTripWithoutMessages) {
     cfgSet(config, &Config::Outbound, "E:\\Binkley Out\\outb");
     cfgSet(config, &Config::MaximusVersion, 3);
     cfgSet(config, &Config::FileboneList, "E:\\Fido Lists\\FILEBONE.NA");
+    cfgSet(config, &Config::JunkTickCfg, "E:\\JT\\JunkTick.QEL");
+    cfgSet(config, &Config::LevelDownload, "Privil");
+    cfgSet(config, &Config::LevelUpload, "SysOp");
+    cfgSet(config, &Config::OwnAddress, "2:2448/99.1");
+    cfgSet(config, &Config::Uplink, "2:2448/100");
+    cfgSet(config, &Config::FilefixRobot, "AreaFix");
+    cfgSet(config, &Config::FilefixPassword, "FFPW");
+    cfgSet(config, &Config::PacketPassword, "PKTPW");
+    cfgSet(config, &Config::FilefixCrash, 1);
     config.links.add("A.B");
     config.links.add("C");
+    config.ordered.add("QEL.INFO");
     const Config written = config;
+    ASSERT_NE(written, Config{});
     ASSERT_EQ(cfgWrite(config), 0);
 
     config = Config{};
     EXPECT_EQ(cfgRead(config, scan), LoadClean);
     EXPECT_EQ(log(), "");
-    EXPECT_EQ(settingsOf(config), settingsOf(written));
+    EXPECT_EQ(config, written);
     EXPECT_EQ(tagsOf(config.links), (std::vector<std::string>{"A.B", "C"}));
+
+    // Every line of the file carries a setting the comparison sees: read
+    // without any one of them, the settings differ.
+    const std::string text = cfgFormat(written);
+    for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        if (line.empty() || line[0] == ';') continue;
+        SCOPED_TRACE(line);
+        Config without;
+        EXPECT_EQ(cfgParse(text.substr(0, start) + text.substr(end + 1), without, scan), LoadClean);
+        EXPECT_NE(without, written);
+    }
 }
 
 struct ReadCase {

@@ -6,7 +6,6 @@
 #include "core/text/str.h"
 
 namespace {
-constexpr USHORT kPathLimit = 256;
 constexpr std::size_t kListedFailures = 12;
 
 // An entry field as an unsigned 16-bit number; a field that holds no such
@@ -34,7 +33,7 @@ MRESULT dlgGeneratorProc(void (*init)(HWND dialog, Session& session),
 }
 
 void dlgShowPathField(HWND dialog, ULONG id, const std::string& text) {
-    dlgShowField(dialog, id, kPathLimit, text.c_str());
+    dlgShowField(dialog, id, kDlgPathLimit, text.c_str());
 }
 
 void dlgShowNumber(HWND dialog, ULONG id, int32_t value) {

@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr USHORT kPathLimit = 256;
-constexpr USHORT kParamsLimit = 99;
-constexpr LONG kLinksBuffer = 4097;
-
 // The format buttons in the order in which the first selected one decides.
 struct FormatButton {
     ULONG id;
@@ -36,9 +32,10 @@ void initDialog(HWND hwnd, Session& session) {
     dlgShowPathField(hwnd, kTickerCfgFile, config.JunkTickCfg);
     // A longer list of links read from VuzEduv.CFG must survive an OK whole.
     const auto linksLimit =
-        static_cast<USHORT>(std::max<std::size_t>(kPathLimit, config.DefaultLinks.size()));
+        static_cast<USHORT>(std::max<std::size_t>(kDlgPathLimit, config.DefaultLinks.size()));
     dlgShowField(hwnd, kTickerDefaultLinks, linksLimit, config.DefaultLinks.c_str());
-    dlgShowField(hwnd, kTickerAreaParams, kParamsLimit, config.AreaParams.c_str());
+    dlgShowField(hwnd, kTickerAreaParams, static_cast<USHORT>(cfgCapacity(&Config::AreaParams)),
+                 config.AreaParams.c_str());
     dlgShowPathField(hwnd, kTickerAreasPath, config.AreasPath);
     // Every opening starts with JunkTick, which takes no area parameters
     // (the other formats, fidoconfig too, take them).
@@ -49,7 +46,8 @@ void initDialog(HWND hwnd, Session& session) {
 bool confirm(HWND hwnd, Session& session) {
     Config& config = session.config;
     cfgSet(config, &Config::JunkTickCfg, dlgFieldText(hwnd, kTickerCfgFile));
-    cfgSet(config, &Config::DefaultLinks, dlgFieldText(hwnd, kTickerDefaultLinks, kLinksBuffer));
+    const auto linksBuffer = static_cast<LONG>(cfgCapacity(&Config::DefaultLinks) + 1);
+    cfgSet(config, &Config::DefaultLinks, dlgFieldText(hwnd, kTickerDefaultLinks, linksBuffer));
     cfgSet(config, &Config::AreaParams, dlgFieldText(hwnd, kTickerAreaParams));
     cfgSet(config, &Config::AreasPath, dlgFieldText(hwnd, kTickerAreasPath));
 

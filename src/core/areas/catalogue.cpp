@@ -1,6 +1,8 @@
 #include "core/areas/catalogue.h"
 
 #include <algorithm>
+#include <new>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -8,6 +10,9 @@
 
 namespace {
 constexpr char kCatalogueName[] = "QelAreas.DAT";
+
+// Logged and counted for each line past the last slot.
+constexpr const char* kMsgTooManyAreas = "W:Too many areas linked";
 
 // Logged and counted for each catalogue line whose tag is refused; the tag
 // follows the text.
@@ -74,13 +79,22 @@ const Area* Catalogue::find(std::string_view tag) const {
 
 int areasParse(const std::string& text, Catalogue& catalogue, ScanLog& log) {
     catalogue.areas.clear();
-    return scanParseText(log, text,
-                         [&](const char* p) { parseCatalogue(log, p, catalogue.areas); });
+    log.startFile();
+    try {
+        parseCatalogue(log, text.c_str(), catalogue.areas);
+        log.checkNoNul(text);
+    } catch (const std::bad_alloc&) {
+        log.outOfMemory();
+    }
+    return log.finishFile();
 }
 
 int areasRead(Catalogue& catalogue, ScanLog& log, std::string_view directory) {
-    return scanReadFile(log, directory, kCatalogueName,
-                        [&](const std::string& text) { return areasParse(text, catalogue, log); });
+    int result = LoadClean;
+    const std::optional<std::string> text =
+        scanLoadFile(scanJoinPath(directory, kCatalogueName), result);
+    if (!text) return result;
+    return areasParse(*text, catalogue, log);
 }
 
 bool areasTagIsSafe(std::string_view tag) {

@@ -31,6 +31,10 @@ class Links {
     auto begin() const { return tags_.begin(); }
     auto end() const { return tags_.end(); }
 
+    // The same tags in the same order, letter case included.
+    bool operator==(const Links& other) const { return tags_ == other.tags_; }
+    bool operator!=(const Links& other) const { return tags_ != other.tags_; }
+
   private:
     std::vector<std::string> tags_;
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "core/host/host_files.h"
@@ -11,6 +12,12 @@
 namespace {
 
 constexpr char kConfigName[] = "VuzEduv.CFG";
+
+// Parse messages of this file's grammar.
+constexpr const char* kMsgUnknownKeyword = "W:Unknown keyword found";
+constexpr const char* kMsgMissingAreaName = "W:Missing area name";
+constexpr const char* kMsgTooManyAreas = "W:Too many areas linked";
+constexpr const char* kMsgExpectedMaximusVersion = "W:Expected '2' or '3'";
 
 // How the file gives a setting.
 enum class Kind {
@@ -236,6 +243,23 @@ Config::Config() {
     }
 }
 
+bool operator==(const Config& a, const Config& b) {
+    return a.MaximusCtl == b.MaximusCtl && a.AdeptPath == b.AdeptPath &&
+           a.JunkTickCfg == b.JunkTickCfg && a.UploadPath == b.UploadPath &&
+           a.AreasPath == b.AreasPath && a.UseAreaNames == b.UseAreaNames &&
+           a.AreaNoStart == b.AreaNoStart && a.AreaNoDiff == b.AreaNoDiff &&
+           a.LevelVisible == b.LevelVisible && a.LevelDownload == b.LevelDownload &&
+           a.LevelUpload == b.LevelUpload && a.DefaultLinks == b.DefaultLinks &&
+           a.AreaParams == b.AreaParams && a.DummyPath == b.DummyPath &&
+           a.TicOrigin == b.TicOrigin && a.TicPassword == b.TicPassword && a.links == b.links &&
+           a.TicComplete == b.TicComplete && a.TicTo == b.TicTo && a.Outbound == b.Outbound &&
+           a.MaximusVersion == b.MaximusVersion && a.FileboneList == b.FileboneList &&
+           a.OwnAddress == b.OwnAddress && a.Uplink == b.Uplink &&
+           a.FilefixRobot == b.FilefixRobot && a.FilefixPassword == b.FilefixPassword &&
+           a.PacketPassword == b.PacketPassword && a.ordered == b.ordered &&
+           a.FilefixCrash == b.FilefixCrash;
+}
+
 void cfgSet(Config& config, std::string Config::*setting, std::string_view value) {
     const Setting* s = findText(setting);
     if (s && value.size() <= s->capacity) config.*setting = value;
@@ -290,12 +314,22 @@ std::string cfgOwnAddress(const Config& config) {
 int cfgParse(const std::string& text, Config& config, ScanLog& log) {
     config.links.clear();
     config.ordered.clear();
-    return scanParseText(log, text, [&](const char* p) { parseConfig(log, p, config); });
+    log.startFile();
+    try {
+        parseConfig(log, text.c_str(), config);
+        log.checkNoNul(text);
+    } catch (const std::bad_alloc&) {
+        log.outOfMemory();
+    }
+    return log.finishFile();
 }
 
 int cfgRead(Config& config, ScanLog& log, std::string_view directory) {
-    return scanReadFile(log, directory, kConfigName,
-                        [&](const std::string& text) { return cfgParse(text, config, log); });
+    int result = LoadClean;
+    const std::optional<std::string> text =
+        scanLoadFile(scanJoinPath(directory, kConfigName), result);
+    if (!text) return result;
+    return cfgParse(*text, config, log);
 }
 
 std::string cfgFormat(const Config& config) {

@@ -4,7 +4,7 @@
 // table in config.cpp describes each of them (keyword, member, default,
 // capacity, how the file gives it and when it is written) and drives
 // reading, writing, resetting and cfgSet; a new setting is a member here
-// and a row there.
+// and a row there (and a line in operator==).
 #pragma once
 
 #include <cstdint>
@@ -49,6 +49,14 @@ struct Config {
 
     Config();  // every setting at its default, no area linked
 };
+
+// Equal in every member, the links and the ordered areas in their order. A
+// new member is compared here too: the settings tests compare whole Configs
+// through this alone.
+bool operator==(const Config& a, const Config& b);
+inline bool operator!=(const Config& a, const Config& b) {
+    return !(a == b);
+}
 
 // Stores a text setting; a text longer than the setting's capacity is
 // ignored, as the dialogs' fields never give one.

@@ -44,6 +44,20 @@ void ScanLog::endFile() {
     if (file_.isOpen()) file_.commit();
 }
 
+LoadResult ScanLog::finishFile() {
+    endFile();
+    return errorCount_ > 0 ? LoadProblems : LoadClean;
+}
+
+void ScanLog::outOfMemory() {
+    problem("E:Out of memory - rest of the file not read");
+}
+
+void ScanLog::checkNoNul(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos)
+        problem("E:NUL byte - rest of the file not read");
+}
+
 void ScanLog::nextLine() {
     // Saturates instead of overflowing on texts of more than 2^31 lines.
     if (line_ < kMaxCount) ++line_;
@@ -128,14 +142,6 @@ std::optional<std::string> scanTakeText(std::string bytes, int& result) {
         return std::nullopt;
     }
     return std::optional<std::string>(std::move(bytes));
-}
-
-int scanReadFile(ScanLog& log, std::string_view directory, std::string_view name,
-                 const std::function<int(const std::string& text)>& parse) {
-    int result = LoadClean;
-    const std::optional<std::string> text = scanLoadFile(scanJoinPath(directory, name), result);
-    if (result != LoadClean) return result;
-    return parse(*text);
 }
 
 bool scanIsBlank(unsigned char c) {
@@ -286,21 +292,4 @@ std::optional<std::string> ScanTokenReader::read(bool last) {
     std::string token(p, stop);
     cursor_ = scanSkipLine(log_, end);
     return token;
-}
-
-int scanParseText(ScanLog& log, const std::string& text,
-                  const std::function<void(const char* text)>& parse) {
-    log.startFile();
-    try {
-        parse(text.c_str());
-        // The readers take a NUL for the end of the text: whatever follows
-        // one is lost, and a reader of the catalogue or a writer of the
-        // settings must learn that the file was not read whole.
-        if (text.find('\0') != std::string::npos)
-            log.problem("E:NUL byte - rest of the file not read");
-    } catch (const std::bad_alloc&) {
-        log.problem("E:Out of memory - rest of the file not read");
-    }
-    log.endFile();
-    return log.errorCount() > 0 ? LoadProblems : LoadClean;
 }

@@ -1,10 +1,14 @@
 // Line-oriented text scanner shared by VuzEduv.CFG and QelAreas.DAT, and the
 // parse log QelAreas.LOG.
 //
+// Reading a file is two steps: scanLoadFile gives its bytes or the reason it
+// gave none, and the file's own parser turns bytes into values and messages.
 // A loaded text is the whole file followed by a NUL; positions are pointers
 // into it and the NUL is the end of the text. Where the scanner stands (its
 // line) and what it found wrong are the state of a ScanLog, which every
-// scanning call takes: one file is scanned through one ScanLog at a time.
+// scanning call takes: one file is scanned through one ScanLog at a time. The
+// messages of one file's grammar belong to its parser; the scanner has only
+// those of its own value readers.
 #pragma once
 
 #include <cstddef>
@@ -48,6 +52,16 @@ class ScanLog {
     // one line, which names the line of the last of them, and the log file
     // is closed until the next line.
     void endFile();
+    // endFile, and how the reading went: LoadProblems when any problem was
+    // counted, else LoadClean.
+    LoadResult finishFile();
+    // Running out of memory ends the reading of a text: what was read so far
+    // stays, and the sysop learns of it through this logged and counted
+    // problem.
+    void outOfMemory();
+    // The readers take a NUL for the end of the text: whatever follows one
+    // is lost, and the sysop must learn that the file was not read whole.
+    void checkNoNul(std::string_view text);
 
     int32_t line() const { return line_; }
     void nextLine();  // one LF stepped over; saturates at 2147483647
@@ -87,12 +101,6 @@ std::optional<std::string> scanLoadFile(std::string_view path, int& result);
 // The second half of scanLoadFile, for bytes already in memory: drops the
 // Ctrl-Z mark, gives nothing with LoadNothingRead when no byte is left.
 std::optional<std::string> scanTakeText(std::string bytes, int& result);
-// Loads file `name` in `directory` (the current directory when empty) and
-// hands the text to `parse`, which starts a new file in `log`
-// (scanParseText); a file that cannot be opened or gives nothing is not
-// parsed. A LoadResult.
-int scanReadFile(ScanLog& log, std::string_view directory, std::string_view name,
-                 const std::function<int(const std::string& text)>& parse);
 // `name` in `directory` as a path of the system; `name` alone when empty.
 std::string scanJoinPath(std::string_view directory, std::string_view name);
 
@@ -135,16 +143,3 @@ class ScanTokenReader {
     ScanLog& log_;
     const char* cursor_;
 };
-
-// Runs a file's reader over its loaded text. Running out of memory or a NUL
-// byte in the text ends the reading: what was read so far stays, and the
-// sysop learns of it through a logged and counted problem. LoadProblems when any problem was
-// counted, else LoadClean. The log file is closed afterwards.
-int scanParseText(ScanLog& log, const std::string& text,
-                  const std::function<void(const char* text)>& parse);
-
-// Parse messages of the readers of VuzEduv.CFG and QelAreas.DAT.
-inline constexpr const char* kMsgUnknownKeyword = "W:Unknown keyword found";
-inline constexpr const char* kMsgMissingAreaName = "W:Missing area name";
-inline constexpr const char* kMsgTooManyAreas = "W:Too many areas linked";
-inline constexpr const char* kMsgExpectedMaximusVersion = "W:Expected '2' or '3'";

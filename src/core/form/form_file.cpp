@@ -40,14 +40,14 @@ std::string formFileNameFor(const FormData& form) {
                      static_cast<int>(readNumber(form.FidoNode)));
 }
 
-int formWriteFile(FormData& form) {
-    form.FormFileName = formFileNameFor(form);
+FormWriteOutcome formWriteFile(const FormData& form) {
+    FormWriteOutcome outcome{FormNotWritten, formFileNameFor(form)};
 
     // The form carries both passwords in clear: readable by its owner only,
     // also when it replaces a file that was readable by others.
     TextFile out;
-    if (!out.open(form.FormFileName, TextFile::Mode::Replace, TextFile::Access::OwnerOnly))
-        return FormNotWritten;
+    if (!out.open(outcome.fileName, TextFile::Mode::Replace, TextFile::Access::OwnerOnly))
+        return outcome;
 
     out.write(kStars);
     out.write("**" + std::string(68, ' ') + "**\n");
@@ -84,5 +84,6 @@ int formWriteFile(FormData& form) {
     }
     out.write("\n\n");
     out.write(kStars);
-    return out.commit() ? FormWritten : FormNotWritten;
+    if (out.commit()) outcome.result = FormWritten;
+    return outcome;
 }

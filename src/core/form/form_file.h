@@ -18,8 +18,14 @@ enum FormWriteResult : int {
     FormNotWritten = 1,  // could not be created; an old file stays
 };
 
-// Sets form.FormFileName, then writes the form file, replacing an old one
-// atomically, readable and writable by its owner only (it holds the
-// passwords). A FormWriteResult; FormFileName names the file either way.
-// Showing the notice is the caller's part.
-int formWriteFile(FormData& form);
+// What formWriteFile did, and the name of the file (formFileNameFor) either
+// way, for the notice that names it.
+struct FormWriteOutcome {
+    FormWriteResult result;
+    std::string fileName;
+};
+
+// Writes the form file, replacing an old one atomically, readable and
+// writable by its owner only (it holds the passwords). Showing the notice is
+// the caller's part.
+FormWriteOutcome formWriteFile(const FormData& form);

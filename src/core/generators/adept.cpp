@@ -11,15 +11,14 @@
 int genAdeptFile(const GenInput& input, GenReport& report) {
     const Config& config = input.config;
     return genWriteOutput(config.AdeptPath, report, [&](TextFile& out, GenReport& result) {
-        const int64_t start = input.request.areaNoStart;
         const bool useUploadPath = input.request.useUploadPath;
         const std::string& uploadPath = config.UploadPath;
 
-        int64_t n = 0;
+        // AdeptXBBS numbers its areas one by one, whatever AreaNoDiff says.
         GenNames names;
-        genForEachLinkedArea(input, GenStarAreas::Leave, [&](const GenArea& linked) {
-            const Area& area = linked.area;
-            std::string directory = genAreaDirPath(config.AreasPath, area.tag);
+        genForEachMailboxArea(input, 1, [&](const GenMailboxArea& walked) {
+            const Area& area = walked.area;
+            const std::string& directory = walked.directory;
             const std::string& description = area.description;
             // Every value is the rest of its line, the tag names the area;
             // an area that would not come back as written keeps its number.
@@ -28,12 +27,10 @@ int genAdeptFile(const GenInput& input, GenReport& report) {
                 !genAccept("Verzeichnis", directory, genControlProblem(directory), problem) ||
                 !names.take("Area-Tag", area.tag, problem)) {
                 result.skipped.push_back(area.tag + ": " + problem);
-                ++n;
                 return;
             }
             out.printf("AREABEGIN\n  NAME   %s\n  NUMBER %lld\n  DESC   %s\n", area.tag.c_str(),
-                       static_cast<long long>(start + n), description.c_str());
-            ++n;
+                       static_cast<long long>(walked.number), description.c_str());
             out.printf("  DLPATH %s\n  ULPATH %s\n  FLAGS  2\nAREAEND\n", directory.c_str(),
                        useUploadPath ? uploadPath.c_str() : directory.c_str());
             genFilesBbs(directory, area.tag, description, result);

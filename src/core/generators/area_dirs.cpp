@@ -57,10 +57,9 @@ int genMakePath(std::string& path) {
     return result;
 }
 
-int genFilesBbs(std::string& directory, std::string_view tag, std::string_view description,
+int genFilesBbs(std::string_view directory, std::string_view tag, std::string_view description,
                 GenReport& report) {
-    // The name is taken before genMakePath may shorten the directory.
-    const std::string name = directory + "\\FILES.BBS";
+    const std::string name = std::string(directory) + "\\FILES.BBS";
     // Asked of the file system's metadata alone: nothing is opened, so a
     // tree that has its banners costs one look per area.
     switch (hostLookAt(name)) {
@@ -75,8 +74,9 @@ int genFilesBbs(std::string& directory, std::string_view tag, std::string_view d
             break;
     }
 
-    const bool directoryFailed = genMakePath(directory) != 0;
-    if (directoryFailed) report.failed.push_back(directory);
+    std::string made(directory);
+    const bool directoryFailed = genMakePath(made) != 0;
+    if (directoryFailed) report.failed.push_back(made);
 
     const std::string tagText(tag);
     const std::string descText(description);

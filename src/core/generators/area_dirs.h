@@ -28,9 +28,9 @@ std::vector<std::string> genMakePathLevels(std::string_view path);
 int genMakePath(std::string& path);
 
 // Writes the banner into directory\FILES.BBS unless such a file (in any
-// letter case) exists already; creates the directory first. directory
-// may lose one trailing backslash (genMakePath). 0 when the banner is in
-// place, 1 when it could not be written or an existing FILES.BBS cannot be
-// read (report.leftAlone); failures go to report.
-int genFilesBbs(std::string& directory, std::string_view tag, std::string_view description,
+// letter case) exists already; creates the directory first (genMakePath,
+// which drops one trailing backslash from what it creates and reports). 0
+// when the banner is in place, 1 when it could not be written or an existing
+// FILES.BBS cannot be read (report.leftAlone); failures go to report.
+int genFilesBbs(std::string_view directory, std::string_view tag, std::string_view description,
                 GenReport& report);

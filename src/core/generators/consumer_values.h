@@ -101,10 +101,7 @@ class GenNames {
     // True when name is new (letter case ignored) and now taken; otherwise
     // the reason goes to out.
     bool take(const char* what, std::string_view name, std::string& out) {
-        std::string key(name);
-        for (char& c : key)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (taken_.insert(key).second) return true;
+        if (taken_.insert(strFolded(name)).second) return true;
         return genAccept(what, name, "kommt schon vor (Gro\xE1-/Kleinschreibung z\x84hlt nicht)",
                          out);
     }

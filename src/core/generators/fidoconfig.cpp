@@ -100,7 +100,7 @@ int genFidoconfigFile(const GenInput& input, GenReport& report) {
         GenNames names;
         genForEachLinkedArea(input, GenStarAreas::Take, [&](const GenArea& linked) {
             const Area& area = linked.area;
-            std::string directory = genAreaDirPath(config.AreasPath, area.tag);
+            const std::string directory = genAreaDirPath(config.AreasPath, area.tag);
             // Checked in the system's form first: an area that cannot be
             // written gets no directory either.
             std::string problem;
@@ -113,9 +113,8 @@ int genFidoconfigFile(const GenInput& input, GenReport& report) {
             }
             genFilesBbs(directory, area.tag, area.description, result);
             // Then written as the consumer finds the directory just made.
-            out.write(genFidoLine(area.tag,
-                                  genConsumerPath(genAreaDirPath(config.AreasPath, area.tag)),
-                                  area.description, params, links, problem));
+            out.write(genFidoLine(area.tag, genConsumerPath(directory), area.description, params,
+                                  links, problem));
             ++result.areas;
         });
     });

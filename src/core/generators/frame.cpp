@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "core/generators/area_dirs.h"
 #include "core/host/host_files.h"
 #include "core/text/str.h"
 
@@ -29,6 +30,17 @@ void genForEachLinkedArea(const GenInput& input, GenStarAreas starAreas,
             continue;
         visit(GenArea{static_cast<int>(i), area});
     }
+}
+
+void genForEachMailboxArea(const GenInput& input, int64_t spacing,
+                           const std::function<void(const GenMailboxArea&)>& visit) {
+    const int64_t start = input.request.areaNoStart;
+    int64_t n = 0;
+    genForEachLinkedArea(input, GenStarAreas::Leave, [&](const GenArea& linked) {
+        const Area& area = linked.area;
+        visit(GenMailboxArea{area, start + n++ * spacing,
+                             genAreaDirPath(input.config.AreasPath, area.tag)});
+    });
 }
 
 int genRun(GenReport& report, const std::function<int(GenReport&)>& body) {

@@ -6,6 +6,7 @@
 // named by a setting) around a genForEachLinkedArea walk.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -55,6 +56,20 @@ enum class GenStarAreas { Leave, Take };
 // Calls visit for every linked entry of the catalogue, in catalogue order.
 void genForEachLinkedArea(const GenInput& input, GenStarAreas starAreas,
                           const std::function<void(const GenArea&)>& visit);
+
+// One area of a mailbox file (Maximus/2, Maximus 3, AdeptXBBS) as their walk
+// gives it.
+struct GenMailboxArea {
+    const Area& area;
+    int64_t number;         // the request's areaNoStart + n * spacing: n areas walked before
+    std::string directory;  // the area's own directory (genAreaDirPath)
+};
+
+// The walk of the mailbox files over the linked areas, those whose short
+// name begins with '*' left out. Every area walked takes its number, also one
+// the writer then skips, so that all mailbox files number an area alike.
+void genForEachMailboxArea(const GenInput& input, int64_t spacing,
+                           const std::function<void(const GenMailboxArea&)>& visit);
 
 // Runs one writer: body fills the report and its result is returned. What
 // the host services learn about directories during the run is kept until

@@ -83,25 +83,16 @@ int genMaximusFile(const GenInput& input, GenReport& report) {
 
         const bool useNames = config.UseAreaNames != 0;
         const bool useUploadPath = input.request.useUploadPath;
-        const int64_t start = input.request.areaNoStart;
-        const int64_t spacing = input.request.areaNoDiff;
         const std::string& visible = config.LevelVisible;
         const std::string& download = config.LevelDownload;
         const std::string& upload = config.LevelUpload;
         const std::string& uploadPath = config.UploadPath;
 
-        int64_t n = 0;
         GenNames names;
-        genForEachLinkedArea(input, GenStarAreas::Leave, [&](const GenArea& linked) {
-            const Area& area = linked.area;
-            std::string directory = genAreaDirPath(config.AreasPath, area.tag);
-            std::string name;
-            if (useNames) {
-                name = area.shortName;
-            } else {
-                name = std::to_string(start + n * spacing);
-                ++n;
-            }
+        genForEachMailboxArea(input, input.request.areaNoDiff, [&](const GenMailboxArea& walked) {
+            const Area& area = walked.area;
+            const std::string& directory = walked.directory;
+            const std::string name = useNames ? area.shortName : std::to_string(walked.number);
             const std::string& description = area.description;
             // An area the compiler would misread keeps its number, so that
             // both Maximus files number every area alike, and gets no block,

@@ -94,19 +94,13 @@ int genMaximus3File(const GenInput& input, GenReport& report) {
 
         const bool useNames = config.UseAreaNames != 0;
         const bool useUploadPath = input.request.useUploadPath;
-        const int64_t start = input.request.areaNoStart;
-        const int64_t spacing = input.request.areaNoDiff;
         const std::string uploadPath = genConsumerPath(config.UploadPath);
 
-        int64_t n = 0;
         GenNames names;
-        genForEachLinkedArea(input, GenStarAreas::Leave, [&](const GenArea& linked) {
-            const Area& area = linked.area;
-            // Numbered as in the Maximus/2 file, also when the area is left
-            // out, so that both files give every area the same number.
-            const std::string name =
-                useNames ? area.shortName : std::to_string(start + n++ * spacing);
-            std::string directory = genAreaDirPath(config.AreasPath, area.tag);
+        genForEachMailboxArea(input, input.request.areaNoDiff, [&](const GenMailboxArea& walked) {
+            const Area& area = walked.area;
+            const std::string name = useNames ? area.shortName : std::to_string(walked.number);
+            const std::string& directory = walked.directory;
             Max3Area block{name,
                            area.description,
                            config.LevelVisible,
@@ -117,25 +111,27 @@ int genMaximus3File(const GenInput& input, GenReport& report) {
             // Checked in the system's form first: an area that cannot be
             // written gets no directory either.
             std::string problem;
-            if (genMax3Block(block, problem).empty() ||
-                !genAcceptBanner(area.tag, area.description, problem) ||
+            std::string text = genMax3Block(block, problem);
+            if (text.empty() || !genAcceptBanner(area.tag, area.description, problem) ||
                 !names.take("Area-Name", name, problem)) {
                 result.skipped.push_back(area.tag + ": " + problem);
                 return;
             }
             genFilesBbs(directory, area.tag, area.description, result);
-            // Then written as the consumer finds the directory just made.
-            const std::string downloadDir =
-                genConsumerPath(genAreaDirPath(config.AreasPath, area.tag));
-            block.downloadDir = downloadDir;
-            if (!useUploadPath) block.uploadDir = downloadDir;
-            // The consumer's form of a path is as long as the system's, so
-            // the block still fits; should it not, the area is named all the
-            // same.
-            const std::string text = genMax3Block(block, problem);
-            if (text.empty()) {
-                result.skipped.push_back(area.tag + ": " + problem);
-                return;
+            // Then written as the consumer finds the directory just made; the
+            // block is built anew only where that form differs.
+            const std::string downloadDir = genConsumerPath(directory);
+            if (downloadDir != directory) {
+                block.downloadDir = downloadDir;
+                if (!useUploadPath) block.uploadDir = downloadDir;
+                // The consumer's form of a path is as long as the system's,
+                // so the block still fits; should it not, the area is named
+                // all the same.
+                text = genMax3Block(block, problem);
+                if (text.empty()) {
+                    result.skipped.push_back(area.tag + ": " + problem);
+                    return;
+                }
             }
             out.write(text);
             ++result.areas;

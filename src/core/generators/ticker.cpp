@@ -34,7 +34,7 @@ int writeTickerFile(Format format, const GenInput& input, GenReport& report) {
         genForEachLinkedArea(input, GenStarAreas::Take, [&](const GenArea& linked) {
             const Area& area = linked.area;
             const std::string& tag = area.tag;
-            std::string directory = genAreaDirPath(config.AreasPath, tag);
+            const std::string directory = genAreaDirPath(config.AreasPath, tag);
             const std::string& description = area.description;
             const std::string& group = area.group;
             // The tag and the group are words of the line, ';' starts a

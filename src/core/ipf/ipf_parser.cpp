@@ -1,7 +1,7 @@
 // Reader for the IPF subset the help library is written in.
 //
 // One pass over the source, no recursion. Every tag is scanned within a
-// bounded window (kMaxTagLength), so even a source made only of ':' stays
+// bounded window (kIpfMaxTagLength), so even a source made only of ':' stays
 // linear. Markup that cannot be understood is reported with its line and
 // kept as visible text, so that nothing the author wrote silently vanishes.
 #include <charconv>
@@ -11,28 +11,15 @@
 
 #include "core/ipf/ipf_library.h"
 #include "core/ipf/ipf_symbols.h"
+#include "core/ipf/ipf_tag.h"
 #include "core/text/str.h"
 
 namespace {
 
-constexpr std::size_t kMaxTagLength = 512;
-constexpr std::size_t kMaxNameLength = 16;
 constexpr std::size_t kMaxNesting = 32;
 constexpr std::size_t kMaxDiagnostics = 1000;
 constexpr int kMaxRes = 65535;
 
-bool isAlpha(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool isAlnum(char c) {
-    return isAlpha(c) || isDigit(c);
-}
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 // A diagnostic quotes at most this much of the source.
 std::string excerpt(std::string_view s) {
     constexpr std::size_t kMax = 40;
@@ -43,26 +30,6 @@ std::string excerpt(std::string_view s) {
     if (s.size() > kMax) out += "...";
     return out;
 }
-
-struct Attribute {
-    std::string name;  // lower case
-    std::string value;
-    bool hasValue = false;
-};
-
-struct Tag {
-    std::string name;  // lower case
-    std::vector<Attribute> attributes;
-    std::size_t end = 0;  // position after the terminating '.'
-    int newlines = 0;     // line ends inside the tag
-
-    const Attribute* find(std::string_view attributeName) const {
-        for (const Attribute& a : attributes) {
-            if (a.name == attributeName) return &a;
-        }
-        return nullptr;
-    }
-};
 
 // Element kinds that open something the parser must see closed again.
 struct OpenElement {
@@ -120,7 +87,7 @@ class Parser {
         IpfPanel* p = panel();
         if (p == nullptr) {
             bool blank = true;
-            for (char c : text) blank = blank && isSpace(c);
+            for (char c : text) blank = blank && ipfIsSpace(c);
             if (!blank && lastOutsideTextLine_ != line_) {
                 lastOutsideTextLine_ = line_;
                 report("text before the first heading is ignored");
@@ -150,7 +117,7 @@ class Parser {
             if (controlLine()) return;
         }
         atLineStart_ = false;
-        if (c == ':' && pos_ + 1 < src_.size() && isAlpha(src_[pos_ + 1])) {
+        if (c == ':' && pos_ + 1 < src_.size() && ipfIsAlpha(src_[pos_ + 1])) {
             tag();
         } else if (c == '&') {
             std::string text;
@@ -186,7 +153,8 @@ class Parser {
     // Reads a symbol at pos_ ('&') into `out` and advances past it.
     void symbol(std::string& out) {
         std::size_t end = pos_ + 1;
-        while (end < src_.size() && end - pos_ - 1 < kMaxNameLength && isAlnum(src_[end])) ++end;
+        while (end < src_.size() && end - pos_ - 1 < kIpfMaxNameLength && ipfIsAlnum(src_[end]))
+            ++end;
         const std::string_view name = src_.substr(pos_ + 1, end - pos_ - 1);
         if (!name.empty() && end < src_.size() && src_[end] == '.') {
             const std::string_view text = ipfSymbolText(name);
@@ -221,7 +189,7 @@ class Parser {
             ++line_;
         }
         atLineStart_ = true;
-        while (!text.empty() && isSpace(text.back())) text.pop_back();
+        while (!text.empty() && ipfIsSpace(text.back())) text.pop_back();
         return text;
     }
 
@@ -235,7 +203,7 @@ class Parser {
             return true;
         }
         std::size_t wordEnd = 1;
-        while (wordEnd < lineView.size() && isAlpha(lineView[wordEnd])) ++wordEnd;
+        while (wordEnd < lineView.size() && ipfIsAlpha(lineView[wordEnd])) ++wordEnd;
         if (wordEnd == 1) return false;  // "..." and the like are text
         const std::string word = strFolded(lineView.substr(1, wordEnd - 1));
         if (word == "br") {
@@ -257,55 +225,11 @@ class Parser {
     }
 
     // --- Tags ---------------------------------------------------------------
-    // Scans the tag at pos_ (':' + letter). No value on a tag that is not
-    // ended by '.' within kMaxTagLength bytes or before the next ':'.
-    std::optional<Tag> scanTag() {
-        Tag t;
-        std::size_t p = pos_ + 1;
-        while (p < src_.size() && isAlnum(src_[p]) && p - pos_ <= kMaxNameLength) ++p;
-        t.name = strFolded(src_.substr(pos_ + 1, p - pos_ - 1));
-        const std::size_t limit = std::min(src_.size(), pos_ + kMaxTagLength);
-        if (p < limit && isAlnum(src_[p])) return std::nullopt;  // name too long
-        while (true) {
-            while (p < limit && isSpace(src_[p])) {
-                if (src_[p] == '\n') ++t.newlines;
-                ++p;
-            }
-            if (p >= limit || src_[p] == ':') return std::nullopt;
-            if (src_[p] == '.') {
-                t.end = p + 1;
-                return t;
-            }
-            Attribute a;
-            const std::size_t nameStart = p;
-            while (p < limit && (isAlnum(src_[p]) || src_[p] == '_' || src_[p] == '-')) ++p;
-            if (p == nameStart) return std::nullopt;
-            a.name = strFolded(src_.substr(nameStart, p - nameStart));
-            if (p < limit && src_[p] == '=') {
-                ++p;
-                a.hasValue = true;
-                if (p < limit && (src_[p] == '\'' || src_[p] == '"')) {
-                    const char quote = src_[p++];
-                    const std::size_t valueStart = p;
-                    while (p < limit && src_[p] != quote && src_[p] != '\n') ++p;
-                    if (p >= limit || src_[p] != quote) return std::nullopt;
-                    a.value = std::string(src_.substr(valueStart, p - valueStart));
-                    ++p;
-                } else {
-                    const std::size_t valueStart = p;
-                    while (p < limit && !isSpace(src_[p]) && src_[p] != '.' && src_[p] != ':') ++p;
-                    a.value = std::string(src_.substr(valueStart, p - valueStart));
-                }
-            }
-            t.attributes.push_back(std::move(a));
-        }
-    }
-
     void tag() {
-        std::optional<Tag> t = scanTag();
+        std::optional<IpfTag> t = ipfScanTag(src_, pos_);
         if (!t) {
             std::size_t nameEnd = pos_ + 1;
-            while (nameEnd < src_.size() && isAlnum(src_[nameEnd]) && nameEnd - pos_ <= 40)
+            while (nameEnd < src_.size() && ipfIsAlnum(src_[nameEnd]) && nameEnd - pos_ <= 40)
                 ++nameEnd;
             report("':" + excerpt(src_.substr(pos_ + 1, nameEnd - pos_ - 1)) +
                    "' is not a complete tag (no '.' after its attributes; kept as text)");
@@ -324,9 +248,9 @@ class Parser {
         }
     }
 
-    std::optional<int> number(const Tag& t, std::string_view attributeName, int line, int min,
+    std::optional<int> number(const IpfTag& t, std::string_view attributeName, int line, int min,
                               int max) {
-        const Attribute* a = t.find(attributeName);
+        const IpfAttribute* a = t.find(attributeName);
         if (a == nullptr) return std::nullopt;
         int value = 0;
         const char* first = a->value.data();
@@ -341,13 +265,13 @@ class Parser {
         return value;
     }
 
-    std::string value(const Tag& t, std::string_view attributeName) {
-        const Attribute* a = t.find(attributeName);
+    std::string value(const IpfTag& t, std::string_view attributeName) {
+        const IpfAttribute* a = t.find(attributeName);
         return a == nullptr ? std::string() : a->value;
     }
 
     // Applies a known tag; false for a tag this reader does not know.
-    bool handle(const Tag& t, int line) {
+    bool handle(const IpfTag& t, int line) {
         const std::string& n = t.name;
         if (n == "userdoc") return true;
         if (n == "euserdoc") {
@@ -387,7 +311,7 @@ class Parser {
         return kBody.count(n) != 0;
     }
 
-    void heading(const Tag& t, int level, int line) {
+    void heading(const IpfTag& t, int level, int line) {
         finishPanel();
         IpfPanel p;
         p.level = level;
@@ -450,7 +374,7 @@ class Parser {
         return IpfKind::Text;
     }
 
-    void bodyTag(const Tag& t, int line) {
+    void bodyTag(const IpfTag& t, int line) {
         const std::string& n = t.name;
         const int compact = t.find("compact") != nullptr ? IpfCompact : 0;
         if (n == "p") {
@@ -520,7 +444,7 @@ class Parser {
         }
     }
 
-    void definitionList(const Tag& t, int line, int compact) {
+    void definitionList(const IpfTag& t, int line, int compact) {
         int width = 10;
         if (std::optional<int> tsize = number(t, "tsize", line, 1, 250)) width = *tsize;
         int brk = IpfBreakNone;
@@ -535,7 +459,7 @@ class Parser {
         push(IpfKind::DlBegin, IpfKind::DlEnd, width, brk | compact, line, "dl");
     }
 
-    void link(const Tag& t, int line) {
+    void link(const IpfTag& t, int line) {
         const std::string reftype = strFolded(value(t, "reftype"));
         std::optional<int> res = number(t, "res", line, 1, kMaxRes);
         const std::string refid = value(t, "refid");
@@ -559,7 +483,7 @@ class Parser {
              std::move(targetName));
     }
 
-    void indexEntry(const Tag& t, int line) {
+    void indexEntry(const IpfTag& t, int line) {
         IpfIndexEntry e;
         e.level = t.name == "i1" ? 1 : 2;
         e.id = value(t, "id");

@@ -261,6 +261,51 @@ class Renderer {
         headCell_ = false;
     }
 
+    void lineBreak() {
+        if (preDepth_ == 0) out_ += "<br>";
+        lineStart_ = true;
+        spaceOwed_ = false;
+        spaceDone_ = false;
+    }
+
+    // :lines. keeps the line breaks of its text, :xmp. the blanks too.
+    void preformatted(bool xmp) {
+        startBlock(xmp ? IpfKind::XmpEnd : IpfKind::LinesEnd,
+                   xmp ? "<pre>" : "<p style=\"white-space:pre-wrap\">",
+                   xmp ? "</pre>\n" : "</p>\n");
+        ++preDepth_;
+        skipNewline_ = true;
+    }
+
+    void list(const IpfElement& e) {
+        const std::string margin =
+            (e.flags & IpfCompact) ? " style=\"margin-top:0px;margin-bottom:0px\"" : "";
+        if (e.value == IpfOrdered) {
+            startBlock(IpfKind::ListEnd, "<ol" + margin + ">", "</ol>\n");
+        } else if (e.value == IpfSimple) {
+            startBlock(IpfKind::ListEnd, "<ul style=\"list-style-type:none\">", "</ul>\n");
+        } else {
+            startBlock(IpfKind::ListEnd, "<ul" + margin + ">", "</ul>\n");
+        }
+    }
+
+    void listItem() {
+        Block* list = innermost(IpfKind::ListEnd);
+        if (list == nullptr) return;
+        beforeBlock();
+        if (list->state != 0) out_ += "</li>";
+        out_ += "<li>";
+        list->state = 1;
+    }
+
+    // :nt. and :warning.: the label in a cell beside the text.
+    void noteBlock(bool note, const std::string& text) {
+        startBlock(note ? IpfKind::NtEnd : IpfKind::WarningEnd,
+                   "<table cellspacing=\"0\" cellpadding=\"2\"><tr><td valign=\"top\"><b>" +
+                       label(text, note ? "Hinweis:" : "Warnung:") + "</b></td><td valign=\"top\">",
+                   "</td></tr></table>\n");
+    }
+
     void element(const std::vector<IpfElement>& body, std::size_t i) {
         const IpfElement& e = body[i];
         switch (e.kind) {
@@ -268,44 +313,21 @@ class Renderer {
                 text(e.text);
                 break;
             case IpfKind::LineBreak:
-                if (preDepth_ == 0) out_ += "<br>";
-                lineStart_ = true;
-                spaceOwed_ = false;
-                spaceDone_ = false;
+                lineBreak();
                 break;
             case IpfKind::Paragraph:
                 if (innermost(IpfKind::DlEnd) != nullptr) endHeadCell();
                 openPara("<p>");
                 break;
             case IpfKind::LinesBegin:
-            case IpfKind::XmpBegin: {
-                const bool xmp = e.kind == IpfKind::XmpBegin;
-                startBlock(xmp ? IpfKind::XmpEnd : IpfKind::LinesEnd,
-                           xmp ? "<pre>" : "<p style=\"white-space:pre-wrap\">",
-                           xmp ? "</pre>\n" : "</p>\n");
-                ++preDepth_;
-                skipNewline_ = true;
+            case IpfKind::XmpBegin:
+                preformatted(e.kind == IpfKind::XmpBegin);
                 break;
-            }
-            case IpfKind::ListBegin: {
-                const std::string margin =
-                    (e.flags & IpfCompact) ? " style=\"margin-top:0px;margin-bottom:0px\"" : "";
-                if (e.value == IpfOrdered) {
-                    startBlock(IpfKind::ListEnd, "<ol" + margin + ">", "</ol>\n");
-                } else if (e.value == IpfSimple) {
-                    startBlock(IpfKind::ListEnd, "<ul style=\"list-style-type:none\">", "</ul>\n");
-                } else {
-                    startBlock(IpfKind::ListEnd, "<ul" + margin + ">", "</ul>\n");
-                }
+            case IpfKind::ListBegin:
+                list(e);
                 break;
-            }
             case IpfKind::ListItem:
-                if (Block* list = innermost(IpfKind::ListEnd)) {
-                    beforeBlock();
-                    if (list->state != 0) out_ += "</li>";
-                    out_ += "<li>";
-                    list->state = 1;
-                }
+                listItem();
                 break;
             case IpfKind::DlBegin:
                 startBlock(IpfKind::DlEnd, "<table cellspacing=\"0\" cellpadding=\"2\">",
@@ -341,15 +363,9 @@ class Renderer {
                 openPara("<p><b>" + label(e.text, "Hinweis:") + "</b> ");
                 break;
             case IpfKind::NtBegin:
-            case IpfKind::WarningBegin: {
-                const bool note = e.kind == IpfKind::NtBegin;
-                startBlock(note ? IpfKind::NtEnd : IpfKind::WarningEnd,
-                           "<table cellspacing=\"0\" cellpadding=\"2\"><tr><td valign=\"top\"><b>" +
-                               label(e.text, note ? "Hinweis:" : "Warnung:") +
-                               "</b></td><td valign=\"top\">",
-                           "</td></tr></table>\n");
+            case IpfKind::WarningBegin:
+                noteBlock(e.kind == IpfKind::NtBegin, e.text);
                 break;
-            }
             case IpfKind::LinesEnd:
             case IpfKind::XmpEnd:
             case IpfKind::ListEnd:
