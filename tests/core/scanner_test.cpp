@@ -46,7 +46,7 @@ TEST_F(ScannerTest, LoadResults) {
     // A file read through the log starts afresh from the state of the file before.
     standAt(scan, 7, 3, 5);
     std::string parsed;
-    result = scanReadFile(scan, {}, "TEXT.TXT", [&](const std::string& t) {
+    result = scanReadFile({}, "TEXT.TXT", [&](const std::string& t) {
         parsed = t;
         return scanParseText(scan, t, [](const char*) {});
     });
@@ -60,7 +60,7 @@ TEST_F(ScannerTest, LoadResults) {
 TEST_F(ScannerTest, FailedLoadKeepsStateOfFileBefore) {
     standAt(scan, 9, 2, 4);
     bool parsed = false;
-    EXPECT_EQ(scanReadFile(scan, {}, "missing.txt",
+    EXPECT_EQ(scanReadFile({}, "missing.txt",
                            [&](const std::string&) {
                                parsed = true;
                                return LoadClean;

@@ -79,7 +79,7 @@ int areasParse(const std::string& text, Catalogue& catalogue, ScanLog& log) {
 }
 
 int areasRead(Catalogue& catalogue, ScanLog& log, std::string_view directory) {
-    return scanReadFile(log, directory, kCatalogueName,
+    return scanReadFile(directory, kCatalogueName,
                         [&](const std::string& text) { return areasParse(text, catalogue, log); });
 }
 

@@ -294,7 +294,7 @@ int cfgParse(const std::string& text, Config& config, ScanLog& log) {
 }
 
 int cfgRead(Config& config, ScanLog& log, std::string_view directory) {
-    return scanReadFile(log, directory, kConfigName,
+    return scanReadFile(directory, kConfigName,
                         [&](const std::string& text) { return cfgParse(text, config, log); });
 }
 

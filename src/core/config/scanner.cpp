@@ -130,7 +130,7 @@ std::optional<std::string> scanTakeText(std::string bytes, int& result) {
     return std::optional<std::string>(std::move(bytes));
 }
 
-int scanReadFile(ScanLog& log, std::string_view directory, std::string_view name,
+int scanReadFile(std::string_view directory, std::string_view name,
                  const std::function<int(const std::string& text)>& parse) {
     int result = LoadClean;
     const std::optional<std::string> text = scanLoadFile(scanJoinPath(directory, name), result);

@@ -88,10 +88,10 @@ std::optional<std::string> scanLoadFile(std::string_view path, int& result);
 // Ctrl-Z mark, gives nothing with LoadNothingRead when no byte is left.
 std::optional<std::string> scanTakeText(std::string bytes, int& result);
 // Loads file `name` in `directory` (the current directory when empty) and
-// hands the text to `parse`, which starts a new file in `log`
+// hands the text to `parse`, which starts a new file in its log
 // (scanParseText); a file that cannot be opened or gives nothing is not
 // parsed. A LoadResult.
-int scanReadFile(ScanLog& log, std::string_view directory, std::string_view name,
+int scanReadFile(std::string_view directory, std::string_view name,
                  const std::function<int(const std::string& text)>& parse);
 // `name` in `directory` as a path of the system; `name` alone when empty.
 std::string scanJoinPath(std::string_view directory, std::string_view name);
