@@ -11,7 +11,7 @@
 # temporary HOME, XDG tree and working directory, on a display number and
 # port that nothing else uses. test.sh runs it after the normal build.
 #   QEL_SCREENSHOT_DIR  also puts the picture of the session there
-#                       (vnc-session.png), for the README
+#                       (vnc-session.png), for the manual
 set -Eeuo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 title="QEL Info - Informations and Support Utility"

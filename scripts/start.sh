@@ -11,7 +11,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" = --vnc-password ]; then
   exec "$root/scripts/vnc-session.sh" --password
 fi
-BUILD_DIR="$root/build" "$root/scripts/build.sh"
+# Only the two programs it starts (the help library is copied when the
+# build is configured): no test or benchmark, which test.sh builds.
+BUILD_DIR="$root/build" BUILD_TARGETS="qelinfo qelinfo-gui" "$root/scripts/build.sh" -DQEL_GUI=ON
 work=${QELINFO_WORKDIR:-$HOME/qelinfo}
 mkdir -p "$work"
 # A first start gets the sample catalogue, so there is something to work with.

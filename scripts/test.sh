@@ -16,7 +16,8 @@ jobs=$(nproc)
 "$root/scripts/install-deps.sh"
 
 echo "== normal build"
-BUILD_DIR="$root/build" "$root/scripts/build.sh"
+# Warnings are errors here: our own code builds without one.
+BUILD_DIR="$root/build" "$root/scripts/build.sh" -DQEL_WERROR=ON
 (cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
 
 echo "== headless start: the VNC session of start.sh"

@@ -150,8 +150,9 @@ TEST_F(TempDirTest, HostileAreasAreWrittenAsMeantOrLeftOutByEveryWriter) {
                     if (!line.empty() && line.back() == '\r') line.pop_back();
                     const bool opens =
                         line.rfind("AREA ", 0) == 0 || line.rfind("FileArea ", 0) == 0;
-                    if (line.rfind("%", 0) != 0)
+                    if (line.rfind("%", 0) != 0) {
                         EXPECT_LE(line.size(), opens ? 254u : 119u) << line;
+                    }
                     start = end + 1;
                 }
             }
