@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 
+#include "core/text/view.h"
 #include "test_env.h"
 
 namespace {
@@ -134,7 +134,7 @@ class ScanValueTest : public TempDirTest {
         scan.startFile();
     }
     // Reads every case with `read`, at most the case's capacity.
-    void expectValues(Reader read, std::span<const ValueCase> cases) {
+    void expectValues(Reader read, View<const ValueCase> cases) {
         for (const ValueCase& c : cases) {
             SCOPED_TRACE(c.name);
             freshLog();

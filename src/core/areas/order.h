@@ -19,7 +19,9 @@ inline constexpr std::string_view kOrderControlByte = "ihr Name enth\x84lt ein S
 struct OrderLeftOut {
     std::string tag;
     std::string_view why;  // kOrderPattern or kOrderControlByte
-    bool operator==(const OrderLeftOut&) const = default;
+    bool operator==(const OrderLeftOut& other) const {
+        return tag == other.tag && why == other.why;
+    }
 };
 
 struct AreaOrder {
