@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: first the normal
-# build, then the start command on a machine without a display (a VNC
+# build, then the windows once more with Qt 5.15 and their tests, then the
+# start command on a machine without a display (a VNC
 # session), then its Debian package (built, checked, installed, run and
 # removed again), then the core and the command-line program alone without
 # Qt (with the command-line package built from there), then the whole suite again
@@ -18,6 +19,16 @@ jobs=$(nproc)
 echo "== normal build"
 BUILD_DIR="$root/build" "$root/scripts/build.sh"
 (cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+echo "== the windows with Qt 5.15 (build-qt5/)"
+# Systems that carry only Qt 5 build the same sources against Qt 5.15. The
+# core has no Qt in it, so its tests are not run twice: only the windowing
+# layer's and the program's tests (labels pm and app) and the two programs
+# without a display.
+cmake -S "$root" -B "$root/build-qt5" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQEL_QT_MAJOR=5 -DQEL_BENCH=OFF >/dev/null
+cmake --build "$root/build-qt5" -j"$jobs" --target qelinfo qelinfo-gui pm_tests app_tests
+(cd "$root/build-qt5" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" -L 'pm|app')
 
 echo "== headless start: the VNC session of start.sh"
 # Bounded: the script has its own deadlines, this is the last resort.

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolTip>
 #include <cmath>
@@ -20,6 +21,15 @@
 #include "pm_test_templates.h"
 
 namespace {
+
+// A label's pixmap: QLabel::pixmap() gives it in Qt 6 and points to it (null
+// for none) in Qt 5.
+QPixmap pixmapOf(const QPixmap& pixmap) {
+    return pixmap;
+}
+QPixmap pixmapOf(const QPixmap* pixmap) {
+    return pixmap != nullptr ? *pixmap : QPixmap();
+}
 
 // A loaded (not shown) dialog with the recording procedure, destroyed at the end.
 class LoadedDialog : public LoadedDialogTest {
@@ -280,7 +290,7 @@ TEST_F(Buttons, IconsFromTheTemplate) {
     EXPECT_TRUE(qobject_cast<QPushButton*>(widgetOf(dialog, kFrameButton))->icon().isNull());
     auto* icon = qobject_cast<QLabel*>(widgetOf(dialog, kFrameIcon));
     ASSERT_NE(icon, nullptr);
-    EXPECT_FALSE(icon->pixmap().isNull());
+    EXPECT_FALSE(pixmapOf(icon->pixmap()).isNull());
     EXPECT_FALSE(pmWidgetOf(dialog)->windowIcon().isNull());
     // WM_SETICON gives the frame its icon.
     pmWidgetOf(dialog)->setWindowIcon(QIcon());
