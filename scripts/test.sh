@@ -4,7 +4,8 @@
 # start command on a machine without a display (a VNC
 # session), then its Debian package (built, checked, installed, run and
 # removed again), then the core and the command-line program alone without
-# Qt (with the command-line package built from there), then the whole suite again
+# Qt (with the command-line package built from there), then the same sources
+# held to what GCC 9 compiles, then the whole suite again
 # under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), then a
 # short run of every fuzz target. Any sanitizer report fails the run.
 #   QEL_SKIP_PACKAGE=1  leaves out the package check
@@ -42,7 +43,8 @@ fi
 echo "== core and command-line program alone, without Qt (QEL_GUI=OFF)"
 # The core and qelinfo must build and pass their tests with no Qt on the
 # include path; the package such a build makes is qelinfo-cli alone.
-BUILD_DIR="$root/build-core" "$root/scripts/build.sh" -DQEL_GUI=OFF -DQEL_BENCH=OFF
+BUILD_DIR="$root/build-core" "$root/scripts/build.sh" -DQEL_GUI=OFF -DQEL_BENCH=OFF \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 (cd "$root/build-core" && ctest --output-on-failure -j"$jobs")
 rm -f "$root"/build-core/*.deb
 cmake --build "$root/build-core" --target package >/dev/null
@@ -52,6 +54,11 @@ if [ "$debs" != "qelinfo-cli_${version}_$(dpkg --print-architecture).deb" ]; the
   echo "without Qt the build should package qelinfo-cli alone, not: $debs" >&2
   exit 1
 fi
+
+echo "== compiler baseline: the core, qelinfo and the core tests at GCC 9's level (ArcaOS)"
+# GCC 12 at -std=gnu++17 stands in for GCC 9, which Debian does not have;
+# the script says why that is close enough and what it forgives.
+python3 "$root/scripts/compiler_baseline.py" "$root/build-core"
 
 if [ "${QEL_SKIP_ASAN:-0}" != 1 ]; then
   echo "== sanitizer build (ASan + UBSan)"
