@@ -22,13 +22,15 @@
 
 namespace {
 
-// A label's pixmap: QLabel::pixmap() gives it in Qt 6 and points to it (null
-// for none) in Qt 5.
-QPixmap pixmapOf(const QPixmap& pixmap) {
-    return pixmap;
-}
-QPixmap pixmapOf(const QPixmap* pixmap) {
-    return pixmap != nullptr ? *pixmap : QPixmap();
+// A label's pixmap. Qt 5.15 gives it by value only when asked so (its plain
+// pixmap() returns a pointer and is deprecated), Qt 6 always does and
+// deprecates the request.
+QPixmap pixmapOf(const QLabel* label) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return label->pixmap(Qt::ReturnByValue);
+#else
+    return label->pixmap();
+#endif
 }
 
 // A loaded (not shown) dialog with the recording procedure, destroyed at the end.
@@ -290,7 +292,7 @@ TEST_F(Buttons, IconsFromTheTemplate) {
     EXPECT_TRUE(qobject_cast<QPushButton*>(widgetOf(dialog, kFrameButton))->icon().isNull());
     auto* icon = qobject_cast<QLabel*>(widgetOf(dialog, kFrameIcon));
     ASSERT_NE(icon, nullptr);
-    EXPECT_FALSE(pixmapOf(icon->pixmap()).isNull());
+    EXPECT_FALSE(pixmapOf(icon).isNull());
     EXPECT_FALSE(pmWidgetOf(dialog)->windowIcon().isNull());
     // WM_SETICON gives the frame its icon.
     pmWidgetOf(dialog)->setWindowIcon(QIcon());
