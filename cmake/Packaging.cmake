@@ -150,9 +150,17 @@ string(JOIN "" CPACK_DEBIAN_GUI_DESCRIPTION ${CPACK_DEBIAN_GUI_DESCRIPTION})
 # The windows are started by qelinfo of the same build. The icons are SVG,
 # drawn by Qt's SVG plugins, which dpkg-shlibdeps does not see; the dialogs
 # are laid out for the Liberation fonts; serving the windows over VNC
-# (QT_QPA_PLATFORM=vnc) takes Qt's VNC plugin.
-set(CPACK_DEBIAN_GUI_PACKAGE_DEPENDS "${QEL_CLI_PACKAGE} (= ${PROJECT_VERSION}), libqt6svg6")
+# (QT_QPA_PLATFORM=vnc) takes Qt's VNC plugin. The Qt libraries themselves
+# are those of the Qt the windows were built with, as dpkg-shlibdeps finds
+# them; so are the plugins' packages: Qt 6 has the platform plugins
+# beyond X in a package of their own, Qt 5 has them in libqt5gui5, which
+# the program links anyway.
+if(QEL_GUI AND QEL_QT EQUAL 5)
+  set(CPACK_DEBIAN_GUI_PACKAGE_DEPENDS "${QEL_CLI_PACKAGE} (= ${PROJECT_VERSION}), libqt5svg5")
+else()
+  set(CPACK_DEBIAN_GUI_PACKAGE_DEPENDS "${QEL_CLI_PACKAGE} (= ${PROJECT_VERSION}), libqt6svg6")
+  set(CPACK_DEBIAN_GUI_PACKAGE_SUGGESTS qt6-qpa-plugins)
+endif()
 set(CPACK_DEBIAN_GUI_PACKAGE_RECOMMENDS fonts-liberation)
-set(CPACK_DEBIAN_GUI_PACKAGE_SUGGESTS qt6-qpa-plugins)
 set(CPACK_SOURCE_GENERATOR "")
 include(CPack)

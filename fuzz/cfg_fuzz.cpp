@@ -24,7 +24,11 @@ struct Snapshot {
     std::vector<std::string> texts;
     int32_t useAreaNames, areaNoStart, areaNoDiff, ticComplete, maximusVersion;
     std::vector<std::string> links;
-    bool operator==(const Snapshot&) const = default;
+    bool operator==(const Snapshot& o) const {
+        return texts == o.texts && useAreaNames == o.useAreaNames && areaNoStart == o.areaNoStart &&
+               areaNoDiff == o.areaNoDiff && ticComplete == o.ticComplete &&
+               maximusVersion == o.maximusVersion && links == o.links;
+    }
 };
 
 // The text settings, each with what it may hold.

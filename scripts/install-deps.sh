@@ -6,6 +6,8 @@ packages=(
   zlib1g-dev
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl1-mesa-dev
+  # the windows built with Qt 5.15 too, as on systems that carry only Qt 5
+  qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5svg5
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-dev
   strace

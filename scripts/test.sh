@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: first the normal
-# build, then the start command on a machine without a display (a VNC
+# build, then the windows once more with Qt 5.15 and their tests, then the
+# start command on a machine without a display (a VNC
 # session), then its Debian package (built, checked, installed, run and
 # removed again), then the core and the command-line program alone without
-# Qt (with the command-line package built from there), then the whole suite again
+# Qt (with the command-line package built from there), then the same sources
+# held to what GCC 9 compiles, then the whole suite again
 # under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), then a
 # short run of every fuzz target. Any sanitizer report fails the run.
 #   QEL_SKIP_PACKAGE=1  leaves out the package check
@@ -20,6 +22,16 @@ echo "== normal build"
 BUILD_DIR="$root/build" "$root/scripts/build.sh" -DQEL_WERROR=ON
 (cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
 
+echo "== the windows with Qt 5.15 (build-qt5/)"
+# Systems that carry only Qt 5 build the same sources against Qt 5.15. The
+# core has no Qt in it, so its tests are not run twice: only the windowing
+# layer's and the program's tests (labels pm and app) and the two programs
+# without a display.
+cmake -S "$root" -B "$root/build-qt5" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQEL_QT_MAJOR=5 -DQEL_BENCH=OFF >/dev/null
+cmake --build "$root/build-qt5" -j"$jobs" --target qelinfo qelinfo-gui pm_tests app_tests
+(cd "$root/build-qt5" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" -L 'pm|app')
+
 echo "== headless start: the VNC session of start.sh"
 # Bounded: the script has its own deadlines, this is the last resort.
 timeout 1200 "$root/scripts/headless-test.sh"
@@ -32,7 +44,8 @@ fi
 echo "== core and command-line program alone, without Qt (QEL_GUI=OFF)"
 # The core and qelinfo must build and pass their tests with no Qt on the
 # include path; the package such a build makes is qelinfo-cli alone.
-BUILD_DIR="$root/build-core" "$root/scripts/build.sh" -DQEL_GUI=OFF -DQEL_BENCH=OFF
+BUILD_DIR="$root/build-core" "$root/scripts/build.sh" -DQEL_GUI=OFF -DQEL_BENCH=OFF \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 (cd "$root/build-core" && ctest --output-on-failure -j"$jobs")
 rm -f "$root"/build-core/*.deb
 cmake --build "$root/build-core" --target package >/dev/null
@@ -42,6 +55,11 @@ if [ "$debs" != "qelinfo-cli_${version}_$(dpkg --print-architecture).deb" ]; the
   echo "without Qt the build should package qelinfo-cli alone, not: $debs" >&2
   exit 1
 fi
+
+echo "== compiler baseline: the core, qelinfo and the core tests at GCC 9's level (ArcaOS)"
+# GCC 12 at -std=gnu++17 stands in for GCC 9, which Debian does not have;
+# the script says why that is close enough and what it forgives.
+python3 "$root/scripts/compiler_baseline.py" "$root/build-core"
 
 if [ "${QEL_SKIP_ASAN:-0}" != 1 ]; then
   echo "== sanitizer build (ASan + UBSan)"

@@ -131,8 +131,12 @@ void HelpWindow::addShortcuts() {
         s->setContext(Qt::WindowShortcut);
         connect(s, &QShortcut::activated, this, action);
     };
-    shortcut(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { step(-1); });
-    shortcut(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { step(1); });
+    // Named by text: Qt 5 has no operator for a modifier with a key, and
+    // joining the two enumerations by hand is deprecated in C++20.
+    shortcut(QKeySequence(QStringLiteral("Alt+Left"), QKeySequence::PortableText),
+             [this] { step(-1); });
+    shortcut(QKeySequence(QStringLiteral("Alt+Right"), QKeySequence::PortableText),
+             [this] { step(1); });
     shortcut(QKeySequence(Qt::Key_Escape), [this] { close(); });
     shortcut(QKeySequence(Qt::Key_F1), [this] { showHelpForHelp(); });
 }

@@ -37,6 +37,16 @@ void pmEnsureApplication() {
         // The application (and its windows, for the window manager) goes
         // by the name the process was started under.
         ownArgv[0] = program_invocation_name;
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        // Qt 6 scales windows by the screen's device pixel ratio, fractions
+        // included, and draws pixmaps at that resolution. Qt 5 does none of
+        // this unless told before the application is made; told here, the
+        // dialogs have the same size on a high-density screen under both.
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+        QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+#endif
         ownApplication = std::make_unique<QApplication>(ownArgc, ownArgv);
     }
     static bool keyboardInstalled = false;

@@ -19,7 +19,7 @@ std::map<HMODULE, const PmResourceModule*>& modules() {
 
 // The first item of `items` whose id is `id`, or nullptr.
 template <typename T>
-const T* findById(std::span<const T> items, ULONG id) {
+const T* findById(View<const T> items, ULONG id) {
     for (const T& item : items) {
         if (item.id == id) return &item;
     }
@@ -27,7 +27,7 @@ const T* findById(std::span<const T> items, ULONG id) {
 }
 
 template <typename T>
-const T* findById(std::span<const T* const> items, ULONG id) {
+const T* findById(View<const T* const> items, ULONG id) {
     for (const T* item : items) {
         if (item->id == id) return item;
     }
@@ -64,16 +64,16 @@ PCSZ pmFindString(HMODULE module, ULONG id) {
     return s != nullptr ? s->text : nullptr;
 }
 
-std::span<const HelpTableEntry> pmFindHelpTable(HMODULE module, ULONG id) {
+View<const HelpTableEntry> pmFindHelpTable(HMODULE module, ULONG id) {
     const PmResourceModule* m = pmResources(module);
     const HelpTable* t = m != nullptr ? findById(m->helpTables, id) : nullptr;
-    return t != nullptr ? t->entries : std::span<const HelpTableEntry>();
+    return t != nullptr ? t->entries : View<const HelpTableEntry>();
 }
 
-std::span<const HelpSubtableItem> pmFindHelpSubtable(HMODULE module, ULONG id) {
+View<const HelpSubtableItem> pmFindHelpSubtable(HMODULE module, ULONG id) {
     const PmResourceModule* m = pmResources(module);
     const HelpSubtable* t = m != nullptr ? findById(m->helpSubtables, id) : nullptr;
-    return t != nullptr ? t->items : std::span<const HelpSubtableItem>();
+    return t != nullptr ? t->items : View<const HelpSubtableItem>();
 }
 
 HPOINTER WinLoadPointer(HWND, HMODULE module, ULONG id) {

@@ -12,8 +12,7 @@
 // the layer converts them.
 #pragma once
 
-#include <span>
-
+#include "core/text/view.h"
 #include "pm/pm.h"
 
 // No presentation parameter colour given: the control keeps its default.
@@ -41,7 +40,7 @@ struct DialogTemplate {
     SHORT x = 0, y = 0, cx = 0, cy = 0;
     PCSZ title = "";
     PresParams pp{};
-    std::span<const ControlTemplate> controls;
+    View<const ControlTemplate> controls;
 };
 
 struct MenuItemTemplate {
@@ -53,7 +52,7 @@ struct MenuItemTemplate {
 
 struct MenuTemplate {
     USHORT id = 0;
-    std::span<const MenuItemTemplate> items;
+    View<const MenuItemTemplate> items;
 };
 
 struct StringTableEntry {
@@ -76,20 +75,20 @@ struct HelpSubtableItem {
 
 struct HelpTable {
     USHORT id;
-    std::span<const HelpTableEntry> entries;
+    View<const HelpTableEntry> entries;
 };
 
 struct HelpSubtable {
     USHORT id;
-    std::span<const HelpSubtableItem> items;
+    View<const HelpSubtableItem> items;
 };
 
 struct PmResourceModule {
-    std::span<const DialogTemplate* const> dialogs;
-    std::span<const MenuTemplate* const> menus;
-    std::span<const StringTableEntry> strings;
-    std::span<const HelpTable> helpTables;
-    std::span<const HelpSubtable> helpSubtables;
+    View<const DialogTemplate* const> dialogs;
+    View<const MenuTemplate* const> menus;
+    View<const StringTableEntry> strings;
+    View<const HelpTable> helpTables;
+    View<const HelpSubtable> helpSubtables;
     // Icons are SVG files named by their id ("1005.svg") in this directory: a
     // Qt resource path (":/icons") or a directory of the file system. None
     // when null.
@@ -107,5 +106,5 @@ const PmResourceModule* pmResources(HMODULE module);
 const DialogTemplate* pmFindDialog(HMODULE module, ULONG id);
 const MenuTemplate* pmFindMenu(HMODULE module, ULONG id);
 PCSZ pmFindString(HMODULE module, ULONG id);
-std::span<const HelpTableEntry> pmFindHelpTable(HMODULE module, ULONG id);
-std::span<const HelpSubtableItem> pmFindHelpSubtable(HMODULE module, ULONG id);
+View<const HelpTableEntry> pmFindHelpTable(HMODULE module, ULONG id);
+View<const HelpSubtableItem> pmFindHelpSubtable(HMODULE module, ULONG id);

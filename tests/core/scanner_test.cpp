@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 #include <vector>
 
 #include "core/areas/catalogue.h"
 #include "core/config/config.h"
 
+#include "core/text/view.h"
 #include "test_env.h"
 
 namespace {
@@ -150,7 +150,7 @@ class ScanValueTest : public TempDirTest {
         scan.startFile();
     }
     // Reads every case with `read`, at most the case's capacity.
-    void expectValues(Reader read, std::span<const ValueCase> cases) {
+    void expectValues(Reader read, View<const ValueCase> cases) {
         for (const ValueCase& c : cases) {
             SCOPED_TRACE(c.name);
             freshLog();

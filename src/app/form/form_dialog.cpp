@@ -1,6 +1,5 @@
 #include "app/form/form_dialog.h"
 
-#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "core/host/host_files.h"
 #include "core/mailer/bso.h"
 #include "core/text/str.h"
+#include "core/text/view.h"
 
 namespace {
 
@@ -68,12 +68,12 @@ FormData& formOf(HWND window) {
     return dlgSession(window).form;
 }
 
-void fill(HWND page, std::span<const Binding> bindings) {
+void fill(HWND page, View<const Binding> bindings) {
     FormData& form = formOf(page);
     for (const Binding& b : bindings) WinSetDlgItemText(page, b.control, b.field(form));
 }
 
-void collect(HWND page, std::span<const Binding> bindings) {
+void collect(HWND page, View<const Binding> bindings) {
     FormData& form = formOf(page);
     for (const Binding& b : bindings) WinQueryDlgItemText(page, b.control, b.width, b.field(form));
 }
@@ -121,7 +121,7 @@ bool serverComplete(const FormData& f) {
 // One page of the form: its entry fields, an optional check box with the
 // FormData flag it sets and the fields it enables, and when it is complete.
 struct FormPage {
-    std::span<const Binding> fields;
+    View<const Binding> fields;
     ULONG checkBox;                          // 0: the page has none
     int16_t FormData::*flag;                 // taken from the check box when the page is collected
     void (*enableFields)(HWND page);         // after the check box changed

@@ -51,10 +51,10 @@ constexpr HelpSubtable kSubtables[] = {
 
 }  // namespace
 
-std::span<const HelpTable> resHelpTables() {
+View<const HelpTable> resHelpTables() {
     return kTables;
 }
 
-std::span<const HelpSubtable> resHelpSubtables() {
+View<const HelpSubtable> resHelpSubtables() {
     return kSubtables;
 }

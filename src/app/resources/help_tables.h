@@ -5,9 +5,8 @@
 // manager reads them from the program's registered resources.
 #pragma once
 
-#include <span>
-
+#include "core/text/view.h"
 #include "pm/pm_resources.h"
 
-std::span<const HelpTable> resHelpTables();
-std::span<const HelpSubtable> resHelpSubtables();
+View<const HelpTable> resHelpTables();
+View<const HelpSubtable> resHelpSubtables();

@@ -9,6 +9,8 @@
 // window positions and the tests know them.
 #pragma once
 
+#include <type_traits>
+
 #include "core/text/string_table.h"
 #include "pm/pm.h"
 
@@ -77,15 +79,15 @@ inline constexpr USHORT kIconDeselectAll = 1012;
 inline constexpr USHORT kIconAreaMark = 1013;
 inline constexpr USHORT kIconMembers = 1014;
 
-// The text "#<icon>" of a push button (or icon control) showing icon `id`.
-template <USHORT id>
-requires(id >= 1000 && id <= 9999) inline constexpr char kIconText[] = {
-    '#',
-    static_cast<char>('0' + id / 1000),
-    static_cast<char>('0' + id / 100 % 10),
-    static_cast<char>('0' + id / 10 % 10),
-    static_cast<char>('0' + id % 10),
-    '\0'};
+// The text "#<icon>" of a push button (or icon control) showing icon `id`,
+// which has four digits.
+template <USHORT id, typename = std::enable_if_t<(id >= 1000 && id <= 9999)>>
+inline constexpr char kIconText[] = {'#',
+                                     static_cast<char>('0' + id / 1000),
+                                     static_cast<char>('0' + id / 100 % 10),
+                                     static_cast<char>('0' + id / 10 % 10),
+                                     static_cast<char>('0' + id % 10),
+                                     '\0'};
 
 // Main dialog 3000.
 inline constexpr USHORT kMainBannerBox = 3100;

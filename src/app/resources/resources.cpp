@@ -66,7 +66,7 @@ constexpr std::array<const DialogTemplate*, 16> kDialogs = {
 
 // The string table lives in the core, which batch mode shares; the windowing
 // layer takes it in records of its own.
-std::span<const StringTableEntry> programStrings() {
+View<const StringTableEntry> programStrings() {
     static const std::vector<StringTableEntry> strings = [] {
         std::vector<StringTableEntry> entries;
         for (const StringResource& s : resAllStrings()) entries.push_back({s.id, s.text});
@@ -95,7 +95,7 @@ const MenuTemplate* resFindMenu(ULONG id) {
     return id == kMainMenu.id ? &kMainMenu : nullptr;
 }
 
-std::span<const DialogTemplate* const> resAllDialogs() {
+View<const DialogTemplate* const> resAllDialogs() {
     return kDialogs;
 }
 

@@ -3,15 +3,14 @@
 // The windowing layer finds them once the program has registered them.
 #pragma once
 
-#include <span>
-
+#include "core/text/view.h"
 #include "pm/pm_resources.h"
 
 // Lookup by resource id; nullptr when the program has no such resource.
 const DialogTemplate* resFindDialog(ULONG id);
 const MenuTemplate* resFindMenu(ULONG id);
 // Every dialog template, in ascending id order.
-std::span<const DialogTemplate* const> resAllDialogs();
+View<const DialogTemplate* const> resAllDialogs();
 // Registers the program's resources (its icons included) as the resources of
 // module 0, the program's own. Done at start-up, before the first dialog.
 void resRegister();

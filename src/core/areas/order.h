@@ -28,7 +28,9 @@ inline constexpr std::string_view kOrderTearLine =
 struct OrderLeftOut {
     std::string tag;
     std::string_view why;  // one of the kOrder... reasons above
-    bool operator==(const OrderLeftOut&) const = default;
+    bool operator==(const OrderLeftOut& other) const {
+        return tag == other.tag && why == other.why;
+    }
 };
 
 struct AreaOrder {

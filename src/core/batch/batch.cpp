@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,13 +21,14 @@
 #include "core/startup/session.h"
 #include "core/text/notice_text.h"
 #include "core/text/str.h"
+#include "core/text/view.h"
 
 namespace {
 
 // What a command gets: its arguments (after the command's name) and where
 // it prints.
 struct BatchCall {
-    std::span<char* const> args;
+    View<char* const> args;
     std::FILE* out;
     std::FILE* err;
     const BatchOptions& options;
@@ -433,5 +433,5 @@ int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err, const BatchO
     if (given < command->args) return usageError(err, std::string(command->missing).c_str());
     if (given > command->args + command->optional)
         return usageError(err, "Unbekanntes Argument", argv[2 + command->args]);
-    return command->run(BatchCall{std::span<char* const>(argv + 2, given), out, err, options});
+    return command->run(BatchCall{View<char* const>(argv + 2, given), out, err, options});
 }

@@ -34,7 +34,7 @@ const GenOutput kOutputs[] = {
 
 }  // namespace
 
-std::span<const GenOutput> genOutputs() {
+View<const GenOutput> genOutputs() {
     return kOutputs;
 }
 

@@ -3,10 +3,10 @@
 // generator dialogs both write through it; a new output is one more row.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "core/generators/frame.h"
+#include "core/text/view.h"
 
 // What an output's setting names.
 enum class GenTarget {
@@ -42,7 +42,7 @@ struct GenOutput {
     GenTarget target;
 };
 
-std::span<const GenOutput> genOutputs();
+View<const GenOutput> genOutputs();
 // The keyword of the output's setting, for the usage text.
 std::string_view genSettingName(const GenOutput& output);
 const GenOutput& genOutput(GenOutputId id);

@@ -48,6 +48,6 @@ const char* resFindString(unsigned long id) {
     return it == std::end(kStrings) ? nullptr : it->text;
 }
 
-std::span<const StringResource> resAllStrings() {
+View<const StringResource> resAllStrings() {
     return kStrings;
 }

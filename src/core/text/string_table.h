@@ -4,7 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+
+#include "core/text/view.h"
 
 // String ids. The notices of the start-up, the application form's notices and
 // the tab texts of its notebook pages.
@@ -33,4 +34,4 @@ struct StringResource {
 // The text of string `id`; nullptr when the table has no such string.
 const char* resFindString(unsigned long id);
 // Every string, in ascending id order.
-std::span<const StringResource> resAllStrings();
+View<const StringResource> resAllStrings();
