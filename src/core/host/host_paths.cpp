@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <vector>
@@ -125,6 +126,29 @@ EntryKind kindOfPath(const Resolved& r) {
 
 using namespace host;
 
+namespace {
+
+// Whether the permission bits let the running user read a file (not a
+// directory) of this owner and group. Root reads every file; the groups
+// are asked once per process.
+bool bitsAllowReading(const Entry& entry) {
+    static const uid_t me = ::geteuid();
+    if (me == 0) return true;
+    if (entry.uid == me) return (entry.mode & S_IRUSR) != 0;
+    static const std::vector<gid_t> groups = [] {
+        std::vector<gid_t> list(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+        list.resize(static_cast<std::size_t>(
+            std::max(::getgroups(static_cast<int>(list.size()), list.data()), 0)));
+        list.push_back(::getegid());
+        return list;
+    }();
+    for (const gid_t g : groups)
+        if (g == entry.gid) return (entry.mode & S_IRGRP) != 0;
+    return (entry.mode & S_IROTH) != 0;
+}
+
+}  // namespace
+
 std::string hostMapPath(std::string_view path) {
     const host::CallScope scope;
     return resolve(path).path;
@@ -213,10 +237,22 @@ HostNameState hostLookAt(std::string_view systemPath) {
                                                      : HostNameState::Missing;
         }
         default:
-            return ::faccessat(AT_FDCWD, r.path.c_str(), R_OK, AT_EACCESS) == 0
-                       ? HostNameState::Readable
-                       : HostNameState::Unreadable;
+            break;
     }
+    // The permission bits the run has seen answer at once where they allow
+    // reading; the kernel is asked where they do not (an access control
+    // list may still allow it).
+    if (!r.dir.empty()) {
+        const auto state = knowledge().dirs.find(r.dir);
+        if (state != knowledge().dirs.end()) {
+            const auto e = state->second.entries.find(r.name);
+            if (e != state->second.entries.end() && e->second.ownerKnown &&
+                bitsAllowReading(e->second))
+                return HostNameState::Readable;
+        }
+    }
+    return ::faccessat(AT_FDCWD, r.path.c_str(), R_OK, AT_EACCESS) == 0 ? HostNameState::Readable
+                                                                        : HostNameState::Unreadable;
 }
 
 bool hostIsDirectory(std::string_view systemPath) {

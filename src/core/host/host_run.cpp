@@ -50,6 +50,9 @@ void fillFromStat(Entry& entry, const std::string& path) {
     entry.kind = S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::Other;
     entry.modeKnown = true;
     entry.mode = st.st_mode & 07777;
+    entry.uid = st.st_uid;
+    entry.gid = st.st_gid;
+    entry.ownerKnown = true;
 }
 
 std::string childPath(const std::string& dir, const std::string& name) {

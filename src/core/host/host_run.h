@@ -19,6 +19,9 @@ struct Entry {
     EntryKind kind = EntryKind::Unknown;
     bool modeKnown = false;
     mode_t mode = 0;  // permission bits, when modeKnown
+    uid_t uid = 0;    // owner and group, when modeKnown and read by stat
+    gid_t gid = 0;
+    bool ownerKnown = false;
 };
 
 struct DirState {
