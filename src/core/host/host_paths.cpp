@@ -1,0 +1,282 @@
+#include "core/host/host_paths.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "core/host/cp437.h"
+
+namespace host {
+
+namespace {
+
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void makeDirs(const std::string& path) {
+    for (std::size_t i = 1; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '/') ::mkdir(path.substr(0, i).c_str(), 0777);
+    }
+}
+
+// The drive folder of a path, created on first use.
+void ensureDrive(const std::string& base) {
+    if (knowledge().drives.count(base)) return;
+    // Usually only the drive's own folder is missing.
+    if (!isDirectory(base) && ::mkdir(base.c_str(), 0777) != 0 && errno == ENOENT) makeDirs(base);
+    knowledge().drives.insert(base);
+}
+
+}  // namespace
+
+Resolved resolve(std::string_view path, bool lastLookup) {
+    std::string base;
+    std::string_view rest = path;
+    if (!path.empty() && path[0] == '/') {
+        base = "";  // an absolute path of this machine
+    } else if (path.size() >= 2 && path[1] == ':' &&
+               ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'))) {
+        const char letter = static_cast<char>(path[0] & ~0x20);
+        base = knowledge().driveRoot + "/" + letter;
+        ensureDrive(base);
+        rest = path.substr(2);
+    } else if (!path.empty() && isSeparator(path[0])) {
+        base = knowledge().driveRoot + "/C";
+        ensureDrive(base);
+    } else {
+        base = ".";
+    }
+
+    // Levels below the base; ".." never climbs above a drive's root.
+    std::vector<std::string> levels;
+    const bool clampAtBase = base != "." && !base.empty();
+    std::size_t i = 0;
+    while (i < rest.size()) {
+        while (i < rest.size() && isSeparator(rest[i])) ++i;
+        std::size_t j = i;
+        while (j < rest.size() && !isSeparator(rest[j])) ++j;
+        if (j > i) {
+            const std::string_view level = rest.substr(i, j - i);
+            if (level == "..") {
+                if (!levels.empty() && levels.back() != "..")
+                    levels.pop_back();
+                else if (!clampAtBase)
+                    levels.emplace_back("..");
+            } else if (level != ".") {
+                levels.emplace_back(cp437ToUtf8(level));
+            }
+        }
+        i = j;
+    }
+
+    Resolved out;
+    out.path = base;
+    const auto appendLevel = [&out](const std::string& name) {
+        if (out.path.empty() || out.path.back() != '/') out.path.push_back('/');
+        out.path.append(name);
+    };
+    bool resolving = true;
+    for (std::size_t n = 0; n < levels.size(); ++n) {
+        const std::string& level = levels[n];
+        const bool last = n + 1 == levels.size();
+        const std::string dir = out.path.empty() ? "/" : out.path;
+        out.kind = EntryKind::Unknown;
+        out.dir.clear();
+        if (last) out.parentThere = resolving;
+        if (!resolving || level == "..") {
+            appendLevel(level);
+            continue;
+        }
+        out.dir = dir;
+        if (last && !lastLookup) {
+            out.name = level;
+            appendLevel(level);
+            break;
+        }
+        EntryKind kind;
+        out.name = lookup(dir, level, last, kind);
+        appendLevel(out.name);
+        out.kind = kind;
+        resolving = kind == EntryKind::Directory;
+    }
+    if (out.path.empty()) out.path.push_back('/');
+    return out;
+}
+
+EntryKind kindOfPath(const Resolved& r) {
+    if (r.kind != EntryKind::Unknown) return r.kind;
+    Entry entry;
+    fillFromStat(entry, r.path);
+    return entry.kind;
+}
+
+}  // namespace host
+
+using namespace host;
+
+namespace {
+
+// Whether the permission bits let the running user read a file (not a
+// directory) of this owner and group. Root reads every file; the groups
+// are asked once per process.
+bool bitsAllowReading(const Entry& entry) {
+    static const uid_t me = ::geteuid();
+    if (me == 0) return true;
+    if (entry.uid == me) return (entry.mode & S_IRUSR) != 0;
+    static const std::vector<gid_t> groups = [] {
+        std::vector<gid_t> list(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+        list.resize(static_cast<std::size_t>(
+            std::max(::getgroups(static_cast<int>(list.size()), list.data()), 0)));
+        list.push_back(::getegid());
+        return list;
+    }();
+    for (const gid_t g : groups)
+        if (g == entry.gid) return (entry.mode & S_IRGRP) != 0;
+    return (entry.mode & S_IROTH) != 0;
+}
+
+}  // namespace
+
+std::string hostMapPath(std::string_view path) {
+    const host::CallScope scope;
+    return resolve(path).path;
+}
+
+std::optional<std::string> hostReadFile(std::string_view systemPath) {
+    const host::CallScope scope;
+    const std::string path = resolve(systemPath).path;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string text;
+    // Room for the whole file at once: growing by doubling would need up to
+    // three times the file's size while the text is moved.
+    struct stat st {};
+    if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        text.reserve(static_cast<std::size_t>(st.st_size));
+    char chunk[65536];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
+    std::fclose(f);
+    return text;
+}
+
+bool hostCanRead(std::string_view systemPath) {
+    const host::CallScope scope;
+    // The last level is opened by its exact spelling before anything is
+    // looked up, unless the run knows its directory already: opening is
+    // the one question a probe of an existing file needs.
+    Resolved r = resolve(systemPath, false);
+    if (!r.parentThere) return false;
+    if (r.dir.empty()) {
+        if (kindOfPath(r) != EntryKind::Other) return false;
+    } else {
+        const auto state = host::knowledge().dirs.find(r.dir);
+        const bool dirKnown = state != host::knowledge().dirs.end() &&
+                              (state->second.listed || state->second.entries.count(r.name));
+        if (!dirKnown) {
+            const int fd = ::open(r.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                struct stat st {};
+                const bool statted = ::fstat(fd, &st) == 0;
+                ::close(fd);
+                if (!statted) return false;
+                const bool isFile = !S_ISDIR(st.st_mode);
+                host::knowledge().dirs[r.dir].entries[r.name] =
+                    Entry{isFile ? EntryKind::Other : EntryKind::Directory, true,
+                          static_cast<mode_t>(st.st_mode & 07777)};
+                return isFile;
+            }
+            if (errno != ENOENT) return false;
+            host::knowledge().dirs[r.dir].entries[r.name] = Entry{EntryKind::Missing};
+        }
+        EntryKind kind;
+        const std::string name = lookup(r.dir, r.name, true, kind);
+        if (kind != EntryKind::Other) return false;
+        r.path = childPath(r.dir, name);
+    }
+    const int fd = ::open(r.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+bool hostExists(std::string_view systemPath) {
+    const host::CallScope scope;
+    const Resolved r = resolve(systemPath);
+    if (!r.parentThere) return false;
+    if (kindOfPath(r) != EntryKind::Missing) return true;
+    // Levels are judged through their links; a link without a target is
+    // there all the same (resolve names it by its spelling in the listing).
+    struct stat st {};
+    return ::lstat(r.path.c_str(), &st) == 0;
+}
+
+HostNameState hostLookAt(std::string_view systemPath) {
+    const host::CallScope scope;
+    const Resolved r = resolve(systemPath);
+    if (!r.parentThere) return HostNameState::Missing;
+    switch (kindOfPath(r)) {
+        case EntryKind::Directory:
+            return HostNameState::Unreadable;
+        case EntryKind::Missing: {
+            // A link to nothing is there all the same.
+            struct stat st {};
+            return ::lstat(r.path.c_str(), &st) == 0 ? HostNameState::Unreadable
+                                                     : HostNameState::Missing;
+        }
+        default:
+            break;
+    }
+    // The permission bits the run has seen answer at once where they allow
+    // reading; the kernel is asked where they do not (an access control
+    // list may still allow it).
+    if (!r.dir.empty()) {
+        const auto state = knowledge().dirs.find(r.dir);
+        if (state != knowledge().dirs.end()) {
+            const auto e = state->second.entries.find(r.name);
+            if (e != state->second.entries.end() && e->second.ownerKnown &&
+                bitsAllowReading(e->second))
+                return HostNameState::Readable;
+        }
+    }
+    return ::faccessat(AT_FDCWD, r.path.c_str(), R_OK, AT_EACCESS) == 0 ? HostNameState::Readable
+                                                                        : HostNameState::Unreadable;
+}
+
+bool hostIsDirectory(std::string_view systemPath) {
+    const host::CallScope scope;
+    const Resolved r = resolve(systemPath);
+    return r.parentThere && kindOfPath(r) == EntryKind::Directory;
+}
+
+int hostMakeDir(std::string_view systemPath) {
+    const host::CallScope scope;
+    const Resolved r = resolve(systemPath);
+    if (r.parentThere) {
+        // A level that is there is not created again.
+        const EntryKind kind = kindOfPath(r);
+        if (kind == EntryKind::Directory) return 0;
+        if (kind == EntryKind::Other) return EEXIST;
+    }
+    if (::mkdir(r.path.c_str(), 0777) == 0) {
+        if (!r.dir.empty()) noteCreated(r.dir, r.name, Entry{EntryKind::Directory});
+        return 0;
+    }
+    const int err = errno;
+    if (err != EEXIST) return err;
+    // Made by someone else since the run looked.
+    if (!r.dir.empty()) forget(r.dir);
+    return isDirectory(r.path) ? 0 : EEXIST;
+}

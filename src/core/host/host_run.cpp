@@ -1,0 +1,176 @@
+#include "core/host/host_run.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "core/text/str.h"
+
+namespace host {
+
+namespace {
+
+// The knowledge in use: the outermost HostRun's, else the outermost call's.
+Knowledge* active = nullptr;
+
+// Directory that holds one folder per drive letter ("C", "D", ...).
+std::string driveRootFromEnvironment() {
+    if (const char* env = std::getenv("QELINFO_DRIVES"); env && *env) return env;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/qelinfo/drives";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/qelinfo/drives";
+}
+
+}  // namespace
+
+Knowledge::Knowledge(bool run) : inRun(run), driveRoot(driveRootFromEnvironment()) {}
+
+Knowledge& knowledge() {
+    return *active;
+}
+
+CallScope::CallScope() {
+    if (active) return;
+    own_.emplace(false);
+    active = &*own_;
+}
+
+CallScope::~CallScope() {
+    if (own_) active = nullptr;
+}
+
+void fillFromStat(Entry& entry, const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        entry.kind = EntryKind::Missing;
+        return;
+    }
+    entry.kind = S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::Other;
+    entry.modeKnown = true;
+    entry.mode = st.st_mode & 07777;
+    entry.uid = st.st_uid;
+    entry.gid = st.st_gid;
+    entry.ownerKnown = true;
+}
+
+std::string childPath(const std::string& dir, const std::string& name) {
+    return dir == "/" ? "/" + name : dir + "/" + name;
+}
+
+// The kind of dir/name, asking the file system at most once per run.
+EntryKind kindOf(DirState& state, const std::string& dir, const std::string& name) {
+    Entry& entry = state.entries[name];
+    if (entry.kind == EntryKind::Unknown) fillFromStat(entry, childPath(dir, name));
+    return entry.kind;
+}
+
+// Reads the directory's names once; kinds come from the listing where it
+// gives them (symbolic links are followed later, by stat).
+bool readListing(DirState& state, const std::string& dir) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return false;
+    while (const dirent* e = ::readdir(d)) {
+        EntryKind kind = EntryKind::Unknown;
+        switch (e->d_type) {
+            case DT_DIR:
+                kind = EntryKind::Directory;
+                break;
+            case DT_LNK:
+            case DT_UNKNOWN:
+                break;
+            default:
+                kind = EntryKind::Other;
+                break;
+        }
+        state.entries.try_emplace(e->d_name, Entry{kind});
+        state.firstByFold.try_emplace(strFolded(e->d_name), e->d_name);
+    }
+    ::closedir(d);
+    state.listed = true;
+    return true;
+}
+
+// Something changed dir behind the run's back: ask again from now on.
+void forget(const std::string& dir) {
+    knowledge().dirs.erase(dir);
+}
+
+// The program made dir/name: a directory, or a file (with its permissions
+// when the entry knows them).
+void noteCreated(const std::string& dir, const std::string& name, const Entry& entry) {
+    const auto it = knowledge().dirs.find(dir);
+    if (it == knowledge().dirs.end()) return;
+    DirState& state = it->second;
+    state.entries[name] = entry;
+    if (state.listed) state.firstByFold.try_emplace(strFolded(name), name);
+    const EntryKind kind = entry.kind;
+    if (kind == EntryKind::Directory) {
+        DirState& made = knowledge().dirs[childPath(dir, name)];
+        made = DirState{};
+        made.listed = true;
+        made.createdHere = true;
+    }
+}
+
+void noteMissing(const std::string& dir, const std::string& name) {
+    const auto it = knowledge().dirs.find(dir);
+    if (it != knowledge().dirs.end()) it->second.entries[name] = Entry{EntryKind::Missing};
+}
+
+// The entry of dir whose name equals name without regard to ASCII case:
+// the exact spelling when it exists, else the first such name in the
+// directory's listing, else name itself (kind Missing). Within a writer
+// run an inner level of a path is looked for in the directory's listing,
+// read once, since its siblings are usually wanted too; the last level, and
+// every level of a single call outside a run (whose listing would be thrown
+// away at once), is tried by its exact spelling first, so that a directory
+// of many files is not read for one.
+std::string lookup(const std::string& dir, const std::string& name, bool lastLevel,
+                   EntryKind& kind) {
+    DirState& state = knowledge().dirs[dir];
+    const auto cached = state.entries.find(name);
+    if (cached != state.entries.end() && cached->second.kind != EntryKind::Unknown &&
+        cached->second.kind != EntryKind::Missing) {
+        kind = cached->second.kind;
+        return name;
+    }
+    const bool exactAsked =
+        cached != state.entries.end() && cached->second.kind != EntryKind::Unknown;
+    if (!exactAsked) {
+        if (!state.listed && !lastLevel && knowledge().inRun) readListing(state, dir);
+        const bool inListing = state.entries.count(name) != 0;
+        // A name the listing does not show may still be there on access
+        // (an automounted share); one the run created the directory for
+        // is not.
+        if (!state.listed || inListing || !state.createdHere) {
+            kind = kindOf(state, dir, name);
+            if (kind != EntryKind::Missing) return name;
+        }
+    }
+    if (!state.listed && !readListing(state, dir)) {
+        kind = EntryKind::Missing;
+        return name;
+    }
+    const auto variant = state.firstByFold.find(strFolded(name));
+    if (variant == state.firstByFold.end()) {
+        kind = EntryKind::Missing;
+        return name;
+    }
+    const std::string found = variant->second;
+    kind = kindOf(state, dir, found);
+    return found;
+}
+
+}  // namespace host
+
+HostRun::HostRun() {
+    if (host::active) return;
+    host::active = &knowledge_;
+    outermost_ = true;
+}
+
+HostRun::~HostRun() {
+    if (outermost_) host::active = nullptr;
+}

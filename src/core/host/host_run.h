@@ -1,0 +1,106 @@
+// The writer run's knowledge of directories: what the host services
+// learned while one run (or one call outside a run) lasts, in an object the
+// run owns.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+// The host layer's own pieces, shared by its files and by nothing else.
+namespace host {
+
+enum class EntryKind { Unknown, Missing, Directory, Other };
+
+struct Entry {
+    EntryKind kind = EntryKind::Unknown;
+    bool modeKnown = false;
+    mode_t mode = 0;  // permission bits, when modeKnown
+    uid_t uid = 0;    // owner and group, when modeKnown and read by stat
+    gid_t gid = 0;
+    bool ownerKnown = false;
+};
+
+struct DirState {
+    bool listed = false;       // every name of the directory is in entries
+    bool createdHere = false;  // made in this run: holds just what the run put there
+    std::unordered_map<std::string, Entry> entries;  // names on disk (and names found missing)
+    std::unordered_map<std::string, std::string>
+        firstByFold;  // folded name -> first in the listing
+};
+
+// What one run knows. The drive directory comes from the environment once,
+// when the run (or the call) begins.
+struct Knowledge {
+    explicit Knowledge(bool inRun);
+    bool inRun;             // a HostRun's, kept across calls
+    std::string driveRoot;  // $QELINFO_DRIVES, else under $XDG_DATA_HOME or ~
+    std::unordered_map<std::string, DirState> dirs;  // by host path
+    std::unordered_set<std::string> drives;          // drive folders known to exist
+};
+
+// The knowledge of the run in progress; only valid inside a CallScope.
+Knowledge& knowledge();
+
+// Every public entry point of the host services holds one: without a
+// HostRun, what a call learned is dropped when the outermost call returns.
+class CallScope {
+  public:
+    CallScope();
+    ~CallScope();
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+  private:
+    std::optional<Knowledge> own_;
+};
+
+void fillFromStat(Entry& entry, const std::string& path);
+std::string childPath(const std::string& dir, const std::string& name);
+EntryKind kindOf(DirState& state, const std::string& dir, const std::string& name);
+bool readListing(DirState& state, const std::string& dir);
+void forget(const std::string& dir);
+void noteCreated(const std::string& dir, const std::string& name, const Entry& entry);
+void noteMissing(const std::string& dir, const std::string& name);
+std::string lookup(const std::string& dir, const std::string& name, bool lastLevel,
+                   EntryKind& kind);
+
+}  // namespace host
+
+// What the host services learn about directories while a HostRun lives:
+// every level resolved (its name on disk and whether it is a directory),
+// every directory listing read, and every directory and file the program
+// created. Each level of a path is then asked for at most once, a
+// directory the program has just created is known to hold only what it put
+// there, and a level known to exist is not created again.
+//
+// The knowledge is valid for one writer run and is dropped when its
+// HostRun ends (the writers' frame opens one per run). During a run the
+// program is the only one expected to change these directories; between
+// runs the sysop, the ticker, the mailbox program or another machine on a
+// network share may, and a directory's modification time cannot tell
+// reliably (coarse or cached times on shares), so the next run asks the
+// file system again. Should something change a directory during a run all
+// the same, the answers that matter still come from the file system: a
+// directory creation or an exclusive create that finds the name taken
+// makes the services forget that directory and ask again.
+//
+// The knowledge is a member of the run object; the services reach the
+// outermost run's through one pointer, set while it lives (host::knowledge),
+// so that their signatures stay as they were. Without a HostRun every call
+// asks the file system anew, with knowledge of its own that lasts as long as
+// the call. Runs may nest; the outermost one decides. One thread only.
+class HostRun {
+  public:
+    HostRun();
+    ~HostRun();
+    HostRun(const HostRun&) = delete;
+    HostRun& operator=(const HostRun&) = delete;
+
+  private:
+    host::Knowledge knowledge_{true};
+    bool outermost_ = false;
+};

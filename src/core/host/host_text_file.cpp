@@ -1,0 +1,455 @@
+#include "core/host/host_text_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <utility>
+
+#include "core/host/host_errors.h"
+#include "core/host/host_paths.h"
+#include "core/host/host_run.h"
+#include "core/host/host_temps.h"
+
+using namespace host;
+
+namespace {
+
+// The umask can only be read by setting it, so it is read once; nothing in
+// the program changes it.
+mode_t processUmask() {
+    static const mode_t mask = [] {
+        const mode_t old = ::umask(0);
+        ::umask(old);
+        return old;
+    }();
+    return mask;
+}
+
+// Holds an exclusive lock on a new temporary for as long as it is open, so
+// that a write of the same target in another process does not take it for
+// a killed write's leftover (hostRemoveStaleTemporaries). Such a process may
+// have locked the name in the moment between its creation and this lock,
+// and removed it: then the file has no name any more, and false asks for
+// another. Where the file system has no locks, the file stays unlocked, and
+// nobody else can lock it either, so nobody removes it.
+bool lockTemporary(int fd) {
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR) return true;
+    struct stat st {};
+    return ::fstat(fd, &st) != 0 || st.st_nlink > 0;
+}
+
+// A hidden, new file beside target, named ".NAME.qel-XXXXXX", created with
+// the given permissions (less the umask) and locked while it is written.
+// -1 when none can be created.
+int createBeside(const std::string& target, mode_t perms, std::string& tempPath) {
+    static std::mt19937_64 generator{std::random_device{}()};
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const std::size_t slash = target.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix(6, 'X');
+        for (char& c : suffix) c = kLetters[generator() % (sizeof kLetters - 1)];
+        tempPath = dir + (dir.back() == '/' ? "" : "/") + "." + name + kHostTempMarker + suffix;
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, perms);
+        if (fd < 0 && errno != EEXIST) return fd;
+        if (fd >= 0) {
+            if (lockTemporary(fd)) return fd;
+            ::close(fd);
+        }
+    }
+    return -1;
+}
+
+// Renames from over to, unless a name to has appeared meanwhile (EEXIST).
+bool renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the flag: a second name never replaces one.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+std::function<void(const std::string&)> checkSeam;
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+constexpr std::size_t kBufferSize = 65536;
+
+}  // namespace
+
+void hostSetCheckSeam(std::function<void(const std::string& hostPath)> seam) {
+    checkSeam = std::move(seam);
+}
+
+void hostRunCheckSeam(const std::string& hostPath) {
+    if (checkSeam) checkSeam(hostPath);
+}
+
+TextFile::TextFile(TextFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      buffer_(std::move(other.buffer_)),
+      target_(std::move(other.target_)),
+      temp_(std::move(other.temp_)),
+      inPlace_(other.inPlace_),
+      mustBeNew_(other.mustBeNew_),
+      expect_(other.expect_),
+      expectDev_(other.expectDev_),
+      expectIno_(other.expectIno_),
+      failed_(other.failed_),
+      error_(other.error_),
+      sync_(other.sync_),
+      crlf_(other.crlf_) {}
+
+TextFile& TextFile::operator=(TextFile&& other) noexcept {
+    if (this != &other) {
+        discard();
+        fd_ = std::exchange(other.fd_, -1);
+        buffer_ = std::move(other.buffer_);
+        target_ = std::move(other.target_);
+        temp_ = std::move(other.temp_);
+        inPlace_ = other.inPlace_;
+        mustBeNew_ = other.mustBeNew_;
+        expect_ = other.expect_;
+        expectDev_ = other.expectDev_;
+        expectIno_ = other.expectIno_;
+        failed_ = other.failed_;
+        error_ = other.error_;
+        sync_ = other.sync_;
+        crlf_ = other.crlf_;
+    }
+    return *this;
+}
+
+TextFile::~TextFile() {
+    discard();
+}
+
+namespace {
+
+// Splits a host path into its directory and name, as the run knows them.
+std::pair<std::string, std::string> splitHostPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Whether only the running user or root may change the names in dir: it is
+// theirs and neither its group nor others may write it.
+bool onlyOursMayWrite(const std::string& dir) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) return false;
+    const uid_t me = ::geteuid();
+    return (st.st_uid == me || st.st_uid == 0) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The file at path, for one of the sysop's own files: a chain of links is
+// followed while each link is the running user's or root's and lies in a
+// directory only they may write; path becomes the file at its end. 0 with
+// exists false when nothing has the name; HostUntrustedLink,
+// HostDanglingLink, ELOOP or an errno otherwise.
+int followTrusted(std::string& path, struct stat& st, bool& exists) {
+    exists = false;
+    const uid_t me = ::geteuid();
+    for (int hops = 0;; ++hops) {
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (hops > 0 && (errno == ENOENT || errno == ENOTDIR)) return HostDanglingLink;
+            return errno == ENOENT ? 0 : errno;
+        }
+        if (!S_ISLNK(st.st_mode)) break;
+        if (hops >= 40) return ELOOP;
+        const auto [dir, name] = splitHostPath(path);
+        if ((st.st_uid != me && st.st_uid != 0) || !onlyOursMayWrite(dir)) return HostUntrustedLink;
+        std::string to(4096, '\0');
+        const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
+        if (n < 0) return errno;
+        to.resize(static_cast<std::size_t>(n));
+        path = to.front() == '/' ? to : childPath(dir, to);
+    }
+    exists = true;
+    // The chain's end without its "." and ".." levels, so that the run
+    // knows the directory by one name.
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        path = real;
+        std::free(real);
+    }
+    return 0;
+}
+
+// What stands at the name, judged by the rule for its place: 0 with exists
+// false for a free name, 0 with exists true and st filled for a regular
+// file, else the refusal or errno.
+int judge(std::string& path, bool shared, struct stat& st, bool& exists) {
+    exists = false;
+    if (shared) {
+        if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+        exists = true;
+        if (S_ISLNK(st.st_mode)) return ELOOP;
+    } else if (const int err = followTrusted(path, st, exists); err != 0 || !exists) {
+        return err;
+    }
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) return HostNotRegular;
+    return 0;
+}
+
+// Before target is written: the temporaries a killed write left beside it
+// go (host_temps). A directory this run made holds none.
+void removeLeftovers(const std::string& target) {
+    const auto [dir, name] = splitHostPath(target);
+    const auto state = knowledge().dirs.find(dir);
+    if (state != knowledge().dirs.end() && state->second.createdHere) return;
+    hostRemoveStaleTemporaries(dir, name);
+}
+
+}  // namespace
+
+void TextFile::discard() {
+    if (fd_ < 0) return;
+    const CallScope scope;
+    ::close(fd_);
+    fd_ = -1;
+    buffer_.clear();
+    if (!temp_.empty()) {
+        ::unlink(temp_.c_str());
+        hostTempDrop(temp_);
+    }
+    temp_.clear();
+    if (inPlace_) {
+        // A new file that was not finished does not stay.
+        ::unlink(target_.c_str());
+        hostTempDrop(target_);
+        const auto [dir, name] = splitHostPath(target_);
+        noteMissing(dir, name);
+        inPlace_ = false;
+    }
+}
+
+bool TextFile::open(std::string_view systemPath, Mode mode, Access access, HostPlace place) {
+    const bool expect = std::exchange(expect_, false);
+    discard();
+    const CallScope scope;
+    failed_ = false;
+    error_ = 0;
+    inPlace_ = false;
+    mustBeNew_ = false;
+    buffer_.clear();
+    const auto fail = [this](int err) {
+        error_ = err;
+        return false;
+    };
+    if (mode == Mode::Append) {
+        target_ = resolve(systemPath).path;
+        fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+        return fd_ >= 0 || fail(errno);
+    }
+    const Resolved r = resolve(systemPath);
+    target_ = r.path;
+    sync_ = mode == Mode::Replace;
+    if (!r.parentThere) return fail(ENOENT);
+
+    // A directory the run made holds just what the run put there: a name
+    // it knows to be missing needs no look.
+    const auto state = knowledge().dirs.find(r.dir);
+    const bool madeHere = state != knowledge().dirs.end() && state->second.createdHere;
+    const bool shared = place == HostPlace::Shared ||
+                        (!madeHere && !onlyOursMayWrite(splitHostPath(target_).first));
+    bool exists = false;
+    struct stat st {};
+    if (!(madeHere && kindOfPath(r) == EntryKind::Missing)) {
+        if (const int err = judge(target_, shared, st, exists); err != 0) return fail(err);
+    }
+    if (expect && (!exists || st.st_dev != expectDev_ || st.st_ino != expectIno_))
+        return fail(HostChanged);
+    if (mode == Mode::CreateNew && exists) return fail(EEXIST);
+    if (checkSeam) checkSeam(target_);
+    removeLeftovers(target_);
+
+    const mode_t createPerms = access == Access::Usual           ? 0666
+                               : access == Access::NoOthersUsual ? 0660
+                                                                 : 0600;
+    if (!exists && (mode == Mode::ReplaceNoSync || mode == Mode::CreateNew)) {
+        // Nothing to keep whole: the file is made under its own name, never
+        // through a link. Until it is complete, an end signal removes it
+        // like a temporary.
+        const HostTempGuard signalsWait;
+        fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                     createPerms);
+        if (fd_ >= 0) {
+            hostTempAdd(target_);
+            inPlace_ = true;
+            const auto [dir, name] = splitHostPath(target_);
+            noteCreated(
+                dir, name,
+                Entry{EntryKind::Other, true, static_cast<mode_t>(createPerms & ~processUmask())});
+            return true;
+        }
+        if (errno != EEXIST) return fail(errno);
+        // Made by someone else since the run looked: a new file leaves it
+        // alone; a replace judges it like any name that was there.
+        if (!r.dir.empty()) forget(r.dir);
+        if (mode == Mode::CreateNew) return fail(EEXIST);
+        if (const int err = judge(target_, shared, st, exists); err != 0) return fail(err);
+        if (!exists) return fail(EEXIST);
+        if (expect && (st.st_dev != expectDev_ || st.st_ino != expectIno_))
+            return fail(HostChanged);
+    }
+
+    // A replaced file keeps its permissions (without those of others where
+    // they must not read it); a new one gets the usual ones.
+    mode_t perms = createPerms & ~processUmask();
+    if (access == Access::OwnerOnly) {
+        perms = 0600;
+    } else if (exists) {
+        perms = st.st_mode & 07777;
+        if (access != Access::Usual) perms &= ~mode_t{0007};
+    }
+    const HostTempGuard signalsWait;
+    fd_ = createBeside(target_, perms, temp_);
+    if (fd_ < 0) {
+        temp_.clear();
+        return fail(errno);
+    }
+    hostTempAdd(temp_);
+    bool chmodNeeded = (perms & processUmask()) != 0 || (perms & ~mode_t{0777}) != 0;
+    if (exists) {
+        // The replacement keeps the owner and group of the file it replaces.
+        // In a shared place a file whose owner cannot be kept is not
+        // replaced: its owner (a mailer's account) could no longer read it.
+        struct stat mine {};
+        if (::fstat(fd_, &mine) == 0 && (mine.st_uid != st.st_uid || mine.st_gid != st.st_gid)) {
+            if (::fchown(fd_, st.st_uid, st.st_gid) == 0) {
+                chmodNeeded = true;  // a change of owner drops set-id bits
+            } else if (shared) {
+                discard();
+                return fail(HostOwnerNotKept);
+            }
+        }
+    }
+    if (chmodNeeded) ::fchmod(fd_, perms);
+    mustBeNew_ = !exists && shared;
+    return true;
+}
+
+void TextFile::writeOut() {
+    if (fd_ < 0 || buffer_.empty()) return;
+    if (!writeAll(fd_, buffer_.data(), buffer_.size())) {
+        if (!failed_) error_ = errno;
+        failed_ = true;
+    }
+    buffer_.clear();
+}
+
+void TextFile::write(std::string_view text) {
+    if (fd_ < 0) return;
+    if (!crlf_) {
+        buffer_.append(text);
+        if (buffer_.size() >= kBufferSize) writeOut();
+        return;
+    }
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') continue;
+        buffer_.append(text.data() + start, i - start);
+        buffer_.append("\r\n", 2);
+        start = i + 1;
+    }
+    buffer_.append(text.data() + start, text.size() - start);
+    if (buffer_.size() >= kBufferSize) writeOut();
+}
+
+void TextFile::line(std::string_view text) {
+    write(text);
+    write("\n");
+}
+
+void TextFile::printf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    char small[512];
+    const int n = std::vsnprintf(small, sizeof small, format, args);
+    va_end(args);
+    if (n < 0) {
+        failed_ = true;
+    } else if (static_cast<std::size_t>(n) < sizeof small) {
+        write(std::string_view(small, n));
+    } else {
+        std::string big(static_cast<std::size_t>(n) + 1, '\0');
+        std::vsnprintf(big.data(), big.size(), format, copy);
+        big.pop_back();
+        write(big);
+    }
+    va_end(copy);
+}
+
+void TextFile::flush() {
+    writeOut();
+}
+
+bool TextFile::commit() {
+    if (fd_ < 0) return false;
+    const CallScope scope;
+    writeOut();
+    bool ok = !failed_;
+    const auto step = [this, &ok](bool done) {
+        if (ok && !done) error_ = errno;
+        ok = ok && done;
+    };
+    // Only a file written beside its target is synced: files made under
+    // their own name are those that are never synced.
+    if (ok && sync_ && !temp_.empty()) step(::fsync(fd_) == 0);
+    // The temporary's lock is held until it is renamed (a second descriptor
+    // keeps it), so that no other process takes it for a leftover in the
+    // meantime; closing the first still reports what a network share may
+    // only say then.
+    const int lockHolder = temp_.empty() ? -1 : ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    const bool closed = ::close(fd_) == 0;
+    step(closed);
+    fd_ = -1;
+    const auto [dir, name] = splitHostPath(target_);
+    if (!temp_.empty()) {
+        if (ok)
+            step(mustBeNew_ ? renameNoReplace(temp_, target_)
+                            : ::rename(temp_.c_str(), target_.c_str()) == 0);
+        if (ok) {
+            noteCreated(dir, name, Entry{EntryKind::Other});
+        } else {
+            ::unlink(temp_.c_str());
+        }
+        if (lockHolder >= 0) ::close(lockHolder);
+        hostTempDrop(temp_);
+        temp_.clear();
+    } else if (inPlace_) {
+        if (!ok) {
+            ::unlink(target_.c_str());
+            noteMissing(dir, name);
+        }
+        hostTempDrop(target_);
+    }
+    inPlace_ = false;
+    mustBeNew_ = false;
+    return ok;
+}
