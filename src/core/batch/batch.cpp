@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -507,17 +508,14 @@ int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err, const BatchO
     // makes DIR the working directory for the command, and the caller's
     // directory is back afterwards (batch mode also runs inside tests).
     if (argc < 3) return usageError(err, "Verzeichnis fehlt");
-    std::string callerDir(4096, '\0');
-    if (!::getcwd(callerDir.data(), callerDir.size())) callerDir = ".";
-    callerDir.resize(std::strlen(callerDir.c_str()));
+    std::error_code unknown;
+    const std::string callerDir = std::filesystem::current_path(unknown).string();
     if (::chdir(argv[2]) != 0) {
         std::fprintf(err, "qelinfo: In das Verzeichnis '%s' kann nicht gewechselt werden (%s).\n",
                      argv[2], cp437ToUtf8(hostErrorText(errno)).c_str());
         return BatchInputMissing;
     }
     const int exit = runCommand(argc, argv, 3, out, err, options, callerDir);
-    if (::chdir(callerDir.c_str()) != 0) {
-        // Nothing left to do here: the command has run.
-    }
+    if (!callerDir.empty()) std::filesystem::current_path(callerDir, unknown);
     return exit;
 }
