@@ -262,7 +262,7 @@ TEST_F(BatchTest, HelpAndVersion) {
          at = help.out.find("\n  ", at + 1)) {
         const std::string line = help.out.substr(at + 1, help.out.find('\n', at + 1) - at - 1);
         if (line[2] == ' ') continue;  // a description's further line, or a format
-        const bool alone = line == "  order-areas [--all]";
+        const bool alone = line == "  order-areas [--all]" || line == "  update [--order] [FILE]";
         EXPECT_TRUE(alone || (line.size() > 19 && line.substr(17, 2) == "  " && line[19] != ' '))
             << line;
     }
