@@ -104,7 +104,9 @@ TEST_F(ChangesTest, ShowsWhatChangedSinceTheAcknowledgedCatalogue) {
         EXPECT_EQ(run.err, "");
         // Showing acknowledges nothing, also not the first catalogue.
         EXPECT_EQ(fs::exists(root_ / "QelAreas.ACK"), c.acknowledged.has_value());
-        if (c.acknowledged) EXPECT_EQ(readBytes(root_ / "QelAreas.ACK"), *c.acknowledged);
+        if (c.acknowledged) {
+            EXPECT_EQ(readBytes(root_ / "QelAreas.ACK"), *c.acknowledged);
+        }
     }
 }
 
