@@ -10,3 +10,5 @@ cmake --build "$build" --target gen_bench
 "$build/bench/gen_bench" "$@"
 echo
 BUILD_DIR="$build" "$root/bench/cli.sh"
+echo
+BUILD_DIR="$build" "$root/bench/update.sh"

@@ -839,6 +839,47 @@ Einstellungen aus VuzEduv.CFG; mit :hp2.--all:ehp2. geht der ganze Stand.
 :note.VuzEduv.CFG enth„lt die Passw”rter im Klartext und ist nur fr Sie
 lesbar; das Paket ebenso.
 .* ------------------------------------------------------------------
+:h2 res=5981 id=katalogneu.Katalog-nderungen
+:i1 id=katalogi.Katalog-nderungen
+:i2 refid=areas.Katalog-nderungen
+:p.Das QEL Net schickt seinen Area-Katalog QelAreas.DAT neu, sobald Areas
+hinzukommen, entfallen oder umbenannt werden. QEL Info merkt sich den
+Katalog, den Sie zuletzt best„tigt haben (QelAreas.ACK neben
+VuzEduv.CFG), und vergleicht den jetzigen mit ihm. Hat sich etwas
+ge„ndert, sagt es ein Hinweis beim Start; dieser Dialog, erreichbar ber
+:hp2.Areaverwaltung:ehp2. und :hp2.Katalog-nderungen:ehp2., zeigt die
+Liste. Den allerersten Katalog best„tigt QEL Info selbst.
+:dl tsize=24 break=all.
+:dt.Oben
+:dd.Der Stand des Katalogs (seine Zeile :hp2.; Stand&colon.:ehp2.), der
+des zuletzt best„tigten und wie viele Areas neu, entfallen und ge„ndert
+sind.
+:dt.Neue Areas
+:dd.Die Areas, die seit der letzten Best„tigung hinzugekommen sind.
+Markieren Sie hier (Leertaste oder Klick) die, die Sie beziehen wollen;
+markiert ist schon, was Sie verkettet haben. Im Dialog
+:link reftype=hd res=5201.Areas markieren:elink. steht vor ihrer
+Beschreibung :hp2.[neu]:ehp2., bis Sie die nderungen best„tigen.
+:dt.Entfallen und ge„ndert
+:dd.Die Areas, die der Katalog nicht mehr kennt, mit dem Vermerk
+:hp2.markiert:ehp2., wenn Sie sie verkettet haben, und
+:hp2.beim Uplink bestellt:ehp2., wenn der Uplink sie Ihnen noch schickt
+(bestellen Sie sie mit :link reftype=hd res=5971.Areas beim Uplink
+bestellen:elink. ab). Danach die Areas, deren Tag-Schreibung, Gruppe,
+Kurzname oder Beschreibung sich ge„ndert hat&colon. das „ndert Ihre
+Ausgaben (Maximus-Namen, Ticker-Gruppen); schreiben Sie sie neu.
+:edl.
+:p.:hp2.OK:ehp2. bernimmt die Markierungen der neuen Areas und best„tigt
+den Katalog&colon. die nderungen erscheinen dann nicht mehr.
+:hp2.Abbruch:ehp2. oder Esc schlieáen den Dialog, ohne etwas zu
+bernehmen&colon. die nderungen zeigt QEL Info beim n„chsten Start wieder.
+Ein Katalog, der zwischendurch hin und her wechselt, verliert dabei
+nichts&colon. verglichen wird immer mit dem best„tigten.
+:p.Ohne Fenster zeigt :hp2.qelinfo changes:ehp2. dieselben nderungen, und
+:hp2.qelinfo update:ehp2. bernimmt einen neuen Katalog in einem Schritt
+(neue Areas nach AutoLink markieren, Ausgaben neu schreiben, beim Uplink
+bestellen, best„tigen), etwa als ExecOnFile des husky-Tickers.
+.* ------------------------------------------------------------------
 :h2 res=5801 id=dummytic.Dummy TICs erzeugen
 :i1 id=dummy.Dummy TICs
 :i2 refid=tic.Dummy TICs

@@ -4,6 +4,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   zlib1g-dev
+  # unpacking a catalogue that arrives as a ZIP archive
+  libminizip-dev
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl1-mesa-dev
   # the windows built with Qt 5.15 too, as on systems that carry only Qt 5

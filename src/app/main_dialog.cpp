@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/areas/area_mark_dialog.h"
+#include "app/areas/changes_dialog.h"
 #include "app/areas/order_dialog.h"
 #include "app/button_icon.h"
 #include "app/dialog_frame.h"
@@ -56,6 +57,7 @@ const Command kCommands[] = {
     {kCmdDummyTics, 0, Action::Dialog, nullptr, kDummyTicsDialogId, DummyTicDlgProc},
     {kCmdFilebone, 0, Action::Dialog, nullptr, kFileboneDialogId, FileboneDlgProc},
     {kCmdOrderAreas, 0, Action::Dialog, nullptr, kOrderDialogId, OrderDlgProc},
+    {kCmdCatalogueChanges, 0, Action::Dialog, nullptr, kChangesDialogId, ChangesDlgProc},
     {kCmdForm, kMainFormButton, Action::Dialog, nullptr, kFormDialogId, FormDlgProc},
     {kCmdMailer, 0, Action::Dialog, nullptr, kMailerDialogId, MailerDlgProc},
     {kCmdHelpIndex, 0, Action::HelpIndex},

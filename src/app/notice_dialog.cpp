@@ -17,11 +17,14 @@ struct NoticeRequest {
 // Sets the text of the notice, and the title of the form's notices.
 void setNoticeText(HWND dialog, const NoticeRequest& request) {
     const NoticeKind kind = request.kind;
-    if (kind == NoticeFormCreated || kind == NoticeFormQueued || kind == NoticeFormIncomplete)
+    if (kind == NoticeFormCreated || kind == NoticeFormQueued || kind == NoticeFormIncomplete ||
+        kind == NoticeCatalogueChanged)
         WinSetWindowText(dialog, buildNoticeTitle(kind).c_str());
     const Session& session = *request.session;
     std::string message =
-        buildNoticeText(kind, session.status, session.form.FormFileName, AdminAddress);
+        kind == NoticeCatalogueChanged
+            ? buildCatalogueNotice(session.review.changes)
+            : buildNoticeText(kind, session.status, session.form.FormFileName, AdminAddress);
     if (message.size() > kTextSize - 1) message.resize(kTextSize - 1);
     WinSetDlgItemText(dialog, kNoticeText, message.c_str());
 }
@@ -48,4 +51,6 @@ void noticeShow(HWND owner, NoticeKind kind, const Session& session) {
 void ShowStartupNotices(HWND mainDialog, const Session& session) {
     if (session.status.configResult != LoadClean) noticeShow(mainDialog, NoticeConfig, session);
     if (session.status.areasResult != LoadClean) noticeShow(mainDialog, NoticeAreas, session);
+    if (session.reviewResult == ReviewRead && !session.review.changes.empty())
+        noticeShow(mainDialog, NoticeCatalogueChanged, session);
 }

@@ -67,6 +67,7 @@ int runQelInfo() {
         ScanLog log;
         loadStartupData(session, log);
     }
+    loadCatalogueReview(session);
 
     int status = ProgramOk;
     HWND menu = nullptr;

@@ -63,8 +63,9 @@ class EndSignalsTest : public WorkDirTest {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(root_)) {
             const std::string name = e.path().filename();
+            // QelAreas.ACK: the first catalogue, acknowledged at the start.
             if (name != "VuzEduv.CFG" && name != "QelAreas.DAT" && name != "QelAreas.LOG" &&
-                name != "drives")
+                name != "QelAreas.ACK" && name != "drives")
                 names.push_back(name);
         }
         return names;

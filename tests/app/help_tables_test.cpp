@@ -57,7 +57,7 @@ TEST(HelpTables, EveryEntryEndsAtItsDialogsOwnPanel) {
     EXPECT_EQ(dialogs, (std::vector<int>{kMainDialogId, kAreaMarkDialogId, kNoticeDialogId,
                                          kProductInfoDialogId, kMaximusDialogId, kAdeptDialogId,
                                          kTickerDialogId, kDummyTicsDialogId, kFileboneDialogId,
-                                         kMailerDialogId, kOrderDialogId}));
+                                         kMailerDialogId, kOrderDialogId, kChangesDialogId}));
     EXPECT_TRUE(pmFindHelpTable(0, kHelpSubtableMain).empty());
     // The form asks for its panel itself.
     EXPECT_TRUE(pmFindHelpSubtable(0, kPanelForm - 1).empty());

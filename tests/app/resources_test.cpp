@@ -198,7 +198,7 @@ TEST(DialogTemplates, ControlsInTemplateOrderWithUniqueIds) {
             EXPECT_LE(item.y + item.cy, t->cy) << item.id;
         }
     }
-    EXPECT_EQ(resAllDialogs().size(), 16u);
+    EXPECT_EQ(resAllDialogs().size(), 17u);
 }
 
 TEST(DialogTemplates, StylesTheDialogsRelyOn) {
@@ -277,29 +277,31 @@ TEST(MenuTemplate, MainMenuItemsAndPullDowns) {
     EXPECT_EQ(pullDowns, (std::vector<USHORT>{kMenuInfo, kMenuAreas, kMenuServices, kMenuHelp}));
     EXPECT_EQ(separators, 6);
     EXPECT_EQ(items,
-              (std::set<USHORT>{kCmdIdea,        kCmdRealisation, kCmdEchos,       kCmdRouting,
-                                kCmdMagics,      kCmdFormInfo,    kCmdMarkAreas,   kCmdMaximus,
-                                kCmdTicker,      kCmdDummyTics,   kCmdForm,        kCmdMailer,
-                                kCmdExit,        kCmdHelpIndex,   kCmdGeneralHelp, kCmdHelpForHelp,
-                                kCmdProductInfo, kCmdMembers,     kCmdAdept,       kCmdFilebone,
-                                kCmdOrderAreas}));
+              (std::set<USHORT>{
+                  kCmdIdea,        kCmdRealisation,     kCmdEchos,   kCmdRouting,   kCmdMagics,
+                  kCmdFormInfo,    kCmdMarkAreas,       kCmdMaximus, kCmdTicker,    kCmdDummyTics,
+                  kCmdForm,        kCmdMailer,          kCmdExit,    kCmdHelpIndex, kCmdGeneralHelp,
+                  kCmdHelpForHelp, kCmdProductInfo,     kCmdMembers, kCmdAdept,     kCmdFilebone,
+                  kCmdOrderAreas,  kCmdCatalogueChanges}));
     // "Areaverwaltung": the generators end with the list; the order at the
-    // uplink follows behind a separator.
+    // uplink follows behind a separator, then the catalogue's changes.
     EXPECT_EQ(menu->items[17].id, kCmdFilebone);
     EXPECT_EQ(std::string(menu->items[17].text), "~FILEBONE.NA-Liste");
     EXPECT_EQ(menu->items[18].id, MID_SEPARATOR);
     EXPECT_EQ(menu->items[19].id, kCmdOrderAreas);
     EXPECT_EQ(std::string(menu->items[19].text), "Areas beim ~Uplink bestellen");
-    EXPECT_EQ(menu->items[20].id, kMenuServices);
+    EXPECT_EQ(menu->items[20].id, kCmdCatalogueChanges);
+    EXPECT_EQ(std::string(menu->items[20].text), "~Katalog-\x8Enderungen");
+    EXPECT_EQ(menu->items[21].id, kMenuServices);
     // "Dienste": the mailer between "Antrag" and "Ende", mnemonics apart.
-    EXPECT_EQ(menu->items[21].id, kCmdForm);
-    EXPECT_EQ(menu->items[22].id, kCmdMailer);
-    EXPECT_EQ(std::string(menu->items[22].text), "~Mailer");
-    EXPECT_EQ(menu->items[24].id, kCmdExit);
-    const MenuItemTemplate& help = menu->items[25];
+    EXPECT_EQ(menu->items[22].id, kCmdForm);
+    EXPECT_EQ(menu->items[23].id, kCmdMailer);
+    EXPECT_EQ(std::string(menu->items[23].text), "~Mailer");
+    EXPECT_EQ(menu->items[25].id, kCmdExit);
+    const MenuItemTemplate& help = menu->items[26];
     EXPECT_EQ(help.id, kMenuHelp);
     EXPECT_EQ(help.style & (MIS_HELP | MIS_BUTTONSEPARATOR), MIS_HELP | MIS_BUTTONSEPARATOR);
-    EXPECT_EQ(std::string(menu->items[28].text), utf8ToCp437("Hilfe über ~Hilfe"));
+    EXPECT_EQ(std::string(menu->items[29].text), utf8ToCp437("Hilfe über ~Hilfe"));
     EXPECT_EQ(resFindMenu(kMainMenuId + 1), nullptr);
 }
 

@@ -121,8 +121,10 @@ TEST_F(BatchTest, GenerateWritesTheWritersBytes) {
         EXPECT_EQ(run.out, c.message);
         EXPECT_EQ(run.err, "");
         expectTreeMatchesGolden(drives_, c.golden);
-        // The configuration is read, never written.
-        EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), configFile(c.extra));
+        // The configuration is left as it is but for the line that records
+        // the format for "update".
+        EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"),
+                  configFile(c.extra) + "UpdateOutput  " + c.output + "\r\n");
     }
 }
 
@@ -157,7 +159,7 @@ TEST_F(BatchTest, GenerateTodaysOutputs) {
         EXPECT_EQ(run.code, *c.error ? BatchNotWritten : BatchOk);
         EXPECT_EQ(run.out, c.message);
         EXPECT_EQ(run.err, c.error);
-        EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), config);
+        EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), config + "UpdateOutput  " + c.output + "\r\n");
 
         // The writer itself, on the same files, gives the same bytes.
         const std::string written = readBytes(drive('D') / c.file);
@@ -167,6 +169,34 @@ TEST_F(BatchTest, GenerateTodaysOutputs) {
         GenReport report;
         EXPECT_EQ(genOutput(c.id).write(input(true), report), 0);
         EXPECT_EQ(readBytes(drive('D') / c.file), written);
+    }
+}
+
+// "update" writes again what was written once: the format is recorded in
+// VuzEduv.CFG, once, every other byte of the file left as the sysop keeps it
+// (its comments, its line ends), before the end-of-file comment.
+TEST_F(BatchTest, GenerateRecordsItsFormatOnce) {
+    const std::string end = ";********************** End of File **********************";
+    struct Case {
+        const char* name;
+        std::string config;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"with the end comment", configFile("; mein Kommentar\r\n\r\n" + end + "\r\n"),
+         configFile("; mein Kommentar\r\n\r\nUpdateOutput  fidoconfig\r\n" + end + "\r\n")},
+        {"LF line ends, no end comment",
+         "JunkTickCfg D:\\JunkTick.QEL\nAreaLink NEWS\nTicOrigin 2:2448/12",
+         "JunkTickCfg D:\\JunkTick.QEL\nAreaLink NEWS\nTicOrigin 2:2448/12\n"
+         "UpdateOutput  fidoconfig\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshWorld();
+        writeInputs(c.config, mixedCatalogueFile());
+        for (int run = 0; run < 2; ++run)
+            EXPECT_EQ(runArgs({"generate", "fidoconfig"}).code, BatchOk);
+        EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), c.after);
     }
 }
 
@@ -180,7 +210,7 @@ TEST_F(BatchTest, ZeroStartAndSpacingCountAsHundredAndOne) {
          {"\r\nAREA 100\r\n", "\r\nAREA 101\r\n", "\r\nAREA 102\r\n", "\r\nAREA 103\r\n"})
         EXPECT_NE(file.find(line), std::string::npos) << line;
     EXPECT_EQ(file.find("\r\nAREA 104\r\n"), std::string::npos);
-    EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), config);
+    EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), config + "UpdateOutput  maximus\r\n");
 }
 
 TEST_F(BatchTest, CommandLineErrorsGiveUsageAndExitTwo) {
@@ -232,7 +262,7 @@ TEST_F(BatchTest, HelpAndVersion) {
          at = help.out.find("\n  ", at + 1)) {
         const std::string line = help.out.substr(at + 1, help.out.find('\n', at + 1) - at - 1);
         if (line[2] == ' ') continue;  // a description's further line, or a format
-        const bool alone = line == "  order-areas [--all]";
+        const bool alone = line == "  order-areas [--all]" || line == "  update [--order] [FILE]";
         EXPECT_TRUE(alone || (line.size() > 19 && line.substr(17, 2) == "  " && line[19] != ' '))
             << line;
     }

@@ -112,7 +112,7 @@ TEST(ManPage, NamesWhatHelpNames) {
     EXPECT_TRUE(help.commands.contains("generate") && help.commands.contains("check") &&
                 help.commands.contains("--help") && help.commands.contains("--version"));
     EXPECT_TRUE(help.formats.contains("maximus") && help.formats.contains("dummytics"));
-    EXPECT_EQ(help.exitCodes, (std::set<std::string>{"0", "1", "2", "3"}));
+    EXPECT_EQ(help.exitCodes, (std::set<std::string>{"0", "1", "2", "3", "4"}));
 
     EXPECT_EQ(page.commands, help.commands) << "COMMANDS of man/qelinfo.1.in";
     EXPECT_EQ(page.formats, help.formats) << "OUTPUT FORMATS of man/qelinfo.1.in";

@@ -9,12 +9,10 @@
 #include "core/text/str.h"
 
 namespace {
-
 constexpr std::size_t kLineSize = 512;
+}  // namespace
 
-// "%-20s  %s", at most 511 bytes. A description that does not fit is cut;
-// the tag at the start always stays whole.
-std::string listLine(const std::string& tag, const std::string& description) {
+std::string areaListLine(const std::string& tag, const std::string& description) {
     std::string line = tag;
     if (line.size() < 20) line.resize(20, ' ');
     line += "  ";
@@ -23,12 +21,25 @@ std::string listLine(const std::string& tag, const std::string& description) {
     return line;
 }
 
+namespace {
+
+// Whether the area is new since the acknowledged catalogue.
+bool isNew(const Session& session, const std::string& tag) {
+    for (const Area& area : session.review.changes.added)
+        if (area.tag == tag) return true;
+    return false;
+}
+
 // Lists every catalogue entry, the linked ones selected. Line n of the list
-// shows area n of the catalogue.
+// shows area n of the catalogue. An area new since the acknowledged
+// catalogue says so in front of its description, until the changes are
+// acknowledged.
 void FillAreaList(HWND dialog, const Session& session) {
     WinSendDlgItemMsg(dialog, kAreaMarkList, LM_DELETEALL, 0, 0);
     for (const Area& area : session.catalogue.areas) {
-        const std::string line = listLine(area.tag, area.description);
+        const std::string line = areaListLine(
+            area.tag,
+            isNew(session, area.tag) ? std::string(kNewMark) + area.description : area.description);
         const MRESULT index =
             WinSendDlgItemMsg(dialog, kAreaMarkList, LM_INSERTITEM,
                               MPFROMSHORT(static_cast<USHORT>(LIT_END)), MPFROMP(line.c_str()));

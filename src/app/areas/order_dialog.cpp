@@ -6,6 +6,7 @@
 #include "core/areas/order_queue.h"
 #include "core/config/config.h"
 #include "core/host/host_files.h"
+#include "core/ordering/order_run.h"
 #include "core/text/str.h"
 
 namespace {
@@ -94,45 +95,49 @@ void tell(HWND owner, const std::string& text, ULONG style) {
 bool confirm(HWND hwnd, Session& session) {
     Config& config = session.config;
     storeFields(hwnd, config);
-    const OrderPlan plan = orderPlan(session, dlgChecked(hwnd, kOrderWhole), hostTime());
-    if (!plan.missing.empty()) {
-        std::string text = strPrintf(
-            "Nichts bestellt. In den Einstellungen fehlt oder ist keine FidoNet-Adresse: %s.",
-            plan.missing.c_str());
-        if (config.Outbound.empty())
-            text += " Das Outbound des Mailers stellen Sie unter Dienste, Mailer ein.";
-        tell(hwnd, text, MB_ERROR);
-        return false;
+    OrderRunReport report;
+    const OrderRunResult result = orderRun(
+        session, {.whole = dlgChecked(hwnd, kOrderWhole), .now = hostTime(), .pause = bsoSleep},
+        report);
+    switch (result) {
+        case OrderSettingsMissing: {
+            std::string text = strPrintf(
+                "Nichts bestellt. In den Einstellungen fehlt oder ist keine FidoNet-Adresse: %s.",
+                report.plan.missing.c_str());
+            if (config.Outbound.empty())
+                text += " Das Outbound des Mailers stellen Sie unter Dienste, Mailer ein.";
+            tell(hwnd, text, MB_ERROR);
+            return false;
+        }
+        case OrderCatalogueProblem:
+            tell(hwnd, "Nichts bestellt. " + report.plan.catalogueProblem + ".", MB_ERROR);
+            return false;
+        case OrderNothingToSay:
+            tell(hwnd,
+                 strPrintf("Nichts zu bestellen: der Uplink %s kennt den Stand schon.",
+                           config.Uplink.c_str()),
+                 MB_INFORMATION);
+            return true;
+        case OrderQueued:
+        case OrderRecordNotWritten:
+            break;
+        default:
+            tell(hwnd, "Nichts bestellt. " + report.queue.message, MB_ERROR);
+            return false;
     }
-    if (!plan.catalogueProblem.empty()) {
-        tell(hwnd, "Nichts bestellt. " + plan.catalogueProblem + ".", MB_ERROR);
-        return false;
-    }
-    if (plan.order.lines.empty()) {
-        tell(hwnd,
-             strPrintf("Nichts zu bestellen: der Uplink %s kennt den Stand schon.",
-                       config.Uplink.c_str()),
-             MB_INFORMATION);
-        return true;
-    }
-    NetmailQueueReport report;
-    if (orderQueue(plan, config, bsoSleep, report) != BsoQueued) {
-        tell(hwnd, "Nichts bestellt. " + report.message, MB_ERROR);
-        return false;
-    }
+    const NetmailQueueReport& queued = report.queue;
     std::string text =
-        report.joined
+        queued.joined
             ? strPrintf("Die Bestellung an %s (%s) ist an das wartende Paket '%s' angeh\x84ngt.",
-                        config.FilefixRobot.c_str(), config.Uplink.c_str(), report.packet.c_str())
+                        config.FilefixRobot.c_str(), config.Uplink.c_str(), queued.packet.c_str())
             : strPrintf("Die Bestellung an %s (%s) steht im Outbound: '%s'.",
-                        config.FilefixRobot.c_str(), config.Uplink.c_str(), report.packet.c_str());
-    if (!report.warning.empty()) text += " " + report.warning;
-    // The record goes to disk at once: the request is in the outbound now.
-    if (cfgWrite(config) != CfgWritten)
+                        config.FilefixRobot.c_str(), config.Uplink.c_str(), queued.packet.c_str());
+    if (!queued.warning.empty()) text += " " + queued.warning;
+    if (result == OrderRecordNotWritten)
         text +=
             " VuzEduv.CFG konnte nicht geschrieben werden; QEL Info versucht es beim "
             "Beenden noch einmal.";
-    tell(hwnd, text, report.warning.empty() ? MB_INFORMATION : MB_WARNING);
+    tell(hwnd, text, queued.warning.empty() ? MB_INFORMATION : MB_WARNING);
     return true;
 }
 

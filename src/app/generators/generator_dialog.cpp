@@ -93,12 +93,13 @@ void dlgReportResult(HWND owner, int result, const char* file, const GenReport& 
 
 }  // namespace
 
-void dlgWriteOutput(HWND owner, const Session& session, GenOutputId id, bool useUploadPath) {
+void dlgWriteOutput(HWND owner, Session& session, GenOutputId id, bool useUploadPath) {
     const GenOutput& output = genOutput(id);
     const GenInput input{session.config, session.catalogue,
                          genRequestFrom(session.config, useUploadPath), hostTime()};
     GenReport report;
     const int result = output.write(input, report);
+    if (result == GenWritten) cfgRecordOutput(session.config, output.batchName);
     // A directory output's result only repeats the failed files listed.
     dlgReportResult(owner, output.target == GenTarget::File ? result : GenWritten,
                     (session.config.*output.setting).c_str(), report);

@@ -39,4 +39,6 @@ bool dlgUploadWhenTicked(HWND dialog, ULONG checkBox);
 // Writes one output of the table of outputs from the session's settings,
 // links and catalogue, and reports what could not be created. With
 // useUploadPath the mailbox files' Upload lines name UploadPath.
-void dlgWriteOutput(HWND owner, const Session& session, GenOutputId id, bool useUploadPath = false);
+// A file written is recorded (UpdateOutput), so that "qelinfo update"
+// writes it again.
+void dlgWriteOutput(HWND owner, Session& session, GenOutputId id, bool useUploadPath = false);

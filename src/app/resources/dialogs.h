@@ -19,3 +19,4 @@ extern const DialogTemplate kNetworkPage;        // 3550
 extern const DialogTemplate kServerPage;         // 3570
 extern const DialogTemplate kMailerDialog;       // 3650
 extern const DialogTemplate kOrderDialog;        // 3660
+extern const DialogTemplate kChangesDialog;      // 3700

@@ -16,6 +16,7 @@ constexpr HelpTableEntry kDialogHelpTable[] = {
     {kFileboneDialogId, kHelpSubtableFilebone, kPanelFilebone},
     {kMailerDialogId, kHelpSubtableMailer, kPanelMailer},
     {kOrderDialogId, kHelpSubtableOrder, kPanelOrder},
+    {kChangesDialogId, kHelpSubtableChanges, kPanelChanges},
 };
 
 // Every subtable names its dialog's own panel, so whatever control has the
@@ -37,6 +38,7 @@ constexpr HelpSubtableItem kAdeptSubtable[] = {{DID_OK, kPanelAdept}};
 constexpr HelpSubtableItem kFileboneSubtable[] = {{DID_OK, kPanelFilebone}};
 constexpr HelpSubtableItem kMailerSubtable[] = {{DID_OK, kPanelMailer}};
 constexpr HelpSubtableItem kOrderSubtable[] = {{DID_OK, kPanelOrder}};
+constexpr HelpSubtableItem kChangesSubtable[] = {{DID_OK, kPanelChanges}};
 
 constexpr HelpTable kTables[] = {{kHelpTable, kDialogHelpTable}};
 
@@ -46,7 +48,7 @@ constexpr HelpSubtable kSubtables[] = {
     {kHelpSubtableMaximus, kMaximusSubtable},     {kHelpSubtableTicker, kTickerSubtable},
     {kHelpSubtableDummyTics, kDummyTicsSubtable}, {kHelpSubtableAdept, kAdeptSubtable},
     {kHelpSubtableMailer, kMailerSubtable},       {kHelpSubtableFilebone, kFileboneSubtable},
-    {kHelpSubtableOrder, kOrderSubtable},
+    {kHelpSubtableOrder, kOrderSubtable},         {kHelpSubtableChanges, kChangesSubtable},
 };
 
 }  // namespace

@@ -31,6 +31,7 @@ inline constexpr USHORT kAdeptDialogId = 3600;
 inline constexpr USHORT kFileboneDialogId = 3630;
 inline constexpr USHORT kMailerDialogId = 3650;
 inline constexpr USHORT kOrderDialogId = 3660;
+inline constexpr USHORT kChangesDialogId = 3700;
 
 // The main dialog's action bar.
 inline constexpr USHORT kMainMenuId = 3000;
@@ -62,6 +63,7 @@ inline constexpr USHORT kCmdAdept = 2022;
 inline constexpr USHORT kCmdFilebone = 2024;
 inline constexpr USHORT kCmdMailer = 2023;
 inline constexpr USHORT kCmdOrderAreas = 2025;
+inline constexpr USHORT kCmdCatalogueChanges = 2026;
 
 // Icons. Push buttons name theirs in their text, "#" and the number.
 inline constexpr USHORT kIconMagics = 1000;
@@ -308,6 +310,16 @@ inline constexpr USHORT kOrderOk = 3679;
 inline constexpr USHORT kOrderCancel = 3680;
 inline constexpr USHORT kOrderHelp = 3681;
 
+// The catalogue's changes since it was acknowledged 3700.
+inline constexpr USHORT kChangesDate = 3701;
+inline constexpr USHORT kChangesNewLabel = 3702;
+inline constexpr USHORT kChangesNew = 3703;
+inline constexpr USHORT kChangesOtherLabel = 3704;
+inline constexpr USHORT kChangesOther = 3705;
+inline constexpr USHORT kChangesOk = 3706;
+inline constexpr USHORT kChangesCancel = 3707;
+inline constexpr USHORT kChangesHelp = 3708;
+
 // Help table 5000 and its subtables, one per dialog that has an entry.
 inline constexpr USHORT kHelpTable = 5000;
 inline constexpr USHORT kHelpSubtableMain = 5100;
@@ -321,6 +333,7 @@ inline constexpr USHORT kHelpSubtableAdept = 5900;
 inline constexpr USHORT kHelpSubtableFilebone = 5960;
 inline constexpr USHORT kHelpSubtableMailer = 5950;
 inline constexpr USHORT kHelpSubtableOrder = 5970;
+inline constexpr USHORT kHelpSubtableChanges = 5980;
 
 // Help panels (their res= numbers in help/VUZEDUV.IPF): one per dialog, and
 // one per output for today's systems (shown for the control that selects it).
@@ -338,3 +351,4 @@ inline constexpr USHORT kPanelFidoconfig = 5702;
 inline constexpr USHORT kPanelFilebone = 5961;
 inline constexpr USHORT kPanelMailer = 5951;
 inline constexpr USHORT kPanelOrder = 5971;
+inline constexpr USHORT kPanelChanges = 5981;

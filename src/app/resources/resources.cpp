@@ -39,6 +39,7 @@ constexpr MenuItemTemplate kMainMenuItems[] = {
     {1, kCmdFilebone, MIS_TEXT, "~FILEBONE.NA-Liste"},
     kSeparator,
     {1, kCmdOrderAreas, MIS_TEXT, "Areas beim ~Uplink bestellen"},
+    {1, kCmdCatalogueChanges, MIS_TEXT, "~Katalog-\x8Enderungen"},
     {0, kMenuServices, kPullDown, "~Dienste"},
     {1, kCmdForm, MIS_TEXT, "~Antrag"},
     {1, kCmdMailer, MIS_TEXT, "~Mailer"},
@@ -57,11 +58,11 @@ constexpr MenuItemTemplate kMainMenuItems[] = {
 constexpr MenuTemplate kMainMenu = {kMainMenuId, kMainMenuItems};
 constexpr std::array<const MenuTemplate*, 1> kMenus = {&kMainMenu};
 
-constexpr std::array<const DialogTemplate*, 16> kDialogs = {
-    &kMainDialog,    &kAreaMarkDialog, &kNoticeDialog,   &kProductInfoDialog,
-    &kMaximusDialog, &kTickerDialog,   &kDummyTicDialog, &kFormDialog,
-    &kGeneralPage,   &kLinesPage,      &kNetworkPage,    &kServerPage,
-    &kAdeptDialog,   &kFileboneDialog, &kMailerDialog,   &kOrderDialog,
+constexpr std::array<const DialogTemplate*, 17> kDialogs = {
+    &kMainDialog,   &kAreaMarkDialog, &kNoticeDialog, &kProductInfoDialog, &kMaximusDialog,
+    &kTickerDialog, &kDummyTicDialog, &kFormDialog,   &kGeneralPage,       &kLinesPage,
+    &kNetworkPage,  &kServerPage,     &kAdeptDialog,  &kFileboneDialog,    &kMailerDialog,
+    &kOrderDialog,  &kChangesDialog,
 };
 
 // The string table lives in the core, which batch mode shares; the windowing

@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/areas/order_queue.h"
+#include "core/batch/batch_call.h"
 #include "core/config/scanner.h"
 #include "core/form/form_data.h"
 #include "core/generators/gen_report.h"
@@ -21,18 +24,10 @@
 #include "core/startup/session.h"
 #include "core/text/notice_text.h"
 #include "core/text/str.h"
-#include "core/text/view.h"
+
+using namespace batchmode;
 
 namespace {
-
-// What a command gets: its arguments (after the command's name) and where
-// it prints.
-struct BatchCall {
-    View<char* const> args;
-    std::FILE* out;
-    std::FILE* err;
-    const BatchOptions& options;
-};
 
 // One row per command: its name, the usage column, the lines that describe
 // it, how many arguments it takes and what runs it. The usage text and the
@@ -81,6 +76,19 @@ constexpr BatchCommand kCommands[] = {
      "(--all: für alle Areas des Katalogs); schreibt danach\n"
      "die AreaOrdered-Zeilen in VuzEduv.CFG\n",
      0, "", orderAreas, false, 1},
+    {"changes", "changes",
+     "zeigt, was sich in QelAreas.DAT seit dem zuletzt\n"
+     "bestätigten Katalog (QelAreas.ACK) geändert hat:\n"
+     "neue, entfallene und geänderte Areas; bestätigt nichts\n",
+     0, "", batchmode::changes},
+    {"update", "update [--order] [FILE]",
+     "übernimmt FILE (auch ein ZIP mit QelAreas.DAT) als neuen\n"
+     "Katalog, zeigt die Änderungen, markiert neue Areas nach\n"
+     "AutoLink, entfernt die Marken entfallener Areas, schreibt\n"
+     "jede Ausgabe der UpdateOutput-Zeilen neu, bestellt mit\n"
+     "--order (oder UpdateOrder Yes) beim Uplink und bestätigt\n"
+     "den Katalog; ohne Änderung still. Ohne FILE: QelAreas.DAT\n",
+     0, "", batchmode::update, false, 2},
     {"--help", "--help", "zeigt diese Hilfe\n", 0, "", help},
     {"--version", "--version", "zeigt die Version\n", 0, "", version},
 };
@@ -96,9 +104,11 @@ std::string usageText() {
     std::string text =
         "Aufruf: qelinfo [Befehl]\n"
         "\n"
-        "Ohne Befehl startet QEL Info mit seinem Fenster.\n"
+        "Ohne Befehl startet QEL Info mit seinem Fenster. Vor jedem Befehl wechselt\n"
+        "--dir DIR in das Arbeitsverzeichnis DIR (VuzEduv.CFG, QelAreas.DAT).\n"
         "\n"
-        "Befehle (ohne Fenster; VuzEduv.CFG schreibt nur order-areas):\n";
+        "Befehle (ohne Fenster; VuzEduv.CFG schreiben order-areas und update,\n"
+        "generate trägt nur sein Format als UpdateOutput-Zeile ein):\n";
     // The description column; a usage too long to leave two blanks before
     // it stands on a line of its own, and its description begins below.
     constexpr std::size_t kColumn = 19;
@@ -134,7 +144,9 @@ std::string usageText() {
         "order-areas: nicht eingetragen); 2 falscher Aufruf, oder für dummytics kein\n"
         "gültiger TicOrigin (mit TicComplete auch TicTo); 3 Eingabefile fehlt oder\n"
         "ist leer, oder keine Area markiert (send-form: Outbound nicht eingestellt\n"
-        "oder FILE fehlt; order-areas: eine Einstellung fehlt).\n";
+        "oder FILE fehlt; order-areas: eine Einstellung fehlt; changes, update: der\n"
+        "Katalog kann nicht ganz gelesen werden oder FILE ist abgelehnt); 4 changes:\n"
+        "der Katalog hat sich geändert.\n";
     return text;
 }
 
@@ -147,6 +159,10 @@ int usageError(std::FILE* err, const char* problem, std::string_view argument = 
                      usage.c_str());
     return BatchUsage;
 }
+
+}  // namespace
+
+namespace batchmode {
 
 // A text of the system (code page 437) as the terminal shows it. Catalogue
 // and settings texts come from elsewhere: a control byte in them would
@@ -167,8 +183,6 @@ std::string terminal(std::string_view text) {
     return shown;
 }
 
-// Stops "generate" when an input cannot serve; warns when it was read with
-// problems. False when generating must not go on.
 bool inputUsable(std::FILE* err, const char* file, int result, int errorCount, int firstLine) {
     switch (result) {
         case LoadCannotOpen:
@@ -188,6 +202,22 @@ bool inputUsable(std::FILE* err, const char* file, int result, int errorCount, i
     }
 }
 
+// The file as the shell gives it: a path of this machine; a name that does
+// not exist so is taken as a path of the system (drive letter, backslashes,
+// any letter case), as the program would name it.
+std::string hostPathOf(const BatchCall& call, const char* argument) {
+    if (!call.callerDir.empty() && argument[0] != '/') {
+        const std::string there = call.callerDir + "/" + argument;
+        if (::access(there.c_str(), F_OK) == 0) return there;
+    }
+    if (::access(argument, F_OK) == 0) return argument;
+    return hostMapPath(utf8ToCp437(argument));
+}
+
+}  // namespace batchmode
+
+namespace {
+
 // As the dialog does: no dummy TICs without an origin a ticker accepts.
 bool ticAddressesUsable(const Config& config, std::FILE* err) {
     const int check = genCheckTicAddresses(config.TicOrigin, config.TicComplete != 0, config.TicTo);
@@ -205,27 +235,15 @@ bool ticAddressesUsable(const Config& config, std::FILE* err) {
     return false;
 }
 
-int generate(const BatchCall& call) {
-    const GenOutput* output = genFindOutput(call.args[0]);
-    if (!output) return usageError(call.err, "Unbekanntes Format", call.args[0]);
+}  // namespace
 
-    Session session;
-    ScanLog log;
-    loadStartupData(session, log);
-    const StartupStatus& status = session.status;
+namespace batchmode {
+
+int writeOutput(const BatchCall& call, const Session& session, const GenOutput& output,
+                bool& written) {
+    written = false;
     const Config& config = session.config;
-    const bool configUsable = inputUsable(call.err, "VuzEduv.CFG", status.configResult,
-                                          status.configErrorCount, status.configFirstErrorLine);
-    const bool areasUsable = inputUsable(call.err, "QelAreas.DAT", status.areasResult,
-                                         status.areasErrorCount, status.areasFirstErrorLine);
-    if (!configUsable || !areasUsable) return BatchInputMissing;
-    if (!config.links.any()) {
-        const std::string keyword(cfgLinkKeyword());
-        std::fprintf(call.err, "qelinfo: Keine Area markiert (VuzEduv.CFG hat keine %s-Zeile).\n",
-                     keyword.c_str());
-        return BatchInputMissing;
-    }
-    if (output->id == GenOutputId::DummyTics && !ticAddressesUsable(config, call.err))
+    if (output.id == GenOutputId::DummyTics && !ticAddressesUsable(config, call.err))
         return BatchUsage;
 
     // As the dialogs do: a start number of 0 counts as 100, a spacing of 0
@@ -235,13 +253,14 @@ int generate(const BatchCall& call) {
         genRequestFrom(config, genUploadWhenPathsDiffer(config.AreasPath, config.UploadPath)),
         hostTime()};
     GenReport report;
-    const std::string& setting = config.*output->setting;
+    const std::string& setting = config.*output.setting;
     // An empty directory setting names the root of the current drive.
     const std::string target =
-        setting.empty() && output->target == GenTarget::Directory ? std::string("\\") : setting;
-    const int result = output->write(input, report);
+        setting.empty() && output.target == GenTarget::Directory ? std::string("\\") : setting;
+    const int result = output.write(input, report);
+    written = result == GenWritten;
 
-    if (output->target == GenTarget::Directory) {
+    if (output.target == GenTarget::Directory) {
         std::fprintf(call.out, "%s: %d %s, %d %s geschrieben\n", terminal(target).c_str(),
                      report.areas, report.areas == 1 ? "Area" : "Areas", report.files,
                      report.files == 1 ? "File" : "Files");
@@ -265,12 +284,96 @@ int generate(const BatchCall& call) {
                : BatchNotWritten;
 }
 
-// The file as the shell gives it: a path of this machine; a name that does
-// not exist so is taken as a path of the system (drive letter, backslashes,
-// any letter case), as the program would name it.
-std::string hostPathOf(const char* argument) {
-    if (::access(argument, F_OK) == 0) return argument;
-    return hostMapPath(utf8ToCp437(argument));
+int reportOrder(const BatchCall& call, const Config& config, OrderRunResult result,
+                const OrderRunReport& report) {
+    switch (result) {
+        case OrderSettingsMissing:
+            std::fprintf(call.err,
+                         "qelinfo: In VuzEduv.CFG fehlt oder ist keine FidoNet-Adresse: %s; "
+                         "nichts bestellt.\n",
+                         report.plan.missing.c_str());
+            return BatchInputMissing;
+        case OrderConfigNotClean:
+            // The record is written back with the whole file: lines it could
+            // not read would be lost.
+            std::fprintf(call.err,
+                         "qelinfo: Nichts bestellt: VuzEduv.CFG muss dafür neu geschrieben "
+                         "werden und würde die fehlerhaften Zeilen verlieren.\n");
+            return BatchNotWritten;
+        case OrderCatalogueProblem:
+            std::fprintf(call.err, "qelinfo: Nichts bestellt: %s.\n",
+                         terminal(report.plan.catalogueProblem).c_str());
+            return BatchNotWritten;
+        default:
+            break;
+    }
+    const AreaOrder& order = report.plan.order;
+    for (const OrderLeftOut& left : order.leftOut)
+        std::fprintf(call.err, "qelinfo: Area ausgelassen, %s: %s\n", terminal(left.why).c_str(),
+                     terminal(left.tag).c_str());
+    if (result == OrderNothingToSay) {
+        std::fprintf(call.out, "Nichts zu bestellen: der Uplink %s kennt den Stand schon.\n",
+                     config.Uplink.c_str());
+        return BatchOk;
+    }
+    if (result == OrderNotQueued) {
+        std::fprintf(call.err, "qelinfo: Nichts bestellt: %s\n",
+                     terminal(report.queue.message).c_str());
+        return BatchNotWritten;
+    }
+    std::fprintf(call.out, "An %s, %s, %s: %s\n", terminal(config.FilefixRobot).c_str(),
+                 config.Uplink.c_str(),
+                 report.queue.joined ? "an wartendes Paket angehängt" : "neues Paket",
+                 terminal(report.queue.packet).c_str());
+    for (const std::string& line : order.lines)
+        std::fprintf(call.out, "  %s\n", terminal(line).c_str());
+    if (!report.queue.warning.empty())
+        std::fprintf(call.err, "qelinfo: Warnung: %s\n", terminal(report.queue.warning).c_str());
+
+    if (result == OrderRecordNotWritten) {
+        std::fprintf(call.err,
+                     "qelinfo: Die Bestellung ist im Outbound, aber VuzEduv.CFG konnte nicht "
+                     "geschrieben werden; die nächste Bestellung sagt die Änderungen noch "
+                     "einmal.\n");
+        return BatchNotWritten;
+    }
+    return BatchOk;
+}
+
+}  // namespace batchmode
+
+namespace {
+
+int generate(const BatchCall& call) {
+    const GenOutput* output = genFindOutput(call.args[0]);
+    if (!output) return usageError(call.err, "Unbekanntes Format", call.args[0]);
+
+    Session session;
+    ScanLog log;
+    loadStartupData(session, log);
+    const StartupStatus& status = session.status;
+    const Config& config = session.config;
+    const bool configUsable = inputUsable(call.err, "VuzEduv.CFG", status.configResult,
+                                          status.configErrorCount, status.configFirstErrorLine);
+    const bool areasUsable = inputUsable(call.err, "QelAreas.DAT", status.areasResult,
+                                         status.areasErrorCount, status.areasFirstErrorLine);
+    if (!configUsable || !areasUsable) return BatchInputMissing;
+    if (!config.links.any()) {
+        const std::string keyword(cfgLinkKeyword());
+        std::fprintf(call.err, "qelinfo: Keine Area markiert (VuzEduv.CFG hat keine %s-Zeile).\n",
+                     keyword.c_str());
+        return BatchInputMissing;
+    }
+    bool written = false;
+    const int exit = writeOutput(call, session, *output, written);
+    // "update" writes again what was written once; the line is added to the
+    // file as it is, which is otherwise left alone.
+    if (written && !config.updateOutputs.contains(output->batchName) &&
+        cfgAppendOutput(output->batchName) != CfgWritten)
+        std::fprintf(
+            call.err, "qelinfo: Warnung: %s %s konnte nicht in VuzEduv.CFG eingetragen werden.\n",
+            std::string(cfgUpdateOutputKeyword()).c_str(), std::string(output->batchName).c_str());
+    return exit;
 }
 
 int sendForm(const BatchCall& call) {
@@ -287,7 +390,7 @@ int sendForm(const BatchCall& call) {
                      keyword.c_str(), keyword.c_str());
         return BatchInputMissing;
     }
-    const std::string hostFile = hostPathOf(file);
+    const std::string hostFile = hostPathOf(call, file);
     if (::access(hostFile.c_str(), F_OK) != 0) {
         std::fprintf(call.err, "qelinfo: Das File '%s' gibt es nicht.\n", file);
         return BatchInputMissing;
@@ -323,66 +426,19 @@ int orderAreas(const BatchCall& call) {
     ScanLog log;
     loadStartupData(session, log);
     const StartupStatus& status = session.status;
-    Config& config = session.config;
     const bool configUsable = inputUsable(call.err, "VuzEduv.CFG", status.configResult,
                                           status.configErrorCount, status.configFirstErrorLine);
     const bool areasUsable = inputUsable(call.err, "QelAreas.DAT", status.areasResult,
                                          status.areasErrorCount, status.areasFirstErrorLine);
     if (!configUsable || !areasUsable) return BatchInputMissing;
-    const OrderPlan plan = orderPlan(session, whole, hostTime());
-    if (!plan.missing.empty()) {
-        std::fprintf(call.err,
-                     "qelinfo: In VuzEduv.CFG fehlt oder ist keine FidoNet-Adresse: %s; "
-                     "nichts bestellt.\n",
-                     plan.missing.c_str());
-        return BatchInputMissing;
-    }
-    // The record is written back with the whole file: lines it could not
-    // read would be lost.
-    if (status.configResult != LoadClean) {
-        std::fprintf(call.err,
-                     "qelinfo: Nichts bestellt: VuzEduv.CFG muss dafür neu geschrieben werden "
-                     "und würde die fehlerhaften Zeilen verlieren.\n");
-        return BatchNotWritten;
-    }
-    if (!plan.catalogueProblem.empty()) {
-        std::fprintf(call.err, "qelinfo: Nichts bestellt: %s.\n",
-                     terminal(plan.catalogueProblem).c_str());
-        return BatchNotWritten;
-    }
-
-    const AreaOrder& order = plan.order;
-    for (const OrderLeftOut& left : order.leftOut)
-        std::fprintf(call.err, "qelinfo: Area ausgelassen, %s: %s\n", terminal(left.why).c_str(),
-                     terminal(left.tag).c_str());
-    if (order.lines.empty()) {
-        std::fprintf(call.out, "Nichts zu bestellen: der Uplink %s kennt den Stand schon.\n",
-                     config.Uplink.c_str());
-        return BatchOk;
-    }
-
-    NetmailQueueReport report;
-    if (orderQueue(plan, config, call.options.mailerPause, report) != BsoQueued) {
-        std::fprintf(call.err, "qelinfo: Nichts bestellt: %s\n", terminal(report.message).c_str());
-        return BatchNotWritten;
-    }
-    std::fprintf(call.out, "An %s, %s, %s: %s\n", terminal(config.FilefixRobot).c_str(),
-                 config.Uplink.c_str(),
-                 report.joined ? "an wartendes Paket angehängt" : "neues Paket",
-                 terminal(report.packet).c_str());
-    for (const std::string& line : order.lines)
-        std::fprintf(call.out, "  %s\n", terminal(line).c_str());
-    if (!report.warning.empty())
-        std::fprintf(call.err, "qelinfo: Warnung: %s\n", terminal(report.warning).c_str());
-
-    if (cfgWrite(config) != CfgWritten) {
-        std::fprintf(call.err,
-                     "qelinfo: Die Bestellung ist im Outbound, aber VuzEduv.CFG konnte nicht "
-                     "geschrieben werden; die nächste Bestellung sagt die Änderungen noch "
-                     "einmal.\n");
-        return BatchNotWritten;
-    }
-    return BatchOk;
+    OrderRunReport report;
+    const OrderRunResult result = orderRun(session,
+                                           {.whole = whole,
+                                            .refuseUncleanConfig = true,
+                                            .now = hostTime(),
+                                            .pause = call.options.mailerPause},
+                                           report);
+    return reportOrder(call, session.config, result, report);
 }
 
 int check(const BatchCall& call) {
@@ -425,13 +481,40 @@ int batchMain(int argc, char** argv, std::FILE* out, std::FILE* err) {
                            BatchNotWritten);
 }
 
-int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err, const BatchOptions& options) {
-    if (argc < 2) return usageError(err, "Befehl fehlt");
-    const BatchCommand* command = findCommand(argv[1]);
-    if (!command) return usageError(err, "Unbekannter Befehl", argv[1]);
-    const int given = argc - 2;
+namespace {
+
+// Runs the command of argv[first...] from the directory `callerDir` was
+// changed to (empty: none).
+int runCommand(int argc, char** argv, int first, std::FILE* out, std::FILE* err,
+               const BatchOptions& options, const std::string& callerDir) {
+    if (argc <= first) return usageError(err, "Befehl fehlt");
+    const BatchCommand* command = findCommand(argv[first]);
+    if (!command) return usageError(err, "Unbekannter Befehl", argv[first]);
+    const int given = argc - first - 1;
     if (given < command->args) return usageError(err, std::string(command->missing).c_str());
     if (given > command->args + command->optional)
-        return usageError(err, "Unbekanntes Argument", argv[2 + command->args]);
-    return command->run(BatchCall{View<char* const>(argv + 2, given), out, err, options});
+        return usageError(err, "Unbekanntes Argument", argv[first + 1 + command->args]);
+    return command->run(
+        BatchCall{View<char* const>(argv + first + 1, given), out, err, options, callerDir});
+}
+
+}  // namespace
+
+int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err, const BatchOptions& options) {
+    if (argc < 2 || std::string_view(argv[1]) != "--dir")
+        return runCommand(argc, argv, 1, out, err, options, {});
+    // The ticker's hook and cron start the program elsewhere: "--dir DIR"
+    // makes DIR the working directory for the command, and the caller's
+    // directory is back afterwards (batch mode also runs inside tests).
+    if (argc < 3) return usageError(err, "Verzeichnis fehlt");
+    std::error_code unknown;
+    const std::string callerDir = std::filesystem::current_path(unknown).string();
+    if (::chdir(argv[2]) != 0) {
+        std::fprintf(err, "qelinfo: In das Verzeichnis '%s' kann nicht gewechselt werden (%s).\n",
+                     argv[2], cp437ToUtf8(hostErrorText(errno)).c_str());
+        return BatchInputMissing;
+    }
+    const int exit = runCommand(argc, argv, 3, out, err, options, callerDir);
+    if (!callerDir.empty()) std::filesystem::current_path(callerDir, unknown);
+    return exit;
 }

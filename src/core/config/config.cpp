@@ -12,6 +12,8 @@
 namespace {
 
 constexpr char kConfigName[] = "VuzEduv.CFG";
+constexpr std::string_view kEndOfFile =
+    ";********************** End of File **********************";
 
 // Parse messages of this file's grammar.
 constexpr const char* kMsgUnknownKeyword = "W:Unknown keyword found";
@@ -99,6 +101,9 @@ constexpr Setting kSettings[] = {
     text("PacketPassword", Kind::Word, &Config::PacketPassword, "", 8, kChanged),
     list("AreaOrdered", &Config::ordered, kChanged),
     number("FilefixCrash", Kind::YesNo, &Config::FilefixCrash, 0, kChanged),
+    list("AutoLink", &Config::autoLinks, kChanged),
+    list("UpdateOutput", &Config::updateOutputs, kChanged),
+    number("UpdateOrder", Kind::YesNo, &Config::UpdateOrder, 0, kChanged),
 };
 constexpr int kSettingCount = static_cast<int>(std::size(kSettings));
 
@@ -257,7 +262,8 @@ bool operator==(const Config& a, const Config& b) {
            a.OwnAddress == b.OwnAddress && a.Uplink == b.Uplink &&
            a.FilefixRobot == b.FilefixRobot && a.FilefixPassword == b.FilefixPassword &&
            a.PacketPassword == b.PacketPassword && a.ordered == b.ordered &&
-           a.FilefixCrash == b.FilefixCrash;
+           a.FilefixCrash == b.FilefixCrash && a.autoLinks == b.autoLinks &&
+           a.updateOutputs == b.updateOutputs && a.UpdateOrder == b.UpdateOrder;
 }
 
 void cfgSet(Config& config, std::string Config::*setting, std::string_view value) {
@@ -304,6 +310,10 @@ std::string_view cfgOrderedKeyword() {
     return listKeyword(&Config::ordered);
 }
 
+std::string_view cfgUpdateOutputKeyword() {
+    return listKeyword(&Config::updateOutputs);
+}
+
 std::string cfgOwnAddress(const Config& config) {
     if (!config.OwnAddress.empty()) return config.OwnAddress;
     std::string_view to = config.TicTo;
@@ -314,6 +324,8 @@ std::string cfgOwnAddress(const Config& config) {
 int cfgParse(const std::string& text, Config& config, ScanLog& log) {
     config.links.clear();
     config.ordered.clear();
+    config.autoLinks.clear();
+    config.updateOutputs.clear();
     log.startFile();
     try {
         parseConfig(log, text.c_str(), config);
@@ -353,7 +365,8 @@ std::string cfgFormat(const Config& config) {
         if (s.blankAfter) out += '\n';
     }
     if (added) out += '\n';
-    out += ";********************** End of File **********************\n";
+    out += kEndOfFile;
+    out += '\n';
     return out;
 }
 
@@ -368,6 +381,41 @@ int cfgWrite(const Config& config, std::string_view directory) {
     if (!out.open(scanJoinPath(directory, kConfigName), TextFile::Mode::Replace,
                   TextFile::Access::OwnerOnly))
         return CfgNotWritten;
+    out.write(text);
+    return out.commit() ? CfgWritten : CfgNotWritten;
+}
+
+bool cfgRecordOutput(Config& config, std::string_view batchName) {
+    if (config.updateOutputs.contains(batchName)) return false;
+    return config.updateOutputs.add(batchName) == LinksStored;
+}
+
+int cfgAppendOutput(std::string_view batchName, std::string_view directory) {
+    const std::string path = scanJoinPath(directory, kConfigName);
+    std::string text;
+    try {
+        const std::optional<std::string> old = hostReadFile(path);
+        if (!old) return CfgNotWritten;
+        text = *old;
+        const bool crlf = text.find("\r\n") != std::string::npos;
+        std::string line;
+        appendLine(line, listKeyword(&Config::updateOutputs), batchName);
+        if (crlf) line.insert(line.size() - 1, "\r");
+        std::size_t at = text.rfind(kEndOfFile);
+        if (at == std::string::npos || (at > 0 && text[at - 1] != '\n')) {
+            // At the end, but before an old editor's end-of-file mark.
+            at = text.size();
+            if (!text.empty() && text.back() == '\x1A') --at;
+            if (at > 0 && text[at - 1] != '\n') line = (crlf ? "\r\n" : "\n") + line;
+        }
+        text.insert(at, line);
+    } catch (const std::bad_alloc&) {
+        return CfgNotWritten;
+    }
+    TextFile out;
+    // The bytes as they are: the file's own line ends are already in them.
+    if (!out.open(path, TextFile::Mode::Replace, TextFile::Access::OwnerOnly)) return CfgNotWritten;
+    out.setLineEnd(TextFile::LineEnd::Lf);
     out.write(text);
     return out.commit() ? CfgWritten : CfgNotWritten;
 }

@@ -46,6 +46,10 @@ struct Config {
     std::string PacketPassword;   // the packet header's password; empty when the uplink has none
     Links ordered;                // AreaOrdered lines: what the uplink was last asked for
     int32_t FilefixCrash = 0;     // 1: the request goes crash (".cut"), else normal (".out")
+    // "qelinfo update": what it does besides showing a new catalogue's changes.
+    Links autoLinks;          // AutoLink lines: patterns ('*', '?') of new areas to link
+    Links updateOutputs;      // UpdateOutput lines: the formats written before, by batch name
+    int32_t UpdateOrder = 0;  // 1: the order goes to the uplink as with "update --order"
 
     Config();  // every setting at its default, no area linked
 };
@@ -70,8 +74,9 @@ std::size_t cfgCapacity(std::string Config::*setting);
 // The keyword of a setting, for messages that name it.
 std::string_view cfgKeyword(std::string Config::*setting);
 std::string_view cfgKeyword(int32_t Config::*setting);
-std::string_view cfgLinkKeyword();     // the keyword of the links' lines
-std::string_view cfgOrderedKeyword();  // the keyword of the ordered areas' lines
+std::string_view cfgLinkKeyword();          // the keyword of the links' lines
+std::string_view cfgOrderedKeyword();       // the keyword of the ordered areas' lines
+std::string_view cfgUpdateOutputKeyword();  // the keyword of the written formats' lines
 
 // The sysop's own address: OwnAddress, or when that is empty the address at
 // the front of TicTo ("2:2448/12 Test Sysop"), which older files hold alone.
@@ -99,3 +104,14 @@ enum CfgWriteResult : int {
 // Writes VuzEduv.CFG whole, replacing the old file atomically and readable
 // by its owner only. A CfgWriteResult.
 int cfgWrite(const Config& config, std::string_view directory = {});
+
+// Records in `config` that the output `batchName` was written, so that
+// "qelinfo update" writes it again. True when it was not recorded before.
+bool cfgRecordOutput(Config& config, std::string_view batchName);
+
+// Adds the line "UpdateOutput NAME" to VuzEduv.CFG in `directory` and
+// leaves every other byte of it as it is (a batch run must not reformat a
+// file the sysop keeps by hand): before its end-of-file comment when it
+// has one, else at the end, in the file's own line ends. Replaces the file
+// atomically, readable by its owner only. A CfgWriteResult.
+int cfgAppendOutput(std::string_view batchName, std::string_view directory = {});

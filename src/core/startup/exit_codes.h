@@ -4,11 +4,14 @@
 // Batch mode ("qelinfo COMMAND ...").
 enum BatchExit : int {
     BatchOk = 0,
-    BatchNotWritten = 1,   // something could not be written; "check": a file was not clean;
-                           // "send-form": the file was not queued
-    BatchUsage = 2,        // unknown command or argument; dummytics: no valid TicOrigin/TicTo
-    BatchInputMissing = 3  // an input file is missing or empty, or no area is linked;
-                           // "send-form": Outbound not set or the file missing
+    BatchNotWritten = 1,    // something could not be written; "check": a file was not clean;
+                            // "send-form": the file was not queued
+    BatchUsage = 2,         // unknown command or argument; dummytics: no valid TicOrigin/TicTo
+    BatchInputMissing = 3,  // an input file is missing or empty, or no area is linked;
+                            // "send-form": Outbound not set or the file missing;
+                            // "changes", "update": the catalogue cannot be read whole, or
+                            // FILE was refused (nothing changed)
+    BatchChanged = 4        // "changes": the catalogue changed since it was acknowledged
 };
 
 // The windowed program ("qelinfo" alone).

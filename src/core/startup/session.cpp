@@ -12,3 +12,10 @@ void loadStartupData(Session& session, ScanLog& log) {
     status.areasFirstErrorLine = log.firstErrorLine();
     status.areasErrorCount = log.errorCount();
 }
+
+void loadCatalogueReview(Session& session) {
+    // Its problems are logged already, by the start's own reading.
+    ScanLog quiet([](std::string_view) {});
+    session.reviewResult = catalogueReview(session.config, quiet, session.review);
+    if (session.reviewResult == ReviewFirst) ackWrite(session.review.text);
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/areas/catalogue.h"
+#include "core/changes/catalogue_changes.h"
 #include "core/config/config.h"
 #include "core/form/form_data.h"
 
@@ -26,9 +27,17 @@ struct Session {
     Catalogue catalogue;
     FormData form;  // kept for the whole run, never saved
     StartupStatus status;
+    // The catalogue beside the one last acknowledged (the windows read it
+    // at start with loadCatalogueReview).
+    CatalogueReview review;
+    int32_t reviewResult = ReviewFirst;  // a ReviewResult
 };
 
 // Reads VuzEduv.CFG, then QelAreas.DAT, from the current directory into the
 // session, whatever the first read gave, and keeps the figures in
 // session.status. Problems go to `log`.
 void loadStartupData(Session& session, ScanLog& log);
+
+// Compares the catalogue with the one last acknowledged, into
+// session.review; the very first catalogue is acknowledged here, silently.
+void loadCatalogueReview(Session& session);

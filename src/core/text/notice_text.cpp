@@ -28,8 +28,17 @@ std::string fileProblem(int result, int errorCount, int firstErrorLine, unsigned
 
 }  // namespace
 
+std::string buildCatalogueNotice(const CatalogueChanges& changes) {
+    return "Der Area-Katalog QelAreas.DAT hat sich seit der letzten Best\x84tigung ge\x84ndert: " +
+           changesCounts(changes) +
+           ". Die Liste zeigt Areaverwaltung, Katalog-\x8Enderungen; dort markieren Sie neue "
+           "Areas und best\x84tigen mit OK.";
+}
+
 std::string buildNoticeTitle(int kind) {
     switch (kind) {
+        case NoticeCatalogueChanged:
+            return "QEL Info - Katalog-\x8Enderungen";
         case NoticeFormCreated:
         case NoticeFormQueued:
             return text(kStrFormCreatedTitle);
