@@ -29,7 +29,7 @@
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
 #include "core/config/config.h"
-#include "core/config/scanner.h"
+#include "core/scan/scanner.h"
 #include "core/text/str.h"
 
 namespace fs = std::filesystem;

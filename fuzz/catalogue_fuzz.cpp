@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/areas/catalogue.h"
-#include "core/config/scanner.h"
+#include "core/scan/scanner.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 

@@ -14,7 +14,7 @@
 
 #include "core/areas/links.h"
 #include "core/config/config.h"
-#include "core/config/scanner.h"
+#include "core/scan/scanner.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 

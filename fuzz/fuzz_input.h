@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/config/scanner.h"
+#include "core/scan/scanner.h"
 #include "fuzz_check.h"
 
 class FuzzInput {

@@ -17,6 +17,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$root/scripts/install-deps.sh"
 
+echo "== layers of the core: no folder of src/core includes one above it"
+"$root/scripts/check-layers.sh"
+
 echo "== normal build"
 # Warnings are errors here: our own code builds without one.
 BUILD_DIR="$root/build" "$root/scripts/build.sh" -DQEL_WERROR=ON

@@ -4,7 +4,7 @@
 
 #include "app/resources/ids.h"
 #include "core/startup/session.h"
-#include "core/text/notice_text.h"
+#include "core/startup/notice_text.h"
 #include "pm/pm.h"
 
 // Shows notice `kind` about `session` (its start-up figures, its form file)

@@ -22,7 +22,7 @@
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
 #include "core/config/config.h"
-#include "core/text/notice_text.h"
+#include "core/startup/notice_text.h"
 #include "main_window_steps.h"
 #include "pm/help_manager.h"
 #include "pm/help_window.h"

@@ -12,7 +12,7 @@
 #include "app/notice_dialog.h"
 #include "app/resources/resources.h"
 #include "core/host/cp437.h"
-#include "core/text/notice_text.h"
+#include "core/startup/notice_text.h"
 #include "pm_test_support.h"
 #include "work_dir_test.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/areas/links.h"
-#include "core/config/scanner.h"
+#include "core/scan/scanner.h"
 #include "test_env.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/areas/catalogue.h"
 #include "core/config/config.h"
-#include "core/config/scanner.h"
+#include "core/scan/scanner.h"
 #include "test_env.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
 #include "core/config/config.h"
-#include "core/config/scanner.h"
+#include "core/scan/scanner.h"
 #include "core/generators/adept.h"
 #include "core/generators/dummy_tics.h"
 #include "core/generators/maximus.h"

@@ -10,7 +10,7 @@
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
 #include "core/config/config.h"
-#include "core/config/scanner.h"
+#include "core/scan/scanner.h"
 #include "test_env.h"
 
 namespace {

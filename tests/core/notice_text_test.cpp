@@ -1,7 +1,7 @@
 // Notice titles and messages (code page 437) for every kind.
 #include <gtest/gtest.h>
 
-#include "core/text/notice_text.h"
+#include "core/startup/notice_text.h"
 #include "core/text/string_table.h"
 
 namespace {

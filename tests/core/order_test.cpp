@@ -1,5 +1,5 @@
 // The FileFix request lines: the whole state first, the changes later.
-#include "core/areas/order.h"
+#include "core/ordering/order.h"
 
 #include <gtest/gtest.h>
 

@@ -25,7 +25,7 @@
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
 #include "core/config/config.h"
-#include "core/config/scanner.h"
+#include "core/scan/scanner.h"
 #include "core/generators/frame.h"
 #include "core/generators/gen_report.h"
 #include "core/host/host_files.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "core/areas/catalogue.h"
-#include "core/config/scanner.h"
+#include "core/scan/scanner.h"
 #include "core/host/host_files.h"
 
 namespace fs = std::filesystem;

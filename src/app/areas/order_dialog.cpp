@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/dialog_frame.h"
-#include "core/areas/order_queue.h"
+#include "core/ordering/order_queue.h"
 #include "core/config/config.h"
 #include "core/host/host_files.h"
 #include "core/ordering/order_run.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/config/scanner.h"
+#include "core/scan/scanner.h"
 
 inline constexpr int kAreaSlots = 512;
 

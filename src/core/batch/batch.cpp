@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/batch/batch_call.h"
-#include "core/config/scanner.h"
+#include "core/scan/scanner.h"
 #include "core/form/form_data.h"
 #include "core/generators/gen_report.h"
 #include "core/generators/outputs.h"
@@ -22,7 +22,7 @@
 #include "core/mailer/bso.h"
 #include "core/mailer/netmail_queue.h"
 #include "core/startup/session.h"
-#include "core/text/notice_text.h"
+#include "core/startup/notice_text.h"
 #include "core/text/str.h"
 
 using namespace batchmode;

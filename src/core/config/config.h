@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "core/areas/links.h"
-#include "core/config/scanner.h"
+#include "core/scan/scanner.h"
 
 struct Config {
     std::string MaximusCtl;

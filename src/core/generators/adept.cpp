@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/generators/area_dirs.h"
-#include "core/generators/consumer_values.h"
+#include "core/rules/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
 

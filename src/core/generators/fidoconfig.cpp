@@ -1,7 +1,7 @@
 #include "core/generators/fidoconfig.h"
 
 #include "core/generators/area_dirs.h"
-#include "core/generators/consumer_values.h"
+#include "core/rules/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
 #include "core/text/str.h"

@@ -1,6 +1,6 @@
 #include "core/generators/filebone.h"
 
-#include "core/generators/consumer_values.h"
+#include "core/rules/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/generators/maximus.h"
 #include "core/host/host_files.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/config/scanner.h"
+#include "core/scan/scanner.h"
 #include "core/generators/area_dirs.h"
-#include "core/generators/consumer_values.h"
+#include "core/rules/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
 

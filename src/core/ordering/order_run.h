@@ -7,7 +7,7 @@
 
 #include <ctime>
 
-#include "core/areas/order_queue.h"
+#include "core/ordering/order_queue.h"
 #include "core/startup/session.h"
 
 enum OrderRunResult : int {

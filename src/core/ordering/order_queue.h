@@ -7,7 +7,7 @@
 #include <ctime>
 #include <string>
 
-#include "core/areas/order.h"
+#include "core/ordering/order.h"
 #include "core/mailer/netmail_queue.h"
 #include "core/startup/session.h"
 

@@ -1,9 +1,9 @@
-#include "core/areas/order.h"
+#include "core/ordering/order.h"
 
 #include <set>
 #include <string_view>
 
-#include "core/generators/consumer_values.h"
+#include "core/rules/consumer_values.h"
 #include "core/text/str.h"
 
 namespace {

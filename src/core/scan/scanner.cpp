@@ -1,4 +1,4 @@
-#include "core/config/scanner.h"
+#include "core/scan/scanner.h"
 
 #include <limits>
 #include <new>

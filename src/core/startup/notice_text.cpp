@@ -1,6 +1,6 @@
-#include "core/text/notice_text.h"
+#include "core/startup/notice_text.h"
 
-#include "core/config/scanner.h"
+#include "core/scan/scanner.h"
 #include "core/text/str.h"
 #include "core/text/string_table.h"
 

@@ -1,4 +1,4 @@
-#include "core/areas/order_queue.h"
+#include "core/ordering/order_queue.h"
 
 #include <string_view>
 #include <vector>
