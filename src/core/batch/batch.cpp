@@ -1,7 +1,5 @@
 #include "core/batch/batch.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +14,7 @@
 #include "core/host/cp437.h"
 #include "core/host/host_files.h"
 #include "core/host/host_signals.h"
+#include "core/host/host_spool.h"
 #include "core/mailer/bso.h"
 #include "core/mailer/netmail_queue.h"
 #include "core/startup/session.h"
@@ -269,7 +268,7 @@ int generate(const BatchCall& call) {
 // not exist so is taken as a path of the system (drive letter, backslashes,
 // any letter case), as the program would name it.
 std::string hostPathOf(const char* argument) {
-    if (::access(argument, F_OK) == 0) return argument;
+    if (hostPathExists(argument)) return argument;
     return hostMapPath(utf8ToCp437(argument));
 }
 
@@ -288,7 +287,7 @@ int sendForm(const BatchCall& call) {
         return BatchInputMissing;
     }
     const std::string hostFile = hostPathOf(file);
-    if (::access(hostFile.c_str(), F_OK) != 0) {
+    if (!hostPathExists(hostFile)) {
         std::fprintf(call.err, "qelinfo: Das File '%s' gibt es nicht.\n", file);
         return BatchInputMissing;
     }
