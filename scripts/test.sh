@@ -3,12 +3,14 @@
 # build, then the windows once more with Qt 5.15 and their tests, then the
 # start command on a machine without a display (a VNC
 # session), then its Debian package (built, checked, installed, run and
-# removed again), then the core and the command-line program alone without
+# removed again), then the batch program cross-built for Windows and tested
+# under Wine, then the core and the command-line program alone without
 # Qt (with the command-line package built from there), then the same sources
 # held to what GCC 9 compiles, then the whole suite again
 # under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), then a
 # short run of every fuzz target. Any sanitizer report fails the run.
 #   QEL_SKIP_PACKAGE=1  leaves out the package check
+#   QEL_SKIP_WINDOWS=1  leaves out the Windows cross build and its Wine runs
 #   QEL_SKIP_ASAN=1  leaves out the sanitizer pass
 #   QEL_SKIP_FUZZ=1  leaves out the fuzz runs
 #   QEL_FUZZ_SECONDS seconds per fuzz target (default 30)
@@ -42,6 +44,11 @@ timeout 1200 "$root/scripts/headless-test.sh"
 if [ "${QEL_SKIP_PACKAGE:-0}" != 1 ]; then
   echo "== Debian package: build, lintian, AppStream, install, run, remove"
   BUILD_DIR="$root/build" "$root/scripts/package_test.sh"
+fi
+
+if [ "${QEL_SKIP_WINDOWS:-0}" != 1 ]; then
+  echo "== Windows: qelinfo.exe and the core tests cross-built, run under Wine"
+  BUILD_DIR="$root/build-win" "$root/scripts/windows-test.sh" "$root/build/qelinfo"
 fi
 
 echo "== core and command-line program alone, without Qt (QEL_GUI=OFF)"

@@ -1,14 +1,29 @@
 // Dummy and TIC files, named by catalogue index, against golden trees.
-#include <zlib.h>
 
 #include <functional>
 
+#ifdef QEL_TEST_HAVE_ZLIB
+#include <zlib.h>
+#endif
+
 #include "core/generators/dummy_tics.h"
 #include "core/generators/tic_file.h"
+#include "core/text/crc32.h"
 #include "gen_catalogues.h"
 
 namespace gentest {
 namespace {
+
+// The CRC-32 a TIC processor computes: zlib's where the build has it (the
+// Windows cross build has not; crc32_test holds ours to zlib's on Linux).
+unsigned long referenceCrc(const std::string& bytes) {
+#ifdef QEL_TEST_HAVE_ZLIB
+    return crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data()),
+                 static_cast<uInt>(bytes.size()));
+#else
+    return crc32Of(bytes);
+#endif
+}
 
 class DummyTicsTest : public TempWorld {};
 
@@ -128,9 +143,8 @@ TEST_F(DummyTicsTest, CompleteTicsNameSizeAndCrcOfTheFileOnDisk) {
         const std::string dummy = readBytes(dir / values["File"]);
         ASSERT_FALSE(dummy.empty());
         ASSERT_NE(dummy.find("\r\n"), std::string::npos);
-        const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(dummy.data()),
-                                static_cast<uInt>(dummy.size()));
-        EXPECT_EQ(values["Crc"], strPrintf("%08lX", static_cast<unsigned long>(crc)));
+        EXPECT_EQ(values["Crc"],
+                  strPrintf("%08lX", static_cast<unsigned long>(referenceCrc(dummy))));
         EXPECT_EQ(values["Size"], std::to_string(dummy.size()));
         ++checked;
     }

@@ -102,6 +102,9 @@ TEST_F(FidoconfigTest, GoldenFiles) {
 }
 
 TEST_F(FidoconfigTest, MachinePathsAsCreated) {
+#ifdef _WIN32
+    GTEST_SKIP() << "paths of a POSIX machine (\"/srv/...\"), resolved by its host side";
+#endif
     useFullSettings(config);
     cfgSet(config, &Config::AreasPath, (root_ / "files").string() + "/");
     cfgSet(config, &Config::DefaultLinks, "");

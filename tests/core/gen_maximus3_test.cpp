@@ -156,6 +156,9 @@ TEST_F(Maximus3Test, GoldenFiles) {
 // with '/' exactly as they were made (an existing level in its own letter
 // case), the Maximus/2 file keeps the form it was given.
 TEST_F(Maximus3Test, MachinePathsAsCreated) {
+#ifdef _WIN32
+    GTEST_SKIP() << "paths of a POSIX machine (\"/srv/...\"), resolved by its host side";
+#endif
     useFullSettings(config);
     fs::create_directories(root_ / "files" / "net");
     cfgSet(config, &Config::AreasPath, (root_ / "files").string());

@@ -155,6 +155,9 @@ const std::vector<std::string> kAllowed = {
 // Through the reader: the hostile tags are refused and logged, every other
 // area is written as usual.
 TEST_F(HostileGeneratorTest, CatalogueReadThenEveryWriter) {
+#ifdef _WIN32
+    GTEST_SKIP() << "watches one temporary tree holding the drives; on Windows D: and E: are drives of their own";
+#endif
     std::string file = "; hostile catalogue\r\n";
     const std::vector<std::string> tags = allTags();
     for (std::size_t i = 0; i < tags.size(); ++i)
@@ -181,6 +184,9 @@ TEST_F(HostileGeneratorTest, CatalogueReadThenEveryWriter) {
 // file services keep every directory below AreasPath, for a drive path as
 // for a relative one.
 TEST_F(HostileGeneratorTest, UnfilteredCatalogueStillStaysInside) {
+#ifdef _WIN32
+    GTEST_SKIP() << "watches one temporary tree holding the drives; on Windows D: and E: are drives of their own";
+#endif
     struct Case {
         const char* areasPath;
         std::string allowedAreas;

@@ -49,14 +49,14 @@ class UtcTest : public ::testing::Test {
     }
     void TearDown() override {
         if (hadZone_)
-            ::setenv("TZ", saved_.c_str(), 1);
+            testSetEnv("TZ", saved_.c_str());
         else
-            ::unsetenv("TZ");
-        ::tzset();
+            testUnsetEnv("TZ");
+        testZoneChanged();
     }
     static void setZone(const char* zone) {
-        ::setenv("TZ", zone, 1);
-        ::tzset();
+        testSetEnv("TZ", zone);
+        testZoneChanged();
     }
 
   private:

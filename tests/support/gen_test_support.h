@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +30,7 @@
 #include "core/generators/gen_report.h"
 #include "core/host/host_files.h"
 #include "core/text/str.h"
+#include "env_vars.h"
 #include "test_env.h"
 
 namespace gentest {
@@ -104,7 +105,7 @@ inline fs::path goldenDir(const std::string& name) {
 
 // Compares the tree under actualRoot with tests/data/gen/<name>.
 inline void expectTreeMatchesGolden(const fs::path& actualRoot, const std::string& name) {
-    const auto actual = readTree(actualRoot);
+    auto actual = readTree(actualRoot);
     const char* update = std::getenv("QEL_UPDATE_GOLDEN");
     if (update && std::string_view(update) == "1") {
         fs::remove_all(goldenDir(name));
@@ -116,8 +117,18 @@ inline void expectTreeMatchesGolden(const fs::path& actualRoot, const std::strin
         }
         return;
     }
-    const auto expected = readTree(goldenDir(name));
+    auto expected = readTree(goldenDir(name));
     ASSERT_FALSE(expected.empty()) << "no golden tree " << goldenDir(name);
+#ifdef _WIN32
+    // Drive C: is the system's own on Windows, and no test folder: what a
+    // default setting writes there is not compared (on POSIX it is). The
+    // test's drives are there whether written or not.
+    const auto notCompared = [](const auto& entry) {
+        return entry.first.starts_with("C/") || entry.first == "D/" || entry.first == "E/";
+    };
+    std::erase_if(expected, notCompared);
+    std::erase_if(actual, notCompared);
+#endif
     std::vector<std::string> expectedNames, actualNames;
     for (const auto& entry : expected) expectedNames.push_back(entry.first);
     for (const auto& entry : actual) actualNames.push_back(entry.first);
@@ -149,8 +160,8 @@ inline void setLinks(Config& config, const std::vector<std::string>& tags) {
 class TempWorld : public TempDirTest {
   protected:
     void SetUp() override {
-        ::setenv("TZ", "UTC0", 1);
-        ::tzset();
+        testSetEnv("TZ", "UTC0");
+        testZoneChanged();
         TempDirTest::SetUp();
     }
     void resetState() override {

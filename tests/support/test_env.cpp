@@ -1,10 +1,13 @@
 #include "test_env.h"
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "core/areas/catalogue.h"
@@ -21,17 +24,51 @@ void emptyFolder(const fs::path& folder) {
         fs::remove_all(entry.path(), ignored);
 }
 
+#ifdef _WIN32
+// Drive letters are real on Windows: the test run leads D: and E: to the
+// folders D and E of QEL_TEST_DRIVES (Wine's drive links; subst on
+// Windows), which the fixture empties instead of making anew.
+const char* testDrives() {
+    const char* drives = std::getenv("QEL_TEST_DRIVES");
+    return drives && *drives ? drives : nullptr;
+}
+
+void emptyDrives(const fs::path& drives) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(drives, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "D" || name == "E")
+            emptyFolder(entry.path());
+        else
+            fs::remove_all(entry.path(), ignored);  // a folder of a letter no drive leads to
+    }
+}
+#endif
+
 }  // namespace
 
 void TempDirTest::SetUp() {
     previous_ = fs::current_path();
+#ifdef _WIN32
+    if (!testDrives())
+        GTEST_SKIP() << "QEL_TEST_DRIVES is not set: D: and E: must lead to its folders D and E";
+    fs::path made;
+    std::random_device random;
+    do {
+        made = fs::temp_directory_path() / ("qelinfo-test-" + std::to_string(random()));
+    } while (!fs::create_directory(made));
+    root_ = made / "work";
+    drives_ = testDrives();
+    emptyDrives(drives_);
+#else
     std::string pattern = (fs::temp_directory_path() / "qelinfo-test-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     root_ = fs::path(pattern) / "work";
     drives_ = fs::path(pattern) / "drives";
+    ::setenv("QELINFO_DRIVES", drives_.c_str(), 1);
+#endif
     fs::create_directories(root_);
     fs::current_path(root_);
-    ::setenv("QELINFO_DRIVES", drives_.c_str(), 1);
     resetState();
 }
 
@@ -39,9 +76,13 @@ void TempDirTest::TearDown() {
     scan.endFile();
     hostSetClock({});
     fs::current_path(previous_);
+    if (root_.empty()) return;  // skipped before it was made
     std::error_code ignored;
     fs::permissions(root_.parent_path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(root_.parent_path(), ignored);
+#ifdef _WIN32
+    emptyDrives(drives_);
+#endif
 }
 
 void TempDirTest::resetState() {
@@ -57,7 +98,11 @@ GenInput TempDirTest::input(bool useUploadPath) const {
 
 void TempDirTest::freshWorld() {
     emptyFolder(root_);
+#ifdef _WIN32
+    emptyDrives(drives_);
+#else
     emptyFolder(drives_);
+#endif
     resetState();
 }
 

@@ -1,73 +1,8 @@
 #include "core/archive/zip_member.h"
 
-#include <unzip.h>
-
-#include <memory>
-
-#include "core/text/str.h"
-
-namespace {
-
-struct ZipCloser {
-    void operator()(void* zip) const { unzClose(zip); }
-};
-using ZipHandle = std::unique_ptr<void, ZipCloser>;
-
-// The name without its folders.
-std::string_view baseName(std::string_view path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-ZipResult readCurrent(unzFile zip, std::size_t bound, std::string& bytes) {
-    if (unzOpenCurrentFile(zip) != UNZ_OK) return ZipBroken;
-    std::string out;
-    char buffer[16384];
-    int n = 0;
-    while ((n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0) {
-        if (out.size() + static_cast<std::size_t>(n) > bound) {
-            unzCloseCurrentFile(zip);
-            return ZipTooLarge;
-        }
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
-    // The CRC is checked when the file is closed after its last byte.
-    if (unzCloseCurrentFile(zip) != UNZ_OK || n < 0) return ZipBroken;
-    bytes = std::move(out);
-    return ZipTaken;
-}
-
-}  // namespace
-
 bool zipLooksLikeArchive(std::string_view bytes) {
     return bytes.starts_with(std::string_view("PK\x03\x04", 4)) ||
            bytes.starts_with(std::string_view("PK\x05\x06", 4));
-}
-
-ZipResult zipTakeMember(const std::string& hostPath, std::string_view name, std::size_t bound,
-                        std::string& bytes) {
-    const ZipHandle zip(unzOpen64(hostPath.c_str()));
-    if (!zip) return ZipNotAnArchive;
-    unzFile file = zip.get();
-    bool found = false;
-    unz64_file_pos position{};
-    for (int step = unzGoToFirstFile(file); step == UNZ_OK; step = unzGoToNextFile(file)) {
-        unz_file_info64 info{};
-        char entry[1024];
-        if (unzGetCurrentFileInfo64(file, &info, entry, sizeof entry, nullptr, 0, nullptr, 0) !=
-            UNZ_OK)
-            return ZipBroken;
-        const std::string_view entryName(entry);
-        if (entryName.empty() || entryName.back() == '/') continue;  // a folder
-        if (!strEqualNoCase(baseName(entryName), name)) continue;
-        if (found) return ZipSeveral;
-        found = true;
-        if (info.uncompressed_size > bound) return ZipTooLarge;
-        unzGetFilePos64(file, &position);
-    }
-    if (!found) return ZipNoMember;
-    if (unzGoToFilePos64(file, &position) != UNZ_OK) return ZipBroken;
-    return readCurrent(file, bound, bytes);
 }
 
 std::string zipResultText(ZipResult result, std::string_view name) {
@@ -83,6 +18,8 @@ std::string zipResultText(ZipResult result, std::string_view name) {
             return "das ZIP-Archiv enth\x84lt mehr als eine " + member;
         case ZipTooLarge:
             return "die " + member + " im ZIP-Archiv ist zu gro\xE1";
+        case ZipUnsupported:
+            return "ist ein ZIP-Archiv, und diese Ausgabe des Programms kann keines auspacken";
         case ZipBroken:
             return "die " + member +
                    " im ZIP-Archiv l\x84sst sich nicht auspacken "

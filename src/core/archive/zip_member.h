@@ -14,6 +14,7 @@ enum ZipResult : int {
     ZipSeveral = 3,       // more than one file of that name (in different folders or cases)
     ZipTooLarge = 4,      // the file unpacks to more than the bound
     ZipBroken = 5,        // the file cannot be unpacked whole (damaged, encrypted)
+    ZipUnsupported = 6,   // this build has no unpacker (no minizip)
 };
 
 // Whether the bytes begin as a ZIP archive does ("PK\3\4", or "PK\5\6" for

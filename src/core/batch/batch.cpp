@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/batch/batch_call.h"
-#include "core/scan/scanner.h"
 #include "core/form/form_data.h"
 #include "core/generators/gen_report.h"
 #include "core/generators/outputs.h"
@@ -19,10 +18,12 @@
 #include "core/host/cp437.h"
 #include "core/host/host_files.h"
 #include "core/host/host_signals.h"
+#include "core/host/host_spool.h"
 #include "core/mailer/bso.h"
 #include "core/mailer/netmail_queue.h"
-#include "core/startup/session.h"
+#include "core/scan/scanner.h"
 #include "core/startup/notice_text.h"
+#include "core/startup/session.h"
 #include "core/text/str.h"
 
 using namespace batchmode;
@@ -208,9 +209,9 @@ bool inputUsable(std::FILE* err, const char* file, int result, int errorCount, i
 std::string hostPathOf(const BatchCall& call, const char* argument) {
     if (!call.callerDir.empty() && argument[0] != '/') {
         const std::string there = call.callerDir + "/" + argument;
-        if (::access(there.c_str(), F_OK) == 0) return there;
+        if (hostPathExists(there)) return there;
     }
-    if (::access(argument, F_OK) == 0) return argument;
+    if (hostPathExists(argument)) return argument;
     return hostMapPath(utf8ToCp437(argument));
 }
 
@@ -391,7 +392,7 @@ int sendForm(const BatchCall& call) {
         return BatchInputMissing;
     }
     const std::string hostFile = hostPathOf(call, file);
-    if (::access(hostFile.c_str(), F_OK) != 0) {
+    if (!hostPathExists(hostFile)) {
         std::fprintf(call.err, "qelinfo: Das File '%s' gibt es nicht.\n", file);
         return BatchInputMissing;
     }

@@ -1,8 +1,7 @@
 #include "core/generators/tic_file.h"
 
-#include <zlib.h>
-
 #include "core/generators/maximus.h"
+#include "core/text/crc32.h"
 #include "core/text/str.h"
 
 namespace {
@@ -67,8 +66,7 @@ std::string completeTic(std::string_view dummyName, std::string_view dummyText,
                         std::string_view tag, std::string_view description,
                         const TicFields& fields) {
     const std::string onDisk = diskBytes(dummyText);
-    const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(onDisk.data()),
-                            static_cast<uInt>(onDisk.size()));
+    const std::uint32_t crc = crc32Of(onDisk);
 
     // The Path line: the origin's address alone (its first word), the time
     // as a Unix time stamp in hexadecimal, and the date and time, all UTC.

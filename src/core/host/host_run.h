@@ -13,6 +13,13 @@
 // The host layer's own pieces, shared by its files and by nothing else.
 namespace host {
 
+#ifdef _WIN32
+// mingw-w64 has no account ids; Windows' side keeps no knowledge of a run
+// (its file systems match names without regard to case themselves).
+using uid_t = unsigned int;
+using gid_t = unsigned int;
+#endif
+
 enum class EntryKind { Unknown, Missing, Directory, Other };
 
 struct Entry {

@@ -9,8 +9,14 @@
 #include <functional>
 #include <string>
 
-// The three, in one place for whoever catches or blocks them.
+// The three, in one place for whoever catches or blocks them. Windows has
+// no SIGHUP: there the console's close, a log-off and a shutdown come as
+// SIGTERM, Ctrl+C as SIGINT and Ctrl+Break as SIGBREAK (host_signals_win32).
+#ifdef _WIN32
+inline constexpr int kHostEndSignals[] = {SIGTERM, SIGBREAK, SIGINT};
+#else
 inline constexpr int kHostEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+#endif
 
 // Installs `handler` for SIGTERM, SIGHUP and SIGINT. While it runs the three
 // are blocked. A signal that was ignored when the process started (nohup, a

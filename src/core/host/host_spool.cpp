@@ -123,6 +123,11 @@ bool hostIsRegularFile(const std::string& hostPath) {
     return ::stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool hostPathExists(const std::string& hostPath) {
+    struct stat st {};
+    return ::stat(hostPath.c_str(), &st) == 0;
+}
+
 int hostCreateExclusive(const std::string& hostPath, std::string_view text) {
     const int fd =
         ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);

@@ -63,6 +63,10 @@ std::optional<std::string> hostRealPath(const std::string& hostPath);
 // True for an existing regular file (a symbolic link to one included).
 bool hostIsRegularFile(const std::string& hostPath);
 
+// True when the path leads to something, whatever it is (a link counts by
+// what it leads to).
+bool hostPathExists(const std::string& hostPath);
+
 // Creates a new file exclusively (never through a symbolic link) holding
 // `text`. 0; EEXIST when the name is taken; another errno when it cannot be
 // created. A failed write of the text keeps the file: its name is what

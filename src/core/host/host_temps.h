@@ -23,7 +23,9 @@ class HostTempGuard {
     HostTempGuard& operator=(const HostTempGuard&) = delete;
 
   private:
+#ifndef _WIN32
     sigset_t previous_;
+#endif  // on Windows a lock that the console's end handler takes (host_temps_win32)
 };
 
 // A temporary file (or a new file written in place) is being written.

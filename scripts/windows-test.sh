@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The Windows build of the batch program, tested under Wine: cross-builds
+# the core, qelinfo.exe and the core tests with mingw-w64 into build-win/
+# (or $BUILD_DIR), runs the core tests under Wine with drives D: and E:
+# leading to a scratch folder, runs qelinfo.exe against the golden trees and
+# against the Linux program, and packs build-win/qelinfo-win64.zip.
+#   windows-test.sh [LINUX_QELINFO]   (default: build/qelinfo)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build-win}
+linux=${1:-$root/build/qelinfo}
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+start=$(date +%s)
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DQEL_GUI=OFF -DQEL_BENCH=OFF >/dev/null
+cmake --build "$build" --target qelinfo core_tests zip -j"$(nproc)"
+
+# Only the system's DLLs beside the program: the runtimes are linked in.
+dlls=$(x86_64-w64-mingw32-objdump -p "$build/qelinfo.exe" | sed -n 's/^\tDLL Name: //p' | sort -f | tr '\n' ' ')
+if [ "$dlls" != "ADVAPI32.dll KERNEL32.dll msvcrt.dll " ]; then
+  echo "qelinfo.exe needs DLLs beyond the system's: $dlls" >&2
+  exit 1
+fi
+
+# A prefix of its own in the build tree, made once (about half a minute);
+# no display: every program here is a console program.
+export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  "$wine" wineboot --init >/dev/null 2>&1
+fi
+"$(dirname "$wine")/wineserver" -w 2>/dev/null || true
+
+echo "== core tests under Wine"
+drives=$(mktemp -d)
+trap 'rm -f "$WINEPREFIX/dosdevices/d:" "$WINEPREFIX/dosdevices/e:"; rm -rf "$drives"' EXIT
+mkdir -p "$drives/D" "$drives/E"
+ln -sfn "$drives/D" "$WINEPREFIX/dosdevices/d:"
+ln -sfn "$drives/E" "$WINEPREFIX/dosdevices/e:"
+(cd "$build" && QEL_TEST_DRIVES="Z:$drives" timeout 900 "$wine" ./core_tests.exe --gtest_brief=1)
+rm -f "$WINEPREFIX/dosdevices/d:" "$WINEPREFIX/dosdevices/e:"
+
+echo "== qelinfo.exe against the golden trees and the Linux program"
+WINE="$wine" timeout 900 "$root/tests/windows/batch_golden_test.sh" "$build/qelinfo.exe" "$linux"
+
+unzip -l "$build/qelinfo-win64.zip"
+echo "== Windows stage: $(($(date +%s) - start)) s"

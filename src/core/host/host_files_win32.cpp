@@ -1,0 +1,701 @@
+// The host file services on Windows: the errors, the path mapping, the run
+// and the text file of host_errors, host_paths, host_run and
+// host_text_file in one file (the clock is host_clock.cpp on both). Drive letters are real here:
+// "X:\FILES" is that drive's folder, and Windows' file systems already match names without regard
+// to letter case, so a path of the system needs only its levels cleaned and its code page 437 names
+// turned into Unicode. With nothing to look up, a HostRun has nothing to remember either.
+//
+// Every name crosses to Windows as UTF-16 (host_win32.h), every file is
+// opened by CreateFileW and written by WriteFile: no ANSI code page and no
+// text-mode translation of the C runtime come between the program's bytes
+// and the disk.
+#include <aclapi.h>
+#include <fcntl.h>
+#include <io.h>
+#include <sddl.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "core/host/cp437.h"
+#include "core/host/host_files.h"
+#include "core/host/host_temps.h"
+#include "core/host/host_win32.h"
+
+namespace {
+
+std::function<void(const std::string&)> checkSeam;
+
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool isDriveLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+HANDLE handleOf(int fd) {
+    return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+}
+
+// A C runtime descriptor that owns `handle` (closed with it), so that the
+// TextFile keeps one int as on every system; -1 with the handle closed when
+// none is left.
+int adopt(HANDLE handle) {
+    const int fd =
+        static_cast<int>(::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY));
+    if (fd < 0) ::CloseHandle(handle);
+    return fd;
+}
+
+// Where a path of the system lies: its root and its cleaned levels.
+struct Split {
+    std::string root;  // "C:\", "\" (the current drive), "\\server\share\" or "" (relative)
+    std::vector<std::string> levels;
+};
+
+Split split(std::string_view path) {
+    Split out;
+    std::string_view rest = path;
+    if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1])) {
+        // A network share: "\\server\share" stays the root.
+        out.root = "\\\\";
+        rest = path.substr(2);
+        for (int part = 0; part < 2; ++part) {
+            const std::size_t end = std::min(rest.size(), rest.find_first_of("\\/"));
+            out.root += cp437ToUtf8(rest.substr(0, end));
+            out.root += '\\';
+            rest = rest.substr(std::min(rest.size(), end + 1));
+        }
+    } else if (path.size() >= 2 && path[1] == ':' && isDriveLetter(path[0])) {
+        out.root = std::string(1, static_cast<char>(path[0] & ~0x20)) + ":\\";
+        rest = path.substr(2);
+    } else if (!path.empty() && isSeparator(path[0])) {
+        out.root = "\\";
+    }
+    // ".." never climbs above a root.
+    const bool clampAtRoot = !out.root.empty();
+    std::size_t i = 0;
+    while (i < rest.size()) {
+        while (i < rest.size() && isSeparator(rest[i])) ++i;
+        std::size_t j = i;
+        while (j < rest.size() && !isSeparator(rest[j])) ++j;
+        if (j > i) {
+            const std::string_view level = rest.substr(i, j - i);
+            if (level == "..") {
+                if (!out.levels.empty() && out.levels.back() != "..")
+                    out.levels.pop_back();
+                else if (!clampAtRoot)
+                    out.levels.emplace_back("..");
+            } else if (level != ".") {
+                out.levels.emplace_back(cp437ToUtf8(level));
+            }
+        }
+        i = j;
+    }
+    return out;
+}
+
+std::string mapPath(std::string_view systemPath) {
+    const Split s = split(systemPath);
+    std::string path = s.root;
+    for (const std::string& level : s.levels) {
+        if (!path.empty() && path.back() != '\\') path += '\\';
+        path += level;
+    }
+    if (path.empty()) path = ".";
+    return path;
+}
+
+std::pair<std::string, std::string> splitHostPath(const std::string& path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    if (slash == std::string::npos) return {".", path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+bool isDirectoryAttr(DWORD attr) {
+    return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool isDirectory(const std::string& path) {
+    return isDirectoryAttr(hostAttributes(path));
+}
+
+// Opens an existing file or directory to ask about it; follows links.
+HANDLE openToAsk(const std::string& path) {
+    return ::CreateFileW(hostWidePath(path).c_str(), 0,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// The file at the end of a link's chain, as a host path.
+std::string finalPath(HANDLE handle) {
+    wchar_t small[MAX_PATH + 8];
+    DWORD n = ::GetFinalPathNameByHandleW(handle, small, MAX_PATH + 8, FILE_NAME_NORMALIZED);
+    std::wstring path;
+    if (n > 0 && n < MAX_PATH + 8) {
+        path.assign(small, n);
+    } else if (n > 0) {
+        path.assign(n, L'\0');
+        n = ::GetFinalPathNameByHandleW(handle, path.data(), n, FILE_NAME_NORMALIZED);
+        path.resize(n);
+    }
+    if (path.starts_with(L"\\\\?\\UNC\\"))
+        path = L"\\\\" + path.substr(8);
+    else if (path.starts_with(L"\\\\?\\"))
+        path = path.substr(4);
+    return hostNarrow(path);
+}
+
+// A file to replace that is a link (a reparse point): `target` becomes the
+// file at the end of its chain. 0 (also for no link); HostDanglingLink when
+// that file is missing; the errno of a chain that cannot be followed.
+int followLink(std::string& target, bool& linked) {
+    const DWORD attr = hostAttributes(target);
+    linked = attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    if (!linked) return 0;
+    const HANDLE h = openToAsk(target);
+    if (h == INVALID_HANDLE_VALUE) {
+        const int err = hostLastErrno();
+        return err == ENOENT ? HostDanglingLink : err;
+    }
+    const std::string real = finalPath(h);
+    ::CloseHandle(h);
+    if (real.empty()) return HostDanglingLink;
+    target = real;
+    return 0;
+}
+
+bool writeAll(HANDLE h, const char* data, std::size_t size) {
+    while (size > 0) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+        DWORD written = 0;
+        if (!::WriteFile(h, data, chunk, &written, nullptr) || written == 0) return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// The security of a file that only its owner may read and write: a
+// protected DACL with one entry for the user this process runs as.
+class OwnerOnlySecurity {
+  public:
+    OwnerOnlySecurity() {
+        HANDLE token = nullptr;
+        if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return;
+        DWORD size = 0;
+        ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        std::vector<char> buffer(size);
+        wchar_t* sid = nullptr;
+        if (size > 0 && ::GetTokenInformation(token, TokenUser, buffer.data(), size, &size) &&
+            ::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid,
+                                     &sid)) {
+            const std::wstring sddl = L"D:P(A;;FA;;;" + std::wstring(sid) + L")";
+            ::LocalFree(sid);
+            PSECURITY_DESCRIPTOR descriptor = nullptr;
+            if (::ConvertStringSecurityDescriptorToSecurityDescriptorW(
+                    sddl.c_str(), SDDL_REVISION_1, &descriptor, nullptr))
+                attributes_ = {sizeof attributes_, descriptor, FALSE};
+        }
+        ::CloseHandle(token);
+    }
+    ~OwnerOnlySecurity() {
+        if (attributes_.lpSecurityDescriptor) ::LocalFree(attributes_.lpSecurityDescriptor);
+    }
+    OwnerOnlySecurity(const OwnerOnlySecurity&) = delete;
+    OwnerOnlySecurity& operator=(const OwnerOnlySecurity&) = delete;
+
+    SECURITY_ATTRIBUTES* get() { return attributes_.lpSecurityDescriptor ? &attributes_ : nullptr; }
+
+  private:
+    SECURITY_ATTRIBUTES attributes_{};
+};
+
+// A replaced file keeps who may read it: the old file's own entries go onto
+// the temporary before it takes the old one's place (a rename moves the
+// temporary's security with it). Entries the old file inherits from its
+// folder come to the temporary by the same inheritance.
+void keepAccess(const std::string& oldPath, HANDLE temp) {
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetNamedSecurityInfoW(hostWidePath(oldPath).c_str(), SE_FILE_OBJECT,
+                                DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl, nullptr,
+                                &descriptor) != ERROR_SUCCESS)
+        return;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    if (dacl && ::GetSecurityDescriptorControl(descriptor, &control, &revision)) {
+        const SECURITY_INFORMATION which =
+            DACL_SECURITY_INFORMATION |
+            ((control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION
+                                           : UNPROTECTED_DACL_SECURITY_INFORMATION);
+        ::SetSecurityInfo(temp, SE_FILE_OBJECT, which, nullptr, nullptr, dacl, nullptr);
+    }
+    ::LocalFree(descriptor);
+}
+
+// A hidden, new file beside target, named ".NAME.qel-XXXXXX". It is shared
+// with nobody while it is written but for its removal: that is its lock (a
+// write of the same target in another process cannot open it and so does
+// not take it for a killed write's leftover), and a console's end handler
+// may still delete it. INVALID_HANDLE_VALUE when none can be created.
+HANDLE createBeside(const std::string& target, SECURITY_ATTRIBUTES* security,
+                    std::string& tempPath) {
+    static std::mt19937_64 generator{std::random_device{}()};
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const auto [dir, name] = splitHostPath(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix(6, 'X');
+        for (char& c : suffix) c = kLetters[generator() % (sizeof kLetters - 1)];
+        tempPath = (dir == "." ? std::string() : dir) + "." + name + kHostTempMarker + suffix;
+        const HANDLE h =
+            ::CreateFileW(hostWidePath(tempPath).c_str(), GENERIC_WRITE | WRITE_DAC,
+                          FILE_SHARE_DELETE, security, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE) return h;
+        if (::GetLastError() != ERROR_FILE_EXISTS) return h;
+    }
+    ::SetLastError(ERROR_FILE_EXISTS);
+    return INVALID_HANDLE_VALUE;
+}
+
+// What is at a name to be written, and which file it is.
+struct Judged {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+// The rule for a name to write, in Windows' terms: in a shared place a
+// reparse point (a symbolic link or a junction) is never followed and
+// refused (ELOOP); in the sysop's own places a link is followed to its end,
+// which must be there (HostDanglingLink). Making a symbolic link takes a
+// privilege on Windows, so a link in the sysop's own folders is the
+// sysop's. What is found must be a regular file on a disk.
+int judge(std::string& path, bool shared, Judged& out) {
+    out = Judged{};
+    const DWORD attr = hostAttributes(path);
+    if (attr == INVALID_FILE_ATTRIBUTES) {
+        const int err = hostLastErrno();
+        return err == ENOENT ? 0 : err;
+    }
+    if (attr & FILE_ATTRIBUTE_REPARSE_POINT) {
+        if (shared) return ELOOP;
+        bool linked = false;
+        if (const int err = followLink(path, linked); err != 0) return err;
+    } else if (attr & FILE_ATTRIBUTE_DIRECTORY) {
+        return EISDIR;
+    }
+    const HANDLE h = openToAsk(path);
+    if (h == INVALID_HANDLE_VALUE) {
+        const int err = hostLastErrno();
+        return err == ENOENT ? HostDanglingLink : err;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool disk = ::GetFileType(h) == FILE_TYPE_DISK;
+    const bool known = disk && ::GetFileInformationByHandle(h, &info);
+    ::CloseHandle(h);
+    if (!disk) return HostNotRegular;
+    if (!known) return EIO;
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return EISDIR;
+    out.exists = true;
+    out.device = static_cast<dev_t>(info.dwVolumeSerialNumber);
+    out.inode = hostInodeOf(info);
+    return 0;
+}
+
+constexpr std::size_t kBufferSize = 65536;
+
+}  // namespace
+
+std::string hostErrorText(int code) {
+    switch (code) {
+        case EACCES:
+        case EPERM:
+            return "keine Schreibrechte";
+        case ENOSPC:
+            return "kein Platz mehr auf dem Datentr\x84ger";
+        case EFBIG:
+            return "Gr\x94\xE1"
+                   "engrenze f\x81r Files erreicht";
+        case EROFS:
+            return "Datentr\x84ger nur lesbar";
+        case ENOENT:
+        case ENOTDIR:
+            return "Verzeichnis fehlt";
+        case EISDIR:
+            return "ein Verzeichnis dieses Namens ist im Weg";
+        case ELOOP:
+            return "es ist ein symbolischer Link";
+        case EBUSY:
+            return "ein anderes Programm h\x84lt es offen";
+        case HostNotRegular:
+            return "es ist kein gew\x94hnliches File";
+        case HostTooLarge:
+            return "es ist zu gro\xE1";
+        case HostChanged:
+            return "ein anderes Programm hat es gerade ge\x84ndert";
+        case HostDanglingLink:
+            return "symbolischer Link, dessen Ziel fehlt";
+        case HostUntrustedLink:
+            return "symbolischer Link eines anderen Kontos oder in einem Verzeichnis, in das "
+                   "andere schreiben";
+        case HostOwnerNotKept:
+            return "Eigent\x81mer und Gruppe lie\xE1"
+                   "en sich nicht erhalten";
+        case EEXIST:
+            return "es ist gerade entstanden";
+        default:
+            return utf8ToCp437(std::strerror(code));
+    }
+}
+
+bool hostIsRefusal(int code) {
+    switch (code) {
+        case HostNotRegular:
+        case HostDanglingLink:
+        case HostUntrustedLink:
+        case HostOwnerNotKept:
+        case HostChanged:
+        case ELOOP:
+        case EEXIST:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void hostSetCheckSeam(std::function<void(const std::string& hostPath)> seam) {
+    checkSeam = std::move(seam);
+}
+
+void hostRunCheckSeam(const std::string& hostPath) {
+    if (checkSeam) checkSeam(hostPath);
+}
+
+namespace host {
+Knowledge::Knowledge(bool inRun) : inRun(inRun) {}
+}  // namespace host
+
+HostRun::HostRun() = default;
+HostRun::~HostRun() = default;
+
+std::string hostMapPath(std::string_view path) {
+    return mapPath(path);
+}
+
+std::optional<std::string> hostReadFile(std::string_view systemPath) {
+    const HANDLE h = ::CreateFileW(hostWidePath(mapPath(systemPath)).c_str(), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::string text;
+    // Room for the whole file at once, as on every system.
+    LARGE_INTEGER size{};
+    if (::GetFileSizeEx(h, &size) && size.QuadPart > 0)
+        text.reserve(static_cast<std::size_t>(size.QuadPart));
+    char chunk[65536];
+    DWORD n = 0;
+    bool ok = true;
+    while ((ok = ::ReadFile(h, chunk, sizeof chunk, &n, nullptr)) && n > 0) text.append(chunk, n);
+    ::CloseHandle(h);
+    if (!ok && text.empty()) return std::nullopt;
+    return text;
+}
+
+bool hostCanRead(std::string_view systemPath) {
+    const std::string path = mapPath(systemPath);
+    const DWORD attr = hostAttributes(path);
+    if (attr == INVALID_FILE_ATTRIBUTES || (attr & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    const HANDLE h = ::CreateFileW(hostWidePath(path).c_str(), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    ::CloseHandle(h);
+    return true;
+}
+
+bool hostExists(std::string_view systemPath) {
+    return hostAttributes(mapPath(systemPath)) != INVALID_FILE_ATTRIBUTES;
+}
+
+HostNameState hostLookAt(std::string_view systemPath) {
+    const std::string path = mapPath(systemPath);
+    const DWORD attr = hostAttributes(path);
+    if (attr == INVALID_FILE_ATTRIBUTES) return HostNameState::Missing;
+    if (attr & FILE_ATTRIBUTE_DIRECTORY) return HostNameState::Unreadable;
+    // Windows keeps no FIFO or device among the files: opening to read
+    // wakes nothing and is the one reliable question of read rights.
+    const HANDLE h = ::CreateFileW(hostWidePath(path).c_str(), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return HostNameState::Unreadable;
+    const bool disk = ::GetFileType(h) == FILE_TYPE_DISK;
+    ::CloseHandle(h);
+    return disk ? HostNameState::Readable : HostNameState::Unreadable;
+}
+
+bool hostIsDirectory(std::string_view systemPath) {
+    const std::string path = mapPath(systemPath);
+    const DWORD attr = hostAttributes(path);
+    if (attr == INVALID_FILE_ATTRIBUTES) return false;
+    if (!(attr & FILE_ATTRIBUTE_REPARSE_POINT)) return (attr & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    // A link: what it leads to.
+    const HANDLE h = openToAsk(path);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool dir = ::GetFileInformationByHandle(h, &info) &&
+                     (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    ::CloseHandle(h);
+    return dir;
+}
+
+int hostMakeDir(std::string_view systemPath) {
+    const std::string path = mapPath(systemPath);
+    if (::CreateDirectoryW(hostWidePath(path).c_str(), nullptr)) return 0;
+    const int err = hostLastErrno();
+    if (err != EEXIST && err != EACCES) return err;
+    // A drive's root answers "access denied" where it exists.
+    if (hostIsDirectory(systemPath)) return 0;
+    return err == EEXIST ? EEXIST : err;
+}
+
+// --- TextFile -----------------------------------------------------------------
+
+TextFile::TextFile(TextFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      buffer_(std::move(other.buffer_)),
+      target_(std::move(other.target_)),
+      temp_(std::move(other.temp_)),
+      inPlace_(other.inPlace_),
+      mustBeNew_(other.mustBeNew_),
+      expect_(other.expect_),
+      expectDev_(other.expectDev_),
+      expectIno_(other.expectIno_),
+      failed_(other.failed_),
+      error_(other.error_),
+      sync_(other.sync_),
+      crlf_(other.crlf_) {}
+
+TextFile& TextFile::operator=(TextFile&& other) noexcept {
+    if (this != &other) {
+        discard();
+        fd_ = std::exchange(other.fd_, -1);
+        buffer_ = std::move(other.buffer_);
+        target_ = std::move(other.target_);
+        temp_ = std::move(other.temp_);
+        inPlace_ = other.inPlace_;
+        mustBeNew_ = other.mustBeNew_;
+        expect_ = other.expect_;
+        expectDev_ = other.expectDev_;
+        expectIno_ = other.expectIno_;
+        failed_ = other.failed_;
+        error_ = other.error_;
+        sync_ = other.sync_;
+        crlf_ = other.crlf_;
+    }
+    return *this;
+}
+
+TextFile::~TextFile() {
+    discard();
+}
+
+void TextFile::discard() {
+    if (fd_ < 0) return;
+    ::_close(fd_);
+    fd_ = -1;
+    buffer_.clear();
+    if (!temp_.empty()) {
+        ::DeleteFileW(hostWidePath(temp_).c_str());
+        hostTempDrop(temp_);
+    }
+    temp_.clear();
+    if (inPlace_) {
+        // A new file that was not finished does not stay.
+        ::DeleteFileW(hostWidePath(target_).c_str());
+        hostTempDrop(target_);
+        inPlace_ = false;
+    }
+}
+
+bool TextFile::open(std::string_view systemPath, Mode mode, Access access, HostPlace place) {
+    const bool expect = std::exchange(expect_, false);
+    discard();
+    failed_ = false;
+    error_ = 0;
+    inPlace_ = false;
+    mustBeNew_ = false;
+    buffer_.clear();
+    const auto fail = [this](int err) {
+        error_ = err;
+        return false;
+    };
+    target_ = mapPath(systemPath);
+    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    if (mode == Mode::Append) {
+        const HANDLE h = ::CreateFileW(hostWidePath(target_).c_str(), FILE_APPEND_DATA, kShareAll,
+                                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return fail(hostLastErrno());
+        fd_ = adopt(h);
+        return fd_ >= 0 || fail(EMFILE);
+    }
+    sync_ = mode == Mode::Replace;
+    if (const std::string dir = splitHostPath(target_).first; dir != "." && !isDirectory(dir))
+        return fail(ENOENT);
+    const bool shared = place == HostPlace::Shared;
+    Judged judged;
+    if (const int err = judge(target_, shared, judged); err != 0) return fail(err);
+    if (expect && (!judged.exists || judged.device != expectDev_ || judged.inode != expectIno_))
+        return fail(HostChanged);
+    if (mode == Mode::CreateNew && judged.exists) return fail(EEXIST);
+    if (checkSeam) checkSeam(target_);
+    {
+        const auto [dir, name] = splitHostPath(target_);
+        hostRemoveStaleTemporaries(dir, name);
+    }
+
+    // A new file that only its owner may read gets that from its creation;
+    // the others inherit their folder's access, as Windows gives it.
+    OwnerOnlySecurity ownerOnly;
+    SECURITY_ATTRIBUTES* security =
+        access == Access::OwnerOnly || (access == Access::NoOthers && !judged.exists)
+            ? ownerOnly.get()
+            : nullptr;
+    if (!judged.exists && (mode == Mode::ReplaceNoSync || mode == Mode::CreateNew)) {
+        // Nothing to keep whole: the file is made under its own name
+        // (CREATE_NEW takes no name that is there, a link's included).
+        // Until it is complete, the console's end handler removes it like
+        // a temporary.
+        const HostTempGuard endWaits;
+        const HANDLE h =
+            ::CreateFileW(hostWidePath(target_).c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, security,
+                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE) {
+            fd_ = adopt(h);
+            if (fd_ < 0) return fail(EMFILE);
+            hostTempAdd(target_);
+            inPlace_ = true;
+            return true;
+        }
+        if (::GetLastError() != ERROR_FILE_EXISTS) return fail(hostLastErrno());
+        // Made by someone else since: a new file leaves it alone; a replace
+        // judges it like any name that was there.
+        if (mode == Mode::CreateNew) return fail(EEXIST);
+        if (const int err = judge(target_, shared, judged); err != 0) return fail(err);
+        if (!judged.exists) return fail(EEXIST);
+        if (expect && (judged.device != expectDev_ || judged.inode != expectIno_))
+            return fail(HostChanged);
+    }
+
+    const HostTempGuard endWaits;
+    const HANDLE h = createBeside(target_, security, temp_);
+    if (h == INVALID_HANDLE_VALUE) {
+        temp_.clear();
+        return fail(hostLastErrno());
+    }
+    if (!security && judged.exists) keepAccess(target_, h);
+    fd_ = adopt(h);
+    if (fd_ < 0) {
+        ::DeleteFileW(hostWidePath(temp_).c_str());
+        temp_.clear();
+        return fail(EMFILE);
+    }
+    hostTempAdd(temp_);
+    mustBeNew_ = !judged.exists && shared;
+    return true;
+}
+
+void TextFile::writeOut() {
+    if (fd_ < 0 || buffer_.empty()) return;
+    if (!writeAll(handleOf(fd_), buffer_.data(), buffer_.size())) {
+        if (!failed_) error_ = hostLastErrno();
+        failed_ = true;
+    }
+    buffer_.clear();
+}
+
+void TextFile::write(std::string_view text) {
+    if (fd_ < 0) return;
+    if (!crlf_) {
+        buffer_.append(text);
+        if (buffer_.size() >= kBufferSize) writeOut();
+        return;
+    }
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') continue;
+        buffer_.append(text.data() + start, i - start);
+        buffer_.append("\r\n", 2);
+        start = i + 1;
+    }
+    buffer_.append(text.data() + start, text.size() - start);
+    if (buffer_.size() >= kBufferSize) writeOut();
+}
+
+void TextFile::line(std::string_view text) {
+    write(text);
+    write("\n");
+}
+
+void TextFile::printf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    char small[512];
+    const int n = std::vsnprintf(small, sizeof small, format, args);
+    va_end(args);
+    if (n < 0) {
+        failed_ = true;
+    } else if (static_cast<std::size_t>(n) < sizeof small) {
+        write(std::string_view(small, n));
+    } else {
+        std::string big(static_cast<std::size_t>(n) + 1, '\0');
+        std::vsnprintf(big.data(), big.size(), format, copy);
+        big.pop_back();
+        write(big);
+    }
+    va_end(copy);
+}
+
+void TextFile::flush() {
+    writeOut();
+}
+
+bool TextFile::commit() {
+    if (fd_ < 0) return false;
+    writeOut();
+    bool ok = !failed_;
+    const auto step = [this, &ok](bool done) {
+        if (ok && !done) error_ = hostLastErrno();
+        ok = ok && done;
+    };
+    if (ok && sync_ && !temp_.empty()) step(::FlushFileBuffers(handleOf(fd_)) != 0);
+    // Closed before the rename: Windows renames no file that is open
+    // without shared deletion, and a handle across the rename would keep
+    // the old name busy on some network file systems.
+    const bool closed = ::_close(fd_) == 0;
+    if (ok && !closed) error_ = EIO;
+    ok = ok && closed;
+    fd_ = -1;
+    if (!temp_.empty()) {
+        if (ok)
+            step(::MoveFileExW(hostWidePath(temp_).c_str(), hostWidePath(target_).c_str(),
+                               MOVEFILE_REPLACE_EXISTING | (sync_ ? MOVEFILE_WRITE_THROUGH : 0)) !=
+                 0);
+        if (!ok) ::DeleteFileW(hostWidePath(temp_).c_str());
+        hostTempDrop(temp_);
+        temp_.clear();
+    } else if (inPlace_) {
+        if (!ok) ::DeleteFileW(hostWidePath(target_).c_str());
+        hostTempDrop(target_);
+    }
+    inPlace_ = false;
+    mustBeNew_ = false;
+    return ok;
+}

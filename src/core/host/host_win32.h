@@ -1,0 +1,45 @@
+// What the Win32 side of the host services shares (host_*_win32.cpp only):
+// names cross to Windows as UTF-16, so that they are not bound to the ANSI
+// code page, and Windows' error codes become the errno values the host
+// services answer with everywhere.
+#pragma once
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+// UTF-8 to UTF-16 and back; invalid sequences become U+FFFD.
+std::wstring hostWide(std::string_view utf8);
+std::string hostNarrow(std::wstring_view utf16);
+
+// A host path (UTF-8, backslashes) as Windows takes it in wide calls:
+// absolute paths longer than MAX_PATH get the "\\?\" prefix that lifts the
+// limit.
+std::wstring hostWidePath(const std::string& hostPath);
+
+// The errno value for a Windows error code (GetLastError()).
+int hostErrnoOf(DWORD error);
+// The same for the last error of this thread.
+int hostLastErrno();
+
+// Attributes of a name, without following a link at its end;
+// INVALID_FILE_ATTRIBUTES when it does not exist.
+DWORD hostAttributes(const std::string& hostPath);
+
+// A file's index as the C runtime's ino_t holds it. mingw-w64's ino_t has
+// 16 bits where the index has 64: folded, so that a file replaced meanwhile
+// is told apart unless its index folds to the same value.
+ino_t hostInodeOf(const BY_HANDLE_FILE_INFORMATION& info);
+
+// The whole-process lock that HostTempGuard holds and the console's end
+// handler takes before it removes the temporaries (host_temps_win32.cpp).
+CRITICAL_SECTION& hostTempLock();
