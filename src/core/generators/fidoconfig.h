@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/generators/consumer_values.h"
+#include "core/rules/consumer_values.h"
 #include "core/generators/frame.h"
 
 // The comment line that opens the file.
