@@ -132,9 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                    0);
     config = Config{};
     lines.clear();
-    const auto again = scanTakeText(written, result);
+    std::string again;
+    result = scanTakeText(written, again);
     FUZZ_CHECK(result == LoadClean);
-    FUZZ_CHECK(cfgParse(*again, config, input.log) == LoadClean);
+    FUZZ_CHECK(cfgParse(again, config, input.log) == LoadClean);
     FUZZ_CHECK(lines.empty());
     FUZZ_CHECK(checkedSnapshot(config) == read);
     return 0;

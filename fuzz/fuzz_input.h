@@ -14,7 +14,9 @@
 class FuzzInput {
   public:
     FuzzInput(const uint8_t* data, std::size_t size) {
-        text = scanTakeText(std::string(reinterpret_cast<const char*>(data), size), result);
+        std::string taken;
+        result = scanTakeText(std::string(reinterpret_cast<const char*>(data), size), taken);
+        if (result == LoadClean) text = std::move(taken);
         // The only refusal is an input that holds nothing to read.
         if (result != LoadClean) FUZZ_CHECK(result == LoadNothingRead && !text);
     }

@@ -32,7 +32,8 @@ NetmailRequest request(std::uint32_t serial) {
 // terminator.
 std::string messageOf(const NetmailRequest& r) {
     std::string built;
-    FUZZ_CHECK(pktBuild(r, built) == PacketMade);
+    std::string why;
+    FUZZ_CHECK(pktBuild(r, built, why) == PacketMade);
     return built.substr(kPktHeaderSize, built.size() - kPktHeaderSize - 2);
 }
 
@@ -41,7 +42,7 @@ std::string messageOf(const NetmailRequest& r) {
 bool joinChecked(const NetmailRequest& r, std::string& packet) {
     const std::string waiting = packet;
     std::string why;
-    const int result = pktAppend(r, packet, &why);
+    const PacketResult result = pktAppend(r, packet, why);
     if (result != PacketMade) {
         FUZZ_CHECK(result == PacketDamaged);
         FUZZ_CHECK(packet == waiting);

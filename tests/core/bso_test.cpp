@@ -42,9 +42,9 @@ class BsoTest : public TempWorld {
                     if (onPause_) onPause_(pauses_);
                 }};
     }
-    int queue(BsoReport& report, const char* address = kAdmin) {
+    BsoResult queue(BsoReport& report, const char* address = kAdmin) {
         const std::string out = outbound_.string();
-        return bsoQueueFile(request(out, address, "24480012.QEL"), &report);
+        return bsoQueueFile(request(out, address, "24480012.QEL"), report);
     }
     // The outbound's files and their bytes.
     std::map<std::string, std::string> outbound() const { return readTree(outbound_); }
@@ -173,7 +173,7 @@ TEST_F(BsoTest, OutboundAsAnOs2PathFindsTheFlowFileInAnyCase) {
     const fs::path out = drive('D') / "FTN" / "OUTB";
     writeBytes(out / "09900064.CLO", "D:\\FILES\\A.ZIP\r\n");
     BsoReport report;
-    ASSERT_EQ(bsoQueueFile(request("d:\\ftn\\outb", kAdmin, "24480012.QEL"), &report), BsoQueued)
+    ASSERT_EQ(bsoQueueFile(request("d:\\ftn\\outb", kAdmin, "24480012.QEL"), report), BsoQueued)
         << report.message;
     const std::map<std::string, std::string> expected = {
         {"09900064.CLO", "D:\\FILES\\A.ZIP\r\n" + form_ + "\r\n"}};
@@ -184,7 +184,6 @@ TEST_F(BsoTest, BusyFlagOfSomeoneElseIsTriedAgainThenReported) {
     writeBytes(outbound_ / "09900064.bsy", "4711\n");
     BsoReport report;
     EXPECT_EQ(queue(report), BsoBusy);
-    EXPECT_EQ(report.result, BsoBusy);
     EXPECT_EQ(pauses_, kBsoBusyTries - 1);
     EXPECT_EQ(report.message,
               "Der Mailer ist gerade mit 2:2448/100 besch\x84"
@@ -227,7 +226,7 @@ TEST_F(BsoTest, BusyFlagIsNamedAsOnDisk) {
         fs::remove_all(out);
         writeBytes(out / c.flag, "4711\n");
         BsoReport report;
-        EXPECT_EQ(bsoQueueFile(request(c.outbound, c.address, "24480012.QEL"), &report), BsoBusy);
+        EXPECT_EQ(bsoQueueFile(request(c.outbound, c.address, "24480012.QEL"), report), BsoBusy);
         const std::string expected = std::string("(Busy-Flag '") + c.named + "')";
         EXPECT_NE(report.message.find(expected), std::string::npos) << report.message;
         EXPECT_EQ(readTree(out), (std::map<std::string, std::string>{{c.flag.string(), "4711\n"}}));
@@ -284,8 +283,7 @@ TEST_F(BsoTest, EveryFailureIsReported) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BsoReport report;
-        EXPECT_EQ(bsoQueueFile(request(c.outbound, c.address, c.file), &report), c.result);
-        EXPECT_EQ(report.result, c.result);
+        EXPECT_EQ(bsoQueueFile(request(c.outbound, c.address, c.file), report), c.result);
         EXPECT_EQ(report.message, c.message);
         EXPECT_TRUE(outbound().empty());
     }

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Writer = int (*)(const GenInput&, GenReport&);
+using Writer = GenResult (*)(const GenInput&, GenReport&);
 
 struct Output {
     const char* name;

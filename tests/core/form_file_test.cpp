@@ -117,18 +117,17 @@ TEST_F(FormFileTest, GoldenFiles) {
         freshWorld();
         FormData form = filledForm();
         if (c.change) c.change(form);
-        const FormWriteOutcome written = formWriteFile(form);
-        EXPECT_EQ(written.result, FormWritten);
-        EXPECT_EQ(written.fileName, c.name);
+        EXPECT_EQ(formWriteFile(form), FormWritten);
+        EXPECT_EQ(formFileNameFor(form), c.name);
         expectTreeMatchesGolden(root_, c.golden);
     }
 }
 
 TEST_F(FormFileTest, SecondWriteReplacesTheFirst) {
     FormData form = filledForm();
-    ASSERT_EQ(formWriteFile(form).result, FormWritten);
+    ASSERT_EQ(formWriteFile(form), FormWritten);
     formTake(form.Surname, "Schmidt");
-    ASSERT_EQ(formWriteFile(form).result, FormWritten);
+    ASSERT_EQ(formWriteFile(form), FormWritten);
     const std::string text = readBytes(root_ / "24480012.QEL");
     EXPECT_NE(text.find("Nachname......: Schmidt\r\n"), std::string::npos);
     EXPECT_EQ(readTree(root_).size(), 1u);
@@ -138,7 +137,7 @@ TEST_F(FormFileTest, OwnerOnlyAlsoOverAWiderFile) {
     writeBytes(root_ / "24480012.QEL", "old\r\n");
     fs::permissions(root_ / "24480012.QEL", fs::perms(0644));
     FormData form = filledForm();
-    ASSERT_EQ(formWriteFile(form).result, FormWritten);
+    ASSERT_EQ(formWriteFile(form), FormWritten);
     EXPECT_EQ(fs::status(root_ / "24480012.QEL").permissions() & fs::perms::all, fs::perms(0600));
     // The new form replaced the old bytes, and nothing lies beside it: no
     // temporary file is left behind.
@@ -148,9 +147,8 @@ TEST_F(FormFileTest, OwnerOnlyAlsoOverAWiderFile) {
 TEST_F(FormFileTest, FileThatCannotBeCreatedKeepsItsName) {
     fs::create_directories(root_ / "24480012.QEL" / "in-the-way");
     FormData form = filledForm();
-    const FormWriteOutcome written = formWriteFile(form);
-    EXPECT_EQ(written.result, FormNotWritten);
-    EXPECT_EQ(written.fileName, "24480012.QEL");
+    EXPECT_EQ(formWriteFile(form), FormNotWritten);
+    EXPECT_EQ(formFileNameFor(form), "24480012.QEL");
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ TEST_F(FuzzCorpusTest, PacketSeedsJoinOrStayUntouched) {
     request.subject = "FFSECRET";
     request.lines = {"+QEL.INFO"};
     std::string built;
-    ASSERT_EQ(pktBuild(request, built), PacketMade);
+    std::string why;
+    ASSERT_EQ(pktBuild(request, built, why), PacketMade);
     const std::string message = built.substr(kPktHeaderSize, built.size() - kPktHeaderSize - 2);
     const auto files = seeds("packet");
     int joined = 0, refused = 0;
@@ -93,7 +94,7 @@ TEST_F(FuzzCorpusTest, PacketSeedsJoinOrStayUntouched) {
         const std::string waiting = readFile(file);
         std::string packet = waiting;
         std::string why;
-        if (pktAppend(request, packet, &why) == PacketMade) {
+        if (pktAppend(request, packet, why) == PacketMade) {
             ++joined;
             EXPECT_EQ(packet,
                       waiting.substr(0, waiting.size() - 2) + message + std::string(2, '\0'));

@@ -13,7 +13,7 @@ namespace {
 struct Writer {
     const char* name;
     std::string Config::*target;
-    int (*write)(const GenInput& input, GenReport& report);
+    GenResult (*write)(const GenInput& input, GenReport& report);
     bool useUploadPath = false;
 };
 

@@ -45,10 +45,8 @@ TEST(FidoconfigLine, PartsInTheirPlaces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string problem;
-        EXPECT_EQ(genFidoLine(c.tag, c.directory, c.description, c.params, c.links, problem),
-                  c.line);
-        EXPECT_EQ(problem, "");
+        EXPECT_EQ(genFidoLine(c.tag, c.directory, c.description, c.params, c.links), c.line);
+        EXPECT_EQ(genFidoProblem(c.tag, c.directory, c.description), std::nullopt);
     }
 }
 
@@ -70,9 +68,8 @@ TEST(FidoconfigLine, RefusesWhatFidoconfigWouldMisread) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string problem;
-        EXPECT_EQ(genFidoLine("A", c.directory, c.description, "", "", problem), "");
-        EXPECT_EQ(problem, c.problem);
+        EXPECT_EQ(genFidoLine("A", c.directory, c.description, "", ""), "");
+        EXPECT_EQ(genFidoProblem("A", c.directory, c.description), c.problem);
     }
 }
 

@@ -26,22 +26,21 @@ TEST(FileboneLine, TagColumnAndDescription) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
-        std::string problem;
-        EXPECT_EQ(genFileboneLine(c.tag, c.description, problem), c.line);
-        EXPECT_EQ(problem, "");
+        EXPECT_EQ(genFileboneLine(c.tag, c.description), c.line);
+        EXPECT_EQ(genFileboneProblem(c.tag, c.description), std::nullopt);
     }
 }
 
 // A reader takes the rest of the line for the description; with none, one
 // of them would take the next line's.
 TEST(FileboneLine, NeedsADescriptionWithoutControlBytes) {
-    std::string problem;
-    EXPECT_EQ(genFileboneLine("A", "", problem), "");
-    EXPECT_EQ(problem, "Beschreibung fehlt");
-    EXPECT_EQ(genFileboneLine("A", " \t ", problem), "");
-    EXPECT_EQ(problem, "Beschreibung fehlt");
-    EXPECT_EQ(genFileboneLine("A", "a\x0C", problem), "");
-    EXPECT_EQ(problem, "Beschreibung 'a\x0C' enth\x84lt ein Steuerzeichen");
+    EXPECT_EQ(genFileboneLine("A", ""), "");
+    EXPECT_EQ(genFileboneProblem("A", ""), "Beschreibung fehlt");
+    EXPECT_EQ(genFileboneLine("A", " \t "), "");
+    EXPECT_EQ(genFileboneProblem("A", " \t "), "Beschreibung fehlt");
+    EXPECT_EQ(genFileboneLine("A", "a\x0C"), "");
+    EXPECT_EQ(genFileboneProblem("A", "a\x0C"),
+              "Beschreibung 'a\x0C' enth\x84lt ein Steuerzeichen");
 }
 
 TEST(FileboneFrame, CommentLinesWithoutAnAreaKeyword) {

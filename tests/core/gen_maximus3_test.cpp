@@ -19,8 +19,7 @@ Max3Area plainArea() {
 }
 
 TEST(Maximus3Block, WritesEveryKeywordOfTheGrammar) {
-    std::string problem;
-    EXPECT_EQ(genMax3Block(plainArea(), problem),
+    EXPECT_EQ(genMax3Block(plainArea()),
               "\nFileArea OS2_Util\n"
               "    Desc      Tools for OS/2\n"
               "    ACS       Disgrace\n"
@@ -29,7 +28,7 @@ TEST(Maximus3Block, WritesEveryKeywordOfTheGrammar) {
               "    Download  D:\\Files\\NET\\OS2\\UTIL\n"
               "    Upload    D:\\Uploads\n"
               "End FileArea\n");
-    EXPECT_EQ(problem, "");
+    EXPECT_EQ(genMax3Problem(plainArea()), std::nullopt);
 }
 
 // An empty value leaves its line out: the compiler reads a missing keyword
@@ -41,8 +40,7 @@ TEST(Maximus3Block, EmptyValuesLeaveTheirLinesOut) {
     area.download = "";
     area.upload = "";
     area.uploadDir = "";
-    std::string problem;
-    EXPECT_EQ(genMax3Block(area, problem),
+    EXPECT_EQ(genMax3Block(area),
               "\nFileArea OS2_Util\n"
               "    Download  D:\\Files\\NET\\OS2\\UTIL\n"
               "End FileArea\n");
@@ -74,9 +72,8 @@ TEST(Maximus3Block, RefusesWhatTheCompilerWouldMisread) {
         SCOPED_TRACE(c.name);
         Max3Area area = plainArea();
         c.change(area);
-        std::string problem;
-        EXPECT_EQ(genMax3Block(area, problem), "");
-        EXPECT_EQ(problem, c.problem);
+        EXPECT_EQ(genMax3Block(area), "");
+        EXPECT_EQ(genMax3Problem(area), c.problem);
     }
 }
 
@@ -85,9 +82,8 @@ TEST(Maximus3Block, KeepsWhatTheGrammarHolds) {
     area.name = "Video_Drivers!";
     area.description = "Treiber f\x81r \"OS/2\"\tund Warp";
     area.downloadDir = "/srv/fido/files/OS2 Treiber";
-    std::string problem;
-    const std::string block = genMax3Block(area, problem);
-    EXPECT_EQ(problem, "");
+    const std::string block = genMax3Block(area);
+    EXPECT_EQ(genMax3Problem(area), std::nullopt);
     EXPECT_EQ(block,
               "\nFileArea Video_Drivers!\n"
               "    Desc      Treiber f\x81r \"OS/2\"\tund Warp\n"

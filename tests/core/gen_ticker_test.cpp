@@ -11,7 +11,7 @@ class TickerTest : public TempWorld {};
 
 struct Format {
     const char* name;
-    int (*write)(const GenInput& input, GenReport& report);
+    GenResult (*write)(const GenInput& input, GenReport& report);
 };
 const Format kFormats[] = {
     {"junktick", genJunkTickFile},

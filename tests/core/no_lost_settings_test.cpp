@@ -176,7 +176,7 @@ TEST_F(NoLostSettingsTest, FailingWriterKeepsOldAreaFile) {
     struct Writer {
         const char* name;
         std::string Config::*target;  // the setting that names the file
-        int (*write)(const GenInput& input, GenReport& report);
+        GenResult (*write)(const GenInput& input, GenReport& report);
     };
     const Writer writers[] = {
         {"maximus", &Config::MaximusCtl, genMaximusFile},

@@ -79,7 +79,8 @@ std::string tosserPacket() {
     tosser.lines = {"Gruss"};
     tosser.time = kFixedTime - 60;
     std::string packet;
-    EXPECT_EQ(pktBuild(tosser, packet), PacketMade);
+    std::string why;
+    EXPECT_EQ(pktBuild(tosser, packet, why), PacketMade);
     return packet;
 }
 

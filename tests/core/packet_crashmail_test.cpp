@@ -60,7 +60,8 @@ TEST_F(CrashmailTest, TossesTheRequestIntoTheNetmailArea) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string packet;
-        ASSERT_EQ(pktBuild(fileFixRequest(c.from, c.to), packet), PacketMade);
+        std::string why;
+        ASSERT_EQ(pktBuild(fileFixRequest(c.from, c.to), packet, why), PacketMade);
         ASSERT_EQ(toss(packet, c.from, "PKTPW"), 0);
         EXPECT_TRUE(refused().empty()) << log();
         const auto stored = netmail();
@@ -84,7 +85,8 @@ TEST_F(CrashmailTest, NamesAndSubjectAtTheirLimitsArriveWhole) {
     r.toName = std::string(34, 'T') + "!";
     r.subject = std::string(70, 'S') + "!";
     std::string packet;
-    ASSERT_EQ(pktBuild(r, packet), PacketMade);
+    std::string why;
+    ASSERT_EQ(pktBuild(r, packet, why), PacketMade);
     ASSERT_EQ(toss(packet, kSysop, "PKTPW"), 0);
     const auto stored = netmail();
     ASSERT_EQ(stored.size(), 1u) << log();
@@ -98,10 +100,11 @@ TEST_F(CrashmailTest, TossesEveryMessageOfAJoinedPacket) {
     first.toName = "Hub Sysop";
     first.lines = {"Hallo"};
     std::string packet;
-    ASSERT_EQ(pktBuild(first, packet), PacketMade);
+    std::string why;
+    ASSERT_EQ(pktBuild(first, packet, why), PacketMade);
     NetmailRequest second = fileFixRequest();
     second.msgidSerial += 1;
-    ASSERT_EQ(pktAppend(second, packet), PacketMade);
+    ASSERT_EQ(pktAppend(second, packet, why), PacketMade);
     ASSERT_EQ(toss(packet, kSysop, "PKTPW"), 0);
     const auto stored = netmail();
     ASSERT_EQ(stored.size(), 2u) << log();
@@ -121,12 +124,14 @@ TEST_F(CrashmailTest, TossesThePacketTheQueueWrote) {
     first.toName = "Hub Sysop";
     first.lines = {"Hallo"};
     std::string waiting;
-    ASSERT_EQ(pktBuild(first, waiting), PacketMade);
+    std::string why;
+    ASSERT_EQ(pktBuild(first, waiting, why), PacketMade);
     gentest::writeBytes(outbound / "09900064.out", waiting);
 
     const NetmailRequest request = fileFixRequest();
     NetmailQueueReport report;
-    ASSERT_EQ(netmailQueue({.outbound = outbound.string(), .message = request}, &report), BsoQueued)
+    ASSERT_EQ(netmailQueue({.outbound = outbound.string(), .message = request}, report),
+              NetmailQueued)
         << report.message;
     EXPECT_TRUE(report.joined);
     EXPECT_FALSE(fs::exists(outbound / "09900064.bsy"));
@@ -147,7 +152,8 @@ TEST_F(CrashmailTest, RefusesAPacketWithAnotherPassword) {
     for (const FidoAddress& from : {kSysop, kSysopPoint}) {
         SCOPED_TRACE(from.point);
         std::string packet;
-        ASSERT_EQ(pktBuild(fileFixRequest(from), packet), PacketMade);
+        std::string why;
+        ASSERT_EQ(pktBuild(fileFixRequest(from), packet, why), PacketMade);
         ASSERT_EQ(toss(packet, from, "OTHERPW"), 0);
         EXPECT_EQ(refused(), std::vector<std::string>{"0000abcd.pkt.bad"});
         EXPECT_TRUE(netmail().empty());

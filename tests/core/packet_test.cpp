@@ -32,7 +32,7 @@ std::string word(unsigned value) {
 std::string built(const NetmailRequest& request) {
     std::string packet;
     std::string why;
-    EXPECT_EQ(pktBuild(request, packet, &why), PacketMade) << why;
+    EXPECT_EQ(pktBuild(request, packet, why), PacketMade) << why;
     return packet;
 }
 
@@ -160,7 +160,7 @@ TEST_F(PacketTest, RefusesWhatTheFormatCannotCarry) {
         c.change(r);
         std::string packet = "old";
         std::string why;
-        const int result = pktBuild(r, packet, &why);
+        const PacketResult result = pktBuild(r, packet, why);
         if (!c.why) {
             EXPECT_EQ(result, PacketMade) << why;
             EXPECT_NE(packet.find(std::string(r.toName) + '\0' + r.fromName + '\0' + r.subject),
@@ -173,7 +173,7 @@ TEST_F(PacketTest, RefusesWhatTheFormatCannotCarry) {
         // Refused the same way when it would join a waiting packet.
         std::string waiting = built(fileFixRequest());
         const std::string before = waiting;
-        EXPECT_EQ(pktAppend(r, waiting, &why), PacketRefused);
+        EXPECT_EQ(pktAppend(r, waiting, why), PacketRefused);
         EXPECT_EQ(waiting, before);
     }
 }
@@ -195,10 +195,10 @@ TEST_F(PacketTest, JoinsAWaitingPacketKeepingItByteForByte) {
         SCOPED_TRACE(gentest::visible(waiting.substr(kPktHeaderSize)));
         std::string packet = waiting;
         std::string why;
-        ASSERT_EQ(pktAppend(request, packet, &why), PacketMade) << why;
+        ASSERT_EQ(pktAppend(request, packet, why), PacketMade) << why;
         EXPECT_EQ(packet, waiting.substr(0, waiting.size() - 2) + ours + kEnd);
         // And once more: our own message parses as part of the chain.
-        ASSERT_EQ(pktAppend(request, packet, &why), PacketMade) << why;
+        ASSERT_EQ(pktAppend(request, packet, why), PacketMade) << why;
         EXPECT_EQ(packet, waiting.substr(0, waiting.size() - 2) + ours + ours + kEnd);
     }
 }
@@ -239,7 +239,7 @@ TEST_F(PacketTest, LeavesADamagedPacketAsItWas) {
         SCOPED_TRACE(c.name);
         std::string packet = c.packet;
         std::string why;
-        EXPECT_EQ(pktAppend(fileFixRequest(), packet, &why), PacketDamaged);
+        EXPECT_EQ(pktAppend(fileFixRequest(), packet, why), PacketDamaged);
         EXPECT_EQ(why, c.why);
         EXPECT_EQ(packet, c.packet);
     }

@@ -28,24 +28,22 @@ void standAt(ScanLog& log, int32_t line, int32_t errors, int32_t firstErrorLine)
 }
 
 TEST_F(ScannerTest, LoadResults) {
-    int result = -1;
-    EXPECT_FALSE(scanLoadFile("missing.txt", result));
-    EXPECT_EQ(result, LoadCannotOpen);
+    std::string text;
+    EXPECT_EQ(scanLoadFile("missing.txt", text), LoadCannotOpen);
+    EXPECT_EQ(text, "");
 
     writeFile("empty.txt", "");
-    EXPECT_FALSE(scanLoadFile("empty.txt", result));
-    EXPECT_EQ(result, LoadNothingRead);
+    EXPECT_EQ(scanLoadFile("empty.txt", text), LoadNothingRead);
+    EXPECT_EQ(text, "");
 
     // A lone end-of-file mark leaves nothing to read.
     writeFile("ctrlz.txt", "\x1A");
-    EXPECT_FALSE(scanLoadFile("ctrlz.txt", result));
-    EXPECT_EQ(result, LoadNothingRead);
+    EXPECT_EQ(scanLoadFile("ctrlz.txt", text), LoadNothingRead);
+    EXPECT_EQ(text, "");
 
     writeFile("text.txt", "abc\r\n\x1A");
-    auto text = scanLoadFile("TEXT.TXT", result);  // found whatever the case
-    ASSERT_TRUE(text);
-    EXPECT_EQ(result, LoadClean);
-    EXPECT_EQ(*text, "abc\r\n");
+    EXPECT_EQ(scanLoadFile("TEXT.TXT", text), LoadClean);  // found whatever the case
+    EXPECT_EQ(text, "abc\r\n");
 
     // A text parsed through the log starts afresh from the state of the file before.
     standAt(scan, 7, 3, 5);

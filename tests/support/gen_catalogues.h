@@ -171,7 +171,7 @@ inline GenReport expectGoldenRun(TempWorld& world, const GoldenRun& run,
 }
 
 inline GenReport expectGoldenRun(TempWorld& world, const GoldenRun& run,
-                                 int (*write)(const GenInput& input, GenReport& report)) {
+                                 GenResult (*write)(const GenInput& input, GenReport& report)) {
     return expectGoldenRun(world, run, [&](GenReport& r) { return write(world.input(), r); });
 }
 
@@ -184,7 +184,7 @@ struct BbsGoldenRun {
 };
 
 inline void expectBbsGoldenRuns(TempWorld& world, const std::vector<BbsGoldenRun>& cases,
-                                int (*write)(const GenInput& input, GenReport& report)) {
+                                GenResult (*write)(const GenInput& input, GenReport& report)) {
     for (const BbsGoldenRun& c : cases) {
         SCOPED_TRACE(c.run.golden);
         const GenReport report = expectGoldenRun(

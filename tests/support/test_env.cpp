@@ -130,7 +130,7 @@ void TempDirTest::expectCatalogueProblems(std::string_view bytes, int errors, in
     EXPECT_EQ(this->log(), log);
 }
 
-int TempDirTest::runWriter(int (*write)(const GenInput& input, GenReport& report),
+int TempDirTest::runWriter(GenResult (*write)(const GenInput& input, GenReport& report),
                            bool useUploadPath) const {
     GenReport report;
     return write(input(useUploadPath), report);

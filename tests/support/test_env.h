@@ -37,7 +37,7 @@ class TempDirTest : public ::testing::Test {
     // request the stored settings give and the clock's time.
     GenInput input(bool useUploadPath = false) const;
     // Runs a writer on the session, its report dropped.
-    int runWriter(int (*write)(const GenInput& input, GenReport& report),
+    int runWriter(GenResult (*write)(const GenInput& input, GenReport& report),
                   bool useUploadPath = false) const;
 
     // The test's data, as the program holds it for one run.

@@ -227,7 +227,7 @@ NoticeKind queueForm(HWND owner, const Session& session) {
     const std::string hostFile = hostMapPath(form.FormFileName);
     if (bsoQueueFile(
             {.outbound = session.config.Outbound, .address = AdminAddress, .hostFile = hostFile},
-            &report) == BsoQueued)
+            report) == BsoQueued)
         return NoticeFormQueued;
     const std::string text = strPrintf(
         "Das Antragsformular '%s' konnte nicht im Outbound des Mailers eingetragen "
@@ -240,10 +240,10 @@ NoticeKind queueForm(HWND owner, const Session& session) {
 // Writes the form file and tells the sysop its name (or that it failed).
 void WriteFormFile(HWND owner, Session& session) {
     FormData& form = session.form;
-    const FormWriteOutcome written = formWriteFile(form);
+    const FormWriteResult written = formWriteFile(form);
     // The notice and the queue name the file through the session's form.
-    form.FormFileName = written.fileName;
-    if (written.result == FormWritten) {
+    form.FormFileName = formFileNameFor(form);
+    if (written == FormWritten) {
         noticeShow(owner, queueForm(owner, session), session);
     } else {
         // Not written: say so rather than end as if it had been.

@@ -98,7 +98,7 @@ void dlgWriteOutput(HWND owner, Session& session, GenOutputId id, bool useUpload
     const GenInput input{session.config, session.catalogue,
                          genRequestFrom(session.config, useUploadPath), hostTime()};
     GenReport report;
-    const int result = output.write(input, report);
+    const GenResult result = output.write(input, report);
     if (result == GenWritten) cfgRecordOutput(session.config, output.batchName);
     // A directory output's result only repeats the failed files listed.
     dlgReportResult(owner, output.target == GenTarget::File ? result : GenWritten,

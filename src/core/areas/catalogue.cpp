@@ -90,11 +90,11 @@ int areasParse(const std::string& text, Catalogue& catalogue, ScanLog& log) {
 }
 
 int areasRead(Catalogue& catalogue, ScanLog& log, std::string_view directory) {
-    int result = LoadClean;
-    const std::optional<std::string> text =
-        scanLoadFile(scanJoinPath(directory, kCatalogueName), result);
-    if (!text) return result;
-    return areasParse(*text, catalogue, log);
+    std::string text;
+    if (const LoadResult result = scanLoadFile(scanJoinPath(directory, kCatalogueName), text);
+        result != LoadClean)
+        return result;
+    return areasParse(text, catalogue, log);
 }
 
 bool areasTagIsSafe(std::string_view tag) {

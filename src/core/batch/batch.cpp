@@ -258,7 +258,7 @@ int writeOutput(const BatchCall& call, const Session& session, const GenOutput& 
     // An empty directory setting names the root of the current drive.
     const std::string target =
         setting.empty() && output.target == GenTarget::Directory ? std::string("\\") : setting;
-    const int result = output.write(input, report);
+    const GenResult result = output.write(input, report);
     written = result == GenWritten;
 
     if (output.target == GenTarget::Directory) {
@@ -401,7 +401,7 @@ int sendForm(const BatchCall& call) {
                              .address = AdminAddress,
                              .hostFile = hostFile,
                              .pause = call.options.mailerPause};
-    switch (bsoQueueFile(request, &report)) {
+    switch (bsoQueueFile(request, report)) {
         case BsoQueued:
             std::fprintf(call.out, "%s: per Crash an 'QEL-Verwalter', %s, %s: %s\n", file,
                          AdminAddress,

@@ -137,9 +137,9 @@ std::string changesCounts(const CatalogueChanges& changes) {
 AckReadResult ackRead(Acknowledged& acknowledged, std::string_view directory) {
     const std::string path = scanJoinPath(directory, kAcknowledgedName);
     if (!hostExists(path)) return AckMissing;
-    int result = LoadClean;
-    const std::optional<std::string> text = scanLoadFile(path, result);
-    if (!text) return AckUnreadable;
+    std::string loaded;
+    if (scanLoadFile(path, loaded) != LoadClean) return AckUnreadable;
+    const std::string* text = &loaded;
     ScanLog quiet([](std::string_view) {});
     quiet.startFile();
     Catalogue catalogue;
@@ -160,9 +160,9 @@ AckWriteResult ackWrite(std::string_view catalogueText, std::string_view directo
 
 std::optional<std::string> catalogueRefusal(const std::string& text, Catalogue& catalogue,
                                             ScanLog& log) {
-    int result = LoadClean;
-    const std::optional<std::string> taken = scanTakeText(text, result);
-    if (!taken) return std::string("ist leer");
+    std::string takenText;
+    if (scanTakeText(text, takenText) != LoadClean) return std::string("ist leer");
+    const std::string* taken = &takenText;
     if (const std::size_t nul = taken->find('\0'); nul != std::string::npos) {
         const auto line = std::count(taken->begin(), taken->begin() + nul, '\n') + 1;
         return strPrintf("endet vorzeitig: ein Nullbyte in Zeile %d, der Rest w\x84re ungelesen",

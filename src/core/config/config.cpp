@@ -337,11 +337,11 @@ int cfgParse(const std::string& text, Config& config, ScanLog& log) {
 }
 
 int cfgRead(Config& config, ScanLog& log, std::string_view directory) {
-    int result = LoadClean;
-    const std::optional<std::string> text =
-        scanLoadFile(scanJoinPath(directory, kConfigName), result);
-    if (!text) return result;
-    return cfgParse(*text, config, log);
+    std::string text;
+    if (const LoadResult result = scanLoadFile(scanJoinPath(directory, kConfigName), text);
+        result != LoadClean)
+        return result;
+    return cfgParse(text, config, log);
 }
 
 std::string cfgFormat(const Config& config) {

@@ -40,14 +40,14 @@ std::string formFileNameFor(const FormData& form) {
                      static_cast<int>(readNumber(form.FidoNode)));
 }
 
-FormWriteOutcome formWriteFile(const FormData& form) {
-    FormWriteOutcome outcome{FormNotWritten, formFileNameFor(form)};
+FormWriteResult formWriteFile(const FormData& form) {
+    const std::string fileName = formFileNameFor(form);
 
     // The form carries both passwords in clear: readable by its owner only,
     // also when it replaces a file that was readable by others.
     TextFile out;
-    if (!out.open(outcome.fileName, TextFile::Mode::Replace, TextFile::Access::OwnerOnly))
-        return outcome;
+    if (!out.open(fileName, TextFile::Mode::Replace, TextFile::Access::OwnerOnly))
+        return FormNotWritten;
 
     out.write(kStars);
     out.write("**" + std::string(68, ' ') + "**\n");
@@ -84,6 +84,5 @@ FormWriteOutcome formWriteFile(const FormData& form) {
     }
     out.write("\n\n");
     out.write(kStars);
-    if (out.commit()) outcome.result = FormWritten;
-    return outcome;
+    return out.commit() ? FormWritten : FormNotWritten;
 }

@@ -13,19 +13,12 @@
 std::string formFileNameFor(const FormData& form);
 
 // Results of formWriteFile.
-enum FormWriteResult : int {
+enum FormWriteResult {
     FormWritten = 0,
     FormNotWritten = 1,  // could not be created; an old file stays
 };
 
-// What formWriteFile did, and the name of the file (formFileNameFor) either
-// way, for the notice that names it.
-struct FormWriteOutcome {
-    FormWriteResult result;
-    std::string fileName;
-};
-
-// Writes the form file, replacing an old one atomically, readable and
-// writable by its owner only (it holds the passwords). Showing the notice is
-// the caller's part.
-FormWriteOutcome formWriteFile(const FormData& form);
+// Writes the form file (formFileNameFor, which the notice names either
+// way), replacing an old one atomically, readable and writable by its owner
+// only (it holds the passwords). Showing the notice is the caller's part.
+FormWriteResult formWriteFile(const FormData& form);

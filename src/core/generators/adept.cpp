@@ -8,7 +8,7 @@
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
 
-int genAdeptFile(const GenInput& input, GenReport& report) {
+GenResult genAdeptFile(const GenInput& input, GenReport& report) {
     const Config& config = input.config;
     return genWriteOutput(config.AdeptPath, report, [&](TextFile& out, GenReport& result) {
         const bool useUploadPath = input.request.useUploadPath;
@@ -22,11 +22,12 @@ int genAdeptFile(const GenInput& input, GenReport& report) {
             const std::string& description = area.description;
             // Every value is the rest of its line, the tag names the area;
             // an area that would not come back as written keeps its number.
-            std::string problem;
-            if (!genAcceptBanner(area.tag, description, problem) ||
-                !genAccept("Verzeichnis", directory, genControlProblem(directory), problem) ||
-                !names.take("Area-Tag", area.tag, problem)) {
-                result.skipped.push_back(area.tag + ": " + problem);
+            GenProblem problem = genFirstProblem(
+                {genBannerProblem(area.tag, description),
+                 genRefusal("Verzeichnis", directory, genControlProblem(directory))});
+            if (!problem) problem = names.take("Area-Tag", area.tag);
+            if (problem) {
+                result.skipped.push_back(area.tag + ": " + *problem);
                 return;
             }
             out.printf("AREABEGIN\n  NAME   %s\n  NUMBER %lld\n  DESC   %s\n", area.tag.c_str(),

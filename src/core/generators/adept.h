@@ -7,4 +7,4 @@
 // AreaNoStart + 1, ... (the stored 32-bit value, computed without overflow).
 // 0 when the file was written, 1 when it could not be created (the old file
 // then stays). Directories and banners that failed go to report.
-int genAdeptFile(const GenInput& input, GenReport& report);
+GenResult genAdeptFile(const GenInput& input, GenReport& report);

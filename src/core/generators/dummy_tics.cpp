@@ -9,7 +9,7 @@
 #include "core/host/host_files.h"
 #include "core/text/str.h"
 
-int genDummyTics(const GenInput& input, GenReport& report) {
+GenResult genDummyTics(const GenInput& input, GenReport& report) {
     const Config& config = input.config;
     return genRun(report, [&](GenReport& result) {
         const std::size_t failedBefore = result.failed.size();
@@ -32,9 +32,8 @@ int genDummyTics(const GenInput& input, GenReport& report) {
             const std::string& tag = linked.area.tag;
             // The TIC's Area and AreaDesc lines and the dummy's text hold
             // tag and description; a control byte would break or end them.
-            std::string problem;
-            if (!genAcceptBanner(tag, linked.area.description, problem)) {
-                result.skipped.push_back(tag + ": " + problem);
+            if (GenProblem problem = genBannerProblem(tag, linked.area.description)) {
+                result.skipped.push_back(tag + ": " + *problem);
                 return;
             }
             const std::string dummyName = "DUMMY." + std::to_string(linked.index);

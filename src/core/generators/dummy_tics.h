@@ -9,4 +9,4 @@
 // ones (genTicText). Checks no address: the callers do, with
 // genCheckTicAddresses. Every file that cannot be created is passed over and
 // goes to report; 0 when all were written, else 1.
-int genDummyTics(const GenInput& input, GenReport& report);
+GenResult genDummyTics(const GenInput& input, GenReport& report);

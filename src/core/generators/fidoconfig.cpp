@@ -8,20 +8,20 @@
 
 namespace {
 
-const char* controlProblem(std::string_view value) {
+GenProblem controlProblem(std::string_view value) {
     return genControlProblem(value);
 }
 
 // A word that begins with '"' is read without its quotes, as the quoted
 // text up to the next '"'.
-const char* tagProblem(std::string_view tag) {
+GenProblem tagProblem(std::string_view tag) {
     if (tag.empty()) return "ist leer";
     if (tag.front() == '"') return "beginnt mit '\"'";
     return genFirstProblem({genBlankProblem(tag), controlProblem(tag)});
 }
 
 // fidoconfig splits a line at blanks; a directory has no quoting.
-const char* directoryProblem(std::string_view directory) {
+GenProblem directoryProblem(std::string_view directory) {
     for (char c : directory)
         if (genIsBlank(c)) return "enth\x84lt ein Leerzeichen";
     return controlProblem(directory);
@@ -32,7 +32,7 @@ const char* directoryProblem(std::string_view directory) {
 // description (without trailing blanks) is read back whole unless one of
 // its words before the last ends in '"': fidoconfig knows no escape for a
 // quote there, as its variables are expanded before the line is split.
-const char* descriptionProblem(std::string_view description) {
+GenProblem descriptionProblem(std::string_view description) {
     for (std::size_t i = 0; i + 1 < description.size(); ++i)
         if (description[i] == '"' && genIsBlank(description[i + 1]))
             return "enth\x84lt ein Wort, das mit '\"' endet";
@@ -70,14 +70,20 @@ std::string genFidoEscape(std::string_view value, bool atWordStart) {
 
 }  // namespace
 
+GenProblem genFidoProblem(std::string_view tag, std::string_view directory,
+                          std::string_view description) {
+    description = trimEnd(description);
+    return genFirstProblem(
+        {genRefusal("Area-Tag", tag, tagProblem(tag)),
+         genRefusal("Verzeichnis", directory, directoryProblem(directory)),
+         genRefusal("Beschreibung", description, descriptionProblem(description))});
+}
+
 std::string genFidoLine(std::string_view tag, std::string_view directory,
                         std::string_view description, std::string_view params,
-                        std::string_view links, std::string& problem) {
+                        std::string_view links) {
+    if (genFidoProblem(tag, directory, description)) return {};
     description = trimEnd(description);
-    if (!genAccept("Area-Tag", tag, tagProblem(tag), problem) ||
-        !genAccept("Verzeichnis", directory, directoryProblem(directory), problem) ||
-        !genAccept("Beschreibung", description, descriptionProblem(description), problem))
-        return {};
     std::string out = strPrintf("FileArea %-13s %s", genFidoEscape(tag, true).c_str(),
                                 genFidoEscape(directory, true).c_str());
     if (!description.empty()) out += " -d \"" + genFidoEscape(description, false) + "\"";
@@ -87,7 +93,7 @@ std::string genFidoLine(std::string_view tag, std::string_view directory,
     return out;
 }
 
-int genFidoconfigFile(const GenInput& input, GenReport& report) {
+GenResult genFidoconfigFile(const GenInput& input, GenReport& report) {
     const Config& config = input.config;
     return genWriteOutput(config.JunkTickCfg, report, [&](TextFile& out, GenReport& result) {
         out.setLineEnd(TextFile::LineEnd::Lf);
@@ -103,18 +109,18 @@ int genFidoconfigFile(const GenInput& input, GenReport& report) {
             const std::string directory = genAreaDirPath(config.AreasPath, area.tag);
             // Checked in the system's form first: an area that cannot be
             // written gets no directory either.
-            std::string problem;
-            if (genFidoLine(area.tag, directory, area.description, params, links, problem)
-                    .empty() ||
-                !genAcceptBanner(area.tag, area.description, problem) ||
-                !names.take("Area-Tag", area.tag, problem)) {
-                result.skipped.push_back(area.tag + ": " + problem);
+            GenProblem problem =
+                genFirstProblem({genFidoProblem(area.tag, directory, area.description),
+                                 genBannerProblem(area.tag, area.description)});
+            if (!problem) problem = names.take("Area-Tag", area.tag);
+            if (problem) {
+                result.skipped.push_back(area.tag + ": " + *problem);
                 return;
             }
             genFilesBbs(directory, area.tag, area.description, result);
             // Then written as the consumer finds the directory just made.
-            out.write(genFidoLine(area.tag, genConsumerPath(directory), area.description, params,
-                                  links, problem));
+            out.write(
+                genFidoLine(area.tag, genConsumerPath(directory), area.description, params, links));
             ++result.areas;
         });
     });

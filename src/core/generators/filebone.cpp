@@ -15,21 +15,21 @@ std::string genFileboneFooter(int areas) {
     return strPrintf("; End of list: %d file %s\n", areas, areas == 1 ? "echo" : "echoes");
 }
 
-std::string genFileboneLine(std::string_view tag, std::string_view description,
-                            std::string& problem) {
+GenProblem genFileboneProblem(std::string_view tag, std::string_view description) {
+    if (description.find_first_not_of(" \t") == std::string_view::npos) return "Beschreibung fehlt";
+    return genFirstProblem(
+        {genRefusal("Area-Tag", tag,
+                    genFirstProblem({genBlankProblem(tag), genControlProblem(tag)})),
+         genRefusal("Beschreibung", description, genControlProblem(description))});
+}
+
+std::string genFileboneLine(std::string_view tag, std::string_view description) {
+    if (genFileboneProblem(tag, description)) return {};
     const std::string text(description);
-    if (text.find_first_not_of(" \t") == std::string::npos) {
-        problem = "Beschreibung fehlt";
-        return {};
-    }
-    if (!genAccept("Area-Tag", tag, genFirstProblem({genBlankProblem(tag), genControlProblem(tag)}),
-                   problem) ||
-        !genAccept("Beschreibung", text, genControlProblem(text), problem))
-        return {};
     return strPrintf("Area %-16s 0 ! %s\n", std::string(tag).c_str(), text.c_str());
 }
 
-int genFileboneFile(const GenInput& input, GenReport& report) {
+GenResult genFileboneFile(const GenInput& input, GenReport& report) {
     return genWriteOutput(input.config.FileboneList, report, [&](TextFile& out, GenReport& result) {
         out.write(genFileboneHeader(genTimeStamp(hostLocalTime(input.now))));
         int listed = 0;
@@ -37,12 +37,13 @@ int genFileboneFile(const GenInput& input, GenReport& report) {
         GenNames names;
         genForEachLinkedArea(input, GenStarAreas::Leave, [&](const GenArea& linked) {
             const Area& area = linked.area;
-            std::string problem;
-            const std::string line = genFileboneLine(area.tag, area.description, problem);
-            if (line.empty() || !names.take("Area-Tag", area.tag, problem)) {
-                result.skipped.push_back(area.tag + ": " + problem);
+            GenProblem problem = genFileboneProblem(area.tag, area.description);
+            if (!problem) problem = names.take("Area-Tag", area.tag);
+            if (problem) {
+                result.skipped.push_back(area.tag + ": " + *problem);
                 return;
             }
+            const std::string line = genFileboneLine(area.tag, area.description);
             out.write(line);
             ++listed;
         });

@@ -43,14 +43,14 @@ void genForEachMailboxArea(const GenInput& input, int64_t spacing,
     });
 }
 
-int genRun(GenReport& report, const std::function<int(GenReport&)>& body) {
+GenResult genRun(GenReport& report, const std::function<GenResult(GenReport&)>& body) {
     // One run: every directory level is asked for once (see HostRun).
     const HostRun run;
     return body(report);
 }
 
-int genWriteOutput(const std::string& target, GenReport& report,
-                   const std::function<void(TextFile& out, GenReport& report)>& body) {
+GenResult genWriteOutput(const std::string& target, GenReport& report,
+                         const std::function<void(TextFile& out, GenReport& report)>& body) {
     return genRun(report, [&](GenReport& result) {
         TextFile out;
         if (!out.open(target, TextFile::Mode::Replace)) {

@@ -71,24 +71,24 @@ struct GenMailboxArea {
 void genForEachMailboxArea(const GenInput& input, int64_t spacing,
                            const std::function<void(const GenMailboxArea&)>& visit);
 
-// Runs one writer: body fills the report and its result is returned. What
-// the host services learn about directories during the run is kept until
-// it ends.
-int genRun(GenReport& report, const std::function<int(GenReport&)>& body);
-
 // Results of the writers.
-enum GenResult : int {
+enum GenResult {
     GenWritten = 0,
     GenNotWritten = 1,  // the file could not be created or finished; the old one stays
 };
 
+// Runs one writer: body fills the report and its result is returned. What
+// the host services learn about directories during the run is kept until
+// it ends.
+GenResult genRun(GenReport& report, const std::function<GenResult(GenReport&)>& body);
+
 // Runs one writer of a file named by a setting: creates target, lets body
 // write it and commits it (an old file is replaced only by the complete,
-// synced new one). A GenResult; when the file could not be created or
+// synced new one). When the file could not be created or
 // finished, target goes to report.failed, and body does not run when it
 // could not be created.
-int genWriteOutput(const std::string& target, GenReport& report,
-                   const std::function<void(TextFile& out, GenReport& report)>& body);
+GenResult genWriteOutput(const std::string& target, GenReport& report,
+                         const std::function<void(TextFile& out, GenReport& report)>& body);
 
 // A path that could not be written goes to the report: to leftAlone with
 // the reason when the host services refused the name (a link, device or

@@ -24,9 +24,9 @@ std::string genMaximusPercentLine() {
 }
 
 // Why the control-file compiler would read a value of a block line
-// otherwise than written, or nullptr: the value is the rest of a line that
+// otherwise than written, or nothing: the value is the rest of a line that
 // begins with `prefix` bytes.
-const char* blockValueProblem(std::size_t prefix, std::string_view value) {
+GenProblem blockValueProblem(std::size_t prefix, std::string_view value) {
     return genFirstProblem({genControlProblem(value), genMaxLineProblem(prefix, value)});
 }
 
@@ -34,23 +34,22 @@ const char* blockValueProblem(std::size_t prefix, std::string_view value) {
 constexpr std::size_t kPrefix = 18;
 constexpr std::size_t kOverridePrefix = kPrefix + 2;  // "D " or "U "
 
-// Whether the compiler reads the area's block as written; problem says why
-// not. The name is one word of at most 119 bytes, every line fits into the
+// Why the compiler would not read the area's block as written, or nothing.
+// The name is one word of at most 119 bytes, every line fits into the
 // compiler's piece, and no value holds a control byte.
-bool blockFits(std::string_view name, std::string_view description, const Config& config,
-               std::string_view directory, std::string_view uploadDir, std::string& problem) {
-    return genAccept("Area-Name", name, genMaxNameProblem(name), problem) &&
-           genAccept("Beschreibung", description, blockValueProblem(kPrefix, description),
-                     problem) &&
-           genAccept("Access-Level", config.LevelVisible,
-                     blockValueProblem(kPrefix, config.LevelVisible), problem) &&
-           genAccept("Download-Level", config.LevelDownload,
-                     blockValueProblem(kOverridePrefix, config.LevelDownload), problem) &&
-           genAccept("Upload-Level", config.LevelUpload,
-                     blockValueProblem(kOverridePrefix, config.LevelUpload), problem) &&
-           genAccept("Verzeichnis", directory, blockValueProblem(kPrefix, directory), problem) &&
-           genAccept("Upload-Verzeichnis", uploadDir, blockValueProblem(kPrefix, uploadDir),
-                     problem);
+GenProblem blockProblem(std::string_view name, std::string_view description, const Config& config,
+                        std::string_view directory, std::string_view uploadDir) {
+    return genFirstProblem(
+        {genRefusal("Area-Name", name, genMaxNameProblem(name)),
+         genRefusal("Beschreibung", description, blockValueProblem(kPrefix, description)),
+         genRefusal("Access-Level", config.LevelVisible,
+                    blockValueProblem(kPrefix, config.LevelVisible)),
+         genRefusal("Download-Level", config.LevelDownload,
+                    blockValueProblem(kOverridePrefix, config.LevelDownload)),
+         genRefusal("Upload-Level", config.LevelUpload,
+                    blockValueProblem(kOverridePrefix, config.LevelUpload)),
+         genRefusal("Verzeichnis", directory, blockValueProblem(kPrefix, directory)),
+         genRefusal("Upload-Verzeichnis", uploadDir, blockValueProblem(kPrefix, uploadDir))});
 }
 
 }  // namespace
@@ -74,7 +73,7 @@ std::string genTimeStamp(const std::tm& time) {
                      time.tm_hour, time.tm_min, time.tm_sec, time.tm_year + 1900);
 }
 
-int genMaximusFile(const GenInput& input, GenReport& report) {
+GenResult genMaximusFile(const GenInput& input, GenReport& report) {
     const Config& config = input.config;
     return genWriteOutput(config.MaximusCtl, report, [&](TextFile& out, GenReport& result) {
         out.write(genMaximusHeader("QEL Area Definitionen f\x81r Maximus/2 CBCS",
@@ -97,12 +96,13 @@ int genMaximusFile(const GenInput& input, GenReport& report) {
             // An area the compiler would misread keeps its number, so that
             // both Maximus files number every area alike, and gets no block,
             // directory or banner.
-            std::string problem;
-            if (!blockFits(name, description, config, directory,
-                           useUploadPath ? std::string_view(uploadPath) : directory, problem) ||
-                !genAcceptBanner(area.tag, description, problem) ||
-                !names.take("Area-Name", name, problem)) {
-                result.skipped.push_back(area.tag + ": " + problem);
+            GenProblem problem = genFirstProblem(
+                {blockProblem(name, description, config, directory,
+                              useUploadPath ? std::string_view(uploadPath) : directory),
+                 genBannerProblem(area.tag, description)});
+            if (!problem) problem = names.take("Area-Name", name);
+            if (problem) {
+                result.skipped.push_back(area.tag + ": " + *problem);
                 return;
             }
 

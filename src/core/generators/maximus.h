@@ -18,4 +18,4 @@ std::string genMaximusHeader(std::string_view title, std::string_view stamp);
 // Writes the file named by MaximusCtl. Area numbers are the request's
 // areaNoStart + n * areaNoDiff, computed without overflow. A GenResult;
 // directories and banners that failed go to report.
-int genMaximusFile(const GenInput& input, GenReport& report);
+GenResult genMaximusFile(const GenInput& input, GenReport& report);

@@ -13,13 +13,13 @@ namespace {
 // Each value line is the keyword in a column of 10 after 4 blanks.
 constexpr std::size_t kPrefix = 14;
 
-// Why the compiler would read a value otherwise than written, or nullptr.
+// Why the compiler would read a value otherwise than written, or nothing.
 // A value is the rest of its line: '%' and ';' start a comment there, a
 // control byte ends or breaks the line (Ctrl-Z ends a text file on OS/2),
 // blanks before and after it are lost, and a line longer than the
 // compiler's piece goes on as a statement of its own. prefix: the bytes
 // before the value on its line.
-const char* valueProblem(std::string_view value, std::size_t prefix = kPrefix) {
+GenProblem valueProblem(std::string_view value, std::size_t prefix = kPrefix) {
     if (value.find_first_of("%;") != std::string_view::npos) return "enth\x84lt '%' oder ';'";
     if (genHasControlByte(value)) return kGenControlByte;
     if (!value.empty() && (genIsBlank(value.front()) || genIsBlank(value.back())))
@@ -29,16 +29,17 @@ const char* valueProblem(std::string_view value, std::size_t prefix = kPrefix) {
 
 // An ACS is one word: the compiler reads an override's ACS as its fourth
 // word, and the documentation allows no blank in any ACS.
-const char* acsProblem(std::string_view acs, std::size_t prefix = kPrefix) {
+GenProblem acsProblem(std::string_view acs, std::size_t prefix = kPrefix) {
     return genFirstProblem({genBlankProblem(acs), valueProblem(acs, prefix)});
 }
 
 // The area's name is the word after FileArea; a '.' would make it a
 // division path.
-const char* nameProblem(std::string_view name) {
-    if (const char* problem = genMaxNameProblem(name)) return problem;
+GenProblem nameProblem(std::string_view name) {
+    if (GenProblem problem = genMaxNameProblem(name)) return problem;
     if (name.find_first_of("%;") != std::string_view::npos) return "enth\x84lt '%' oder ';'";
-    return name.find('.') != std::string_view::npos ? "enth\x84lt einen Punkt" : nullptr;
+    if (name.find('.') != std::string_view::npos) return "enth\x84lt einen Punkt";
+    return std::nullopt;
 }
 
 constexpr std::string_view kDownloadOverride = "FILE File_Download ";
@@ -58,17 +59,21 @@ std::string genMax3Header(std::string_view stamp) {
     return genMaximusHeader("QEL Area Definitionen f\x81r Maximus 3", stamp);
 }
 
-std::string genMax3Block(const Max3Area& area, std::string& problem) {
-    if (!genAccept("Area-Name", area.name, nameProblem(area.name), problem) ||
-        !genAccept("Beschreibung", area.description, valueProblem(area.description), problem) ||
-        !genAccept("Access-Level", area.visible, acsProblem(area.visible), problem) ||
-        !genAccept("Download-Level", area.download,
-                   acsProblem(area.download, kPrefix + kDownloadOverride.size()), problem) ||
-        !genAccept("Upload-Level", area.upload,
-                   acsProblem(area.upload, kPrefix + kUploadOverride.size()), problem) ||
-        !genAccept("Verzeichnis", area.downloadDir, valueProblem(area.downloadDir), problem) ||
-        !genAccept("Upload-Verzeichnis", area.uploadDir, valueProblem(area.uploadDir), problem))
-        return {};
+GenProblem genMax3Problem(const Max3Area& area) {
+    return genFirstProblem(
+        {genRefusal("Area-Name", area.name, nameProblem(area.name)),
+         genRefusal("Beschreibung", area.description, valueProblem(area.description)),
+         genRefusal("Access-Level", area.visible, acsProblem(area.visible)),
+         genRefusal("Download-Level", area.download,
+                    acsProblem(area.download, kPrefix + kDownloadOverride.size())),
+         genRefusal("Upload-Level", area.upload,
+                    acsProblem(area.upload, kPrefix + kUploadOverride.size())),
+         genRefusal("Verzeichnis", area.downloadDir, valueProblem(area.downloadDir)),
+         genRefusal("Upload-Verzeichnis", area.uploadDir, valueProblem(area.uploadDir))});
+}
+
+std::string genMax3Block(const Max3Area& area) {
+    if (genMax3Problem(area)) return {};
 
     std::string out = "\nFileArea ";
     out += area.name;
@@ -86,7 +91,7 @@ std::string genMax3Block(const Max3Area& area, std::string& problem) {
     return out;
 }
 
-int genMaximus3File(const GenInput& input, GenReport& report) {
+GenResult genMaximus3File(const GenInput& input, GenReport& report) {
     const Config& config = input.config;
     return genWriteOutput(config.MaximusCtl, report, [&](TextFile& out, GenReport& result) {
         out.setLineEnd(TextFile::LineEnd::Lf);
@@ -110,13 +115,14 @@ int genMaximus3File(const GenInput& input, GenReport& report) {
                            useUploadPath ? std::string_view(uploadPath) : directory};
             // Checked in the system's form first: an area that cannot be
             // written gets no directory either.
-            std::string problem;
-            std::string text = genMax3Block(block, problem);
-            if (text.empty() || !genAcceptBanner(area.tag, area.description, problem) ||
-                !names.take("Area-Name", name, problem)) {
-                result.skipped.push_back(area.tag + ": " + problem);
+            GenProblem problem = genFirstProblem(
+                {genMax3Problem(block), genBannerProblem(area.tag, area.description)});
+            if (!problem) problem = names.take("Area-Name", name);
+            if (problem) {
+                result.skipped.push_back(area.tag + ": " + *problem);
                 return;
             }
+            std::string text = genMax3Block(block);
             genFilesBbs(directory, area.tag, area.description, result);
             // Then written as the consumer finds the directory just made; the
             // block is built anew only where that form differs.
@@ -127,11 +133,11 @@ int genMaximus3File(const GenInput& input, GenReport& report) {
                 // The consumer's form of a path is as long as the system's,
                 // so the block still fits; should it not, the area is named
                 // all the same.
-                text = genMax3Block(block, problem);
-                if (text.empty()) {
-                    result.skipped.push_back(area.tag + ": " + problem);
+                if (GenProblem again = genMax3Problem(block)) {
+                    result.skipped.push_back(area.tag + ": " + *again);
                     return;
                 }
+                text = genMax3Block(block);
             }
             out.write(text);
             ++result.areas;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/rules/consumer_values.h"
 #include "core/generators/frame.h"
 
 // The comment lines that open the file, with the time stamp of genTimeStamp.
@@ -22,16 +23,18 @@ struct Max3Area {
     std::string_view uploadDir;    // empty: no Upload line
 };
 
-// The block with LF line ends after an empty line, or nothing when the
-// grammar cannot hold one of its values; problem then names the value.
-// The compiler cuts a line at '%' and ';', takes no '.' in an area name,
-// no blank in an ACS and loses blanks around a value; a control byte would
-// end or break the line.
-std::string genMax3Block(const Max3Area& area, std::string& problem);
+// Why the grammar cannot hold one of the block's values, naming the value,
+// or nothing. The compiler cuts a line at '%' and ';', takes no '.' in an
+// area name, no blank in an ACS and loses blanks around a value; a control
+// byte would end or break the line.
+GenProblem genMax3Problem(const Max3Area& area);
+
+// The block with LF line ends after an empty line; empty when
+// genMax3Problem finds a problem.
+std::string genMax3Block(const Max3Area& area);
 
 // Writes the file named by MaximusCtl, with LF line ends. Names, numbers and
 // the areas left out (word3 beginning with '*') follow genMaximusFile; so
 // does the Upload line. An area the grammar cannot hold keeps its number,
 // gets no block, directory or banner, and goes to report.skipped.
-// 0 when the file was written, 1 when it could not be created.
-int genMaximus3File(const GenInput& input, GenReport& report);
+GenResult genMaximus3File(const GenInput& input, GenReport& report);

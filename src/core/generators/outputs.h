@@ -35,10 +35,10 @@ enum class GenOutputId {
 
 struct GenOutput {
     GenOutputId id;
-    std::string_view batchName;                              // "qelinfo generate NAME"
-    std::string_view description;                            // for the batch usage text
-    std::string Config::*setting;                            // the setting that names the file
-    int (*write)(const GenInput& input, GenReport& report);  // a GenResult
+    std::string_view batchName;    // "qelinfo generate NAME"
+    std::string_view description;  // for the batch usage text
+    std::string Config::*setting;  // the setting that names the file
+    GenResult (*write)(const GenInput& input, GenReport& report);
     GenTarget target;
 };
 

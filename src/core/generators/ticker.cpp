@@ -12,7 +12,7 @@ namespace {
 
 enum class Format { JunkTick, Nef, TTick };
 
-int writeTickerFile(Format format, const GenInput& input, GenReport& report) {
+GenResult writeTickerFile(Format format, const GenInput& input, GenReport& report) {
     const Config& config = input.config;
     return genWriteOutput(config.JunkTickCfg, report, [&](TextFile& out, GenReport& result) {
         switch (format) {
@@ -40,13 +40,14 @@ int writeTickerFile(Format format, const GenInput& input, GenReport& report) {
             // The tag and the group are words of the line, ';' starts a
             // comment and '"' a quoted word in these files; the tickers key
             // their areas by tag whatever its letter case.
-            std::string problem;
-            if (!genAccept("Area-Tag", tag, genWordProblem(tag, "\";"), problem) ||
-                !genAccept("Gruppe", group, genWordProblem(group, "\";"), problem) ||
-                !genAcceptBanner(tag, description, problem) ||
-                !genAccept("Verzeichnis", directory, genControlProblem(directory), problem) ||
-                !names.take("Area-Tag", tag, problem)) {
-                result.skipped.push_back(tag + ": " + problem);
+            GenProblem problem = genFirstProblem(
+                {genRefusal("Area-Tag", tag, genWordProblem(tag, "\";")),
+                 genRefusal("Gruppe", group, genWordProblem(group, "\";")),
+                 genBannerProblem(tag, description),
+                 genRefusal("Verzeichnis", directory, genControlProblem(directory))});
+            if (!problem) problem = names.take("Area-Tag", tag);
+            if (problem) {
+                result.skipped.push_back(tag + ": " + *problem);
                 return;
             }
             genFilesBbs(directory, tag, description, result);
@@ -81,12 +82,12 @@ int writeTickerFile(Format format, const GenInput& input, GenReport& report) {
 
 }  // namespace
 
-int genJunkTickFile(const GenInput& input, GenReport& report) {
+GenResult genJunkTickFile(const GenInput& input, GenReport& report) {
     return writeTickerFile(Format::JunkTick, input, report);
 }
-int genNefFile(const GenInput& input, GenReport& report) {
+GenResult genNefFile(const GenInput& input, GenReport& report) {
     return writeTickerFile(Format::Nef, input, report);
 }
-int genTTickFile(const GenInput& input, GenReport& report) {
+GenResult genTTickFile(const GenInput& input, GenReport& report) {
     return writeTickerFile(Format::TTick, input, report);
 }

@@ -8,6 +8,6 @@
 // (the old file then stays). Directories and banners that failed go to
 // report. Unlike the mailbox files, areas whose word3 begins with '*' are
 // written too.
-int genJunkTickFile(const GenInput& input, GenReport& report);
-int genNefFile(const GenInput& input, GenReport& report);
-int genTTickFile(const GenInput& input, GenReport& report);
+GenResult genJunkTickFile(const GenInput& input, GenReport& report);
+GenResult genNefFile(const GenInput& input, GenReport& report);
+GenResult genTTickFile(const GenInput& input, GenReport& report);

@@ -117,47 +117,66 @@ std::string bsoSystemPath(std::string_view outbound, std::string_view name) {
     return out;
 }
 
-BsoStep bsoCheckOutbound(std::string_view outbound) {
-    if (!outbound.empty() && hostIsDirectory(outbound)) return {};
-    return {BsoNoOutbound, strPrintf("Das Outbound-Verzeichnis '%s' gibt es nicht.",
-                                     std::string(outbound).c_str())};
+namespace {
+
+BsoResult stepFailed(BsoResult result, std::string text, std::string& message) {
+    message = std::move(text);
+    return result;
 }
 
-BsoStep bsoMakePointDir(std::string_view outbound, const FidoAddress& a) {
-    if (a.point == 0) return {};
+}  // namespace
+
+BsoResult bsoCheckOutbound(std::string_view outbound, std::string& message) {
+    if (!outbound.empty() && hostIsDirectory(outbound)) return BsoQueued;
+    return stepFailed(
+        BsoNoOutbound,
+        strPrintf("Das Outbound-Verzeichnis '%s' gibt es nicht.", std::string(outbound).c_str()),
+        message);
+}
+
+BsoResult bsoMakePointDir(std::string_view outbound, const FidoAddress& a, std::string& message) {
+    if (a.point == 0) return BsoQueued;
     const std::string pointDir = bsoSystemPath(outbound, strPrintf("%04x%04x.pnt", a.net, a.node));
     const int err = hostMakeDir(pointDir);
-    if (err == 0) return {};
-    return {BsoWriteFailed, strPrintf("Das Verzeichnis '%s' kann nicht angelegt werden (%s).",
-                                      pointDir.c_str(), hostErrorText(err).c_str())};
+    if (err == 0) return BsoQueued;
+    return stepFailed(BsoWriteFailed,
+                      strPrintf("Das Verzeichnis '%s' kann nicht angelegt werden (%s).",
+                                pointDir.c_str(), hostErrorText(err).c_str()),
+                      message);
 }
 
-BsoStep bsoTakeBusyFlag(BusyFlag& flag, std::string_view outbound, const FidoAddress& a,
-                        const BsoPause& pause) {
+BsoResult bsoTakeBusyFlag(BusyFlag& flag, std::string_view outbound, const FidoAddress& a,
+                          const BsoPause& pause, std::string& message) {
     const std::string busyName = bsoSystemPath(outbound, bsoBusyFlagName(a));
     const int err = flag.takeWaiting(busyName, pause);
-    if (err == 0) return {};
+    if (err == 0) return BsoQueued;
     if (err != EEXIST)
-        return {BsoWriteFailed, strPrintf("Das Busy-Flag '%s' kann nicht angelegt werden (%s).",
-                                          busyName.c_str(), hostErrorText(err).c_str())};
+        return stepFailed(BsoWriteFailed,
+                          strPrintf("Das Busy-Flag '%s' kann nicht angelegt werden (%s).",
+                                    busyName.c_str(), hostErrorText(err).c_str()),
+                          message);
     // The flag and a point's directory as they are on disk, so that the
     // sysop who removes a stale one finds it under that name.
     const std::string found = spelledOnDisk(busyName, a.point == 0 ? 1 : 2);
-    return {BsoBusy, strPrintf("Der Mailer ist gerade mit %s besch\x84"
-                               "ftigt (Busy-Flag "
-                               "'%s'). Bitte sp\x84ter noch einmal versuchen; l\x84uft kein "
-                               "Mailer, ist das Flag veraltet und kann gel\x94scht werden.",
-                               bsoAddressText(a).c_str(), found.c_str())};
+    return stepFailed(BsoBusy,
+                      strPrintf("Der Mailer ist gerade mit %s besch\x84"
+                                "ftigt (Busy-Flag "
+                                "'%s'). Bitte sp\x84ter noch einmal versuchen; l\x84uft kein "
+                                "Mailer, ist das Flag veraltet und kann gel\x94scht werden.",
+                                bsoAddressText(a).c_str(), found.c_str()),
+                      message);
 }
 
-BsoStep bsoReleaseBusyFlag(BusyFlag& flag, std::string_view outbound, const FidoAddress& a) {
+BsoResult bsoReleaseBusyFlag(BusyFlag& flag, std::string_view outbound, const FidoAddress& a,
+                             std::string& message) {
     const int err = flag.release();
-    if (err == 0) return {};
-    return {
+    if (err == 0) return BsoQueued;
+    return stepFailed(
         BsoWriteFailed,
         strPrintf("Das Busy-Flag '%s' kann nicht entfernt werden (%s); der Mailer "
                   "schickt erst, wenn es gel\x94scht ist.",
-                  bsoSystemPath(outbound, bsoBusyFlagName(a)).c_str(), hostErrorText(err).c_str())};
+                  bsoSystemPath(outbound, bsoBusyFlagName(a)).c_str(), hostErrorText(err).c_str()),
+        message);
 }
 
 std::string bsoFlowFileName(const FidoAddress& a) {
@@ -178,7 +197,7 @@ class Queueing {
   public:
     Queueing(const BsoRequest& request, BsoReport& report) : request_(request), r_(report) {}
 
-    int parseAddress() {
+    BsoResult parseAddress() {
         if (bsoParseAddress(request_.address, address_)) return BsoQueued;
         return fail(BsoBadAddress, strPrintf("'%s' ist keine FidoNet-Adresse.",
                                              std::string(request_.address).c_str()));
@@ -186,7 +205,7 @@ class Queueing {
 
     // The flow file names the file by its full path, which the mailer opens
     // when the session comes.
-    int resolveLine() {
+    BsoResult resolveLine() {
         const std::string shownFile = utf8ToCp437(request_.hostFile);
         r_.line = hostRealPath(std::string(request_.hostFile)).value_or("");
         if (r_.line.empty() || !hostIsRegularFile(r_.line))
@@ -201,14 +220,14 @@ class Queueing {
         return BsoQueued;
     }
 
-    int checkOutbound() { return step(bsoCheckOutbound(request_.outbound)); }
-    int makePointDir() { return step(bsoMakePointDir(request_.outbound, address_)); }
-    int takeBusyFlag() {
-        return step(bsoTakeBusyFlag(flag_, request_.outbound, address_, request_.pause));
+    BsoResult checkOutbound() { return bsoCheckOutbound(request_.outbound, r_.message); }
+    BsoResult makePointDir() { return bsoMakePointDir(request_.outbound, address_, r_.message); }
+    BsoResult takeBusyFlag() {
+        return bsoTakeBusyFlag(flag_, request_.outbound, address_, request_.pause, r_.message);
     }
 
     // Opens the flow file, or creates it, and reads its lines.
-    int readFlowFile() {
+    BsoResult readFlowFile() {
         flowName_ = join(bsoFlowFileName(address_));
         r_.flowFile = hostMapPath(flowName_);
         if (const int err = flow_.open(r_.flowFile, true); err != 0) return flowFailed(err);
@@ -219,7 +238,7 @@ class Queueing {
 
     // Adds the line. A last line without its line end gets one first, so
     // that it stays the line it was.
-    int append() {
+    BsoResult append() {
         if (r_.alreadyListed) return BsoQueued;
         const std::string_view end = lineEndFor(lines_);
         std::string add;
@@ -238,23 +257,18 @@ class Queueing {
         return BsoQueued;
     }
 
-    int finish() {
+    BsoResult finish() {
         if (const int err = flow_.close(); err != 0) return flowFailed(err);
-        return step(bsoReleaseBusyFlag(flag_, request_.outbound, address_));
+        return bsoReleaseBusyFlag(flag_, request_.outbound, address_, r_.message);
     }
 
   private:
-    int step(BsoStep done) {
-        return done.ok() ? BsoQueued : fail(done.result, std::move(done.message));
-    }
-
-    int fail(int result, std::string message) {
-        r_.result = result;
+    BsoResult fail(BsoResult result, std::string message) {
         r_.message = std::move(message);
         return result;
     }
 
-    int flowFailed(int err) {
+    BsoResult flowFailed(int err) {
         const std::string why = err == HostTooLarge ? strPrintf(
                                                           "es ist gr\x94\xE1"
                                                           "er als %zu MByte",
@@ -278,16 +292,14 @@ class Queueing {
 
 }  // namespace
 
-int bsoQueueFile(const BsoRequest& request, BsoReport* report) {
-    BsoReport local;
-    BsoReport& r = report ? *report : local;
-    r = BsoReport{};
-    Queueing q(request, r);
-    for (int (Queueing::*step)() :
+BsoResult bsoQueueFile(const BsoRequest& request, BsoReport& report) {
+    report = BsoReport{};
+    Queueing q(request, report);
+    for (BsoResult (Queueing::*step)() :
          {&Queueing::parseAddress, &Queueing::resolveLine, &Queueing::checkOutbound,
           &Queueing::makePointDir, &Queueing::takeBusyFlag, &Queueing::readFlowFile,
           &Queueing::append, &Queueing::finish}) {
-        if (const int result = (q.*step)(); result != BsoQueued) return result;
+        if (const BsoResult result = (q.*step)(); result != BsoQueued) return result;
     }
     return BsoQueued;
 }

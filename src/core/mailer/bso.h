@@ -38,7 +38,7 @@ std::string bsoBusyFlagName(const FidoAddress& address);
 std::string bsoAddressText(const FidoAddress& address);
 
 // Results of bsoQueueFile.
-enum BsoResult : int {
+enum BsoResult {
     BsoQueued = 0,       // the file is listed in the flow file (now or already before)
     BsoBusy = 1,         // the busy flag stayed taken by someone else
     BsoNoOutbound = 2,   // the outbound directory does not exist
@@ -47,8 +47,8 @@ enum BsoResult : int {
     BsoBadAddress = 5,   // the address is no FidoNet address
 };
 
+// The details of bsoQueueFile; its result is what it returns.
 struct BsoReport {
-    int result = BsoQueued;
     bool alreadyListed = false;  // the flow file named the file before
     std::string flowFile;        // host path of the flow file
     std::string line;            // the line that names the file: its absolute host path
@@ -74,28 +74,25 @@ struct BsoRequest {
 // stay as they are, and a file that is listed already is not listed twice.
 // Only a regular flow file that is no symbolic link is read (up to
 // kBsoFlowFileLimit) and added to. A taken busy flag is tried again for a
-// few seconds. Returns a BsoResult and, with `report`, the details.
-int bsoQueueFile(const BsoRequest& request, BsoReport* report = nullptr);
+// few seconds. Returns the result, the details in `report`.
+BsoResult bsoQueueFile(const BsoRequest& request, BsoReport& report);
 
 // The steps every writer into the outbound takes (bsoQueueFile, the netmail
 // queue), for an outbound given as a path of the system. Each answers
-// BsoQueued, or the result it failed with and the message (German, code
-// page 437) that says why.
-struct BsoStep {
-    int result = BsoQueued;
-    std::string message;
-    bool ok() const { return result == BsoQueued; }
-};
+// BsoQueued, or the result it failed with and, in `message`, why (German,
+// code page 437); `message` is left alone on BsoQueued.
 
 // A name below the outbound ("09900064.pnt/00000001.out"), in the form the
 // outbound is given: with backslashes for an OS/2 path, else with slashes.
 std::string bsoSystemPath(std::string_view outbound, std::string_view name);
 // The outbound directory exists.
-BsoStep bsoCheckOutbound(std::string_view outbound);
+BsoResult bsoCheckOutbound(std::string_view outbound, std::string& message);
 // A point's files lie in its boss's ".pnt" directory: creates it when needed.
-BsoStep bsoMakePointDir(std::string_view outbound, const FidoAddress& address);
+BsoResult bsoMakePointDir(std::string_view outbound, const FidoAddress& address,
+                          std::string& message);
 // Takes the node's busy flag, trying again with `pause` while it is taken.
-BsoStep bsoTakeBusyFlag(BusyFlag& flag, std::string_view outbound, const FidoAddress& address,
-                        const BsoPause& pause);
+BsoResult bsoTakeBusyFlag(BusyFlag& flag, std::string_view outbound, const FidoAddress& address,
+                          const BsoPause& pause, std::string& message);
 // Gives the flag back; a flag left behind keeps the mailer from the node.
-BsoStep bsoReleaseBusyFlag(BusyFlag& flag, std::string_view outbound, const FidoAddress& address);
+BsoResult bsoReleaseBusyFlag(BusyFlag& flag, std::string_view outbound, const FidoAddress& address,
+                             std::string& message);

@@ -9,41 +9,43 @@
 
 namespace {
 
-int fail(NetmailQueueReport& r, int result, std::string message) {
-    r.result = result;
+NetmailQueueResult fail(NetmailQueueReport& r, NetmailQueueResult result, std::string message) {
     r.message = std::move(message);
     return result;
 }
 
-int failStep(NetmailQueueReport& r, BsoStep step) {
-    return fail(r, step.result, std::move(step.message));
+// A step of the outbound's answer, as netmailQueue answers it.
+NetmailQueueResult stepResult(BsoResult result) {
+    return static_cast<NetmailQueueResult>(result);
 }
 
 // The waiting packet's bytes; `text` stays empty when there is none. Only a
 // regular file that is no symbolic link is read, up to the limit.
 // The file read is identified, so that the joined packet replaces just that
 // file and nothing put at its name meanwhile.
-int readWaiting(NetmailQueueReport& r, std::string& text, dev_t& device, ino_t& inode) {
+NetmailQueueResult readWaiting(NetmailQueueReport& r, std::string& text, dev_t& device,
+                               ino_t& inode) {
     HostSpoolFile waiting;
     int err = waiting.open(hostMapPath(r.packet), false);
-    if (err == ENOENT) return BsoQueued;
+    if (err == ENOENT) return NetmailQueued;
     if (err == 0) err = waiting.read(text, kNetmailPacketLimit);
     if (err == 0) err = waiting.identify(device, inode);
     if (err == 0) {
         r.joined = true;
-        return BsoQueued;
+        return NetmailQueued;
     }
     const std::string why = err == HostTooLarge ? strPrintf(
                                                       "es ist gr\x94\xE1"
                                                       "er als %zu MByte",
                                                       kNetmailPacketLimit / (1024 * 1024))
                                                 : hostErrorText(err);
-    return fail(r, BsoWriteFailed,
+    return fail(r, NetmailWriteFailed,
                 strPrintf("Das wartende Paket '%s' kann nicht gelesen oder erg\x84nzt werden (%s).",
                           r.packet.c_str(), why.c_str()));
 }
 
-int writePacket(NetmailQueueReport& r, std::string_view bytes, dev_t device, ino_t inode) {
+NetmailQueueResult writePacket(NetmailQueueReport& r, std::string_view bytes, dev_t device,
+                               ino_t inode) {
     TextFile out;
     // The outbound is shared with the mailer: no link is followed, a joined
     // packet keeps its owner, group and permissions but those of others (or
@@ -54,35 +56,38 @@ int writePacket(NetmailQueueReport& r, std::string_view bytes, dev_t device, ino
                  HostPlace::Shared)) {
         out.setLineEnd(TextFile::LineEnd::Lf);  // bytes as they are
         out.write(bytes);
-        if (out.commit()) return BsoQueued;
+        if (out.commit()) return NetmailQueued;
     }
-    return fail(r, BsoWriteFailed,
+    return fail(r, NetmailWriteFailed,
                 strPrintf("Das Paket '%s' kann nicht geschrieben werden (%s).", r.packet.c_str(),
                           hostErrorText(out.error()).c_str()));
 }
 
-int queue(const NetmailQueueRequest& request, NetmailQueueReport& r) {
+NetmailQueueResult queue(const NetmailQueueRequest& request, NetmailQueueReport& r) {
     const FidoAddress& to = request.message.to;
     r.packet = bsoSystemPath(request.outbound, pktOutboundName(to, request.flavour));
     // Refused requests never touch the outbound.
     std::string packet;
     std::string why;
-    if (pktBuild(request.message, packet, &why) != PacketMade)
+    if (pktBuild(request.message, packet, why) != PacketMade)
         return fail(r, NetmailRefused, std::move(why));
-    if (BsoStep done = bsoCheckOutbound(request.outbound); !done.ok())
-        return failStep(r, std::move(done));
-    if (BsoStep done = bsoMakePointDir(request.outbound, to); !done.ok())
-        return failStep(r, std::move(done));
+    if (const BsoResult done = bsoCheckOutbound(request.outbound, r.message); done != BsoQueued)
+        return stepResult(done);
+    if (const BsoResult done = bsoMakePointDir(request.outbound, to, r.message); done != BsoQueued)
+        return stepResult(done);
     BusyFlag flag;
-    if (BsoStep done = bsoTakeBusyFlag(flag, request.outbound, to, request.pause); !done.ok())
-        return failStep(r, std::move(done));
+    if (const BsoResult done =
+            bsoTakeBusyFlag(flag, request.outbound, to, request.pause, r.message);
+        done != BsoQueued)
+        return stepResult(done);
     std::string waiting;
     dev_t device = 0;
     ino_t inode = 0;
-    if (const int result = readWaiting(r, waiting, device, inode); result != BsoQueued)
+    if (const NetmailQueueResult result = readWaiting(r, waiting, device, inode);
+        result != NetmailQueued)
         return result;
     if (r.joined) {
-        if (pktAppend(request.message, waiting, &why) != PacketMade) {
+        if (pktAppend(request.message, waiting, why) != PacketMade) {
             r.joined = false;
             return fail(r, NetmailDamaged,
                         strPrintf("Das wartende Paket '%s' bleibt, wie es ist: %s",
@@ -90,18 +95,17 @@ int queue(const NetmailQueueRequest& request, NetmailQueueReport& r) {
         }
         packet = std::move(waiting);
     }
-    if (const int result = writePacket(r, packet, device, inode); result != BsoQueued)
+    if (const NetmailQueueResult result = writePacket(r, packet, device, inode);
+        result != NetmailQueued)
         return result;
     // The packet is in the outbound: a flag left behind only delays it.
-    r.warning = bsoReleaseBusyFlag(flag, request.outbound, to).message;
-    return BsoQueued;
+    bsoReleaseBusyFlag(flag, request.outbound, to, r.warning);
+    return NetmailQueued;
 }
 
 }  // namespace
 
-int netmailQueue(const NetmailQueueRequest& request, NetmailQueueReport* report) {
-    NetmailQueueReport local;
-    NetmailQueueReport& r = report ? *report : local;
-    r = NetmailQueueReport{};
-    return queue(request, r);
+NetmailQueueResult netmailQueue(const NetmailQueueRequest& request, NetmailQueueReport& report) {
+    report = NetmailQueueReport{};
+    return queue(request, report);
 }

@@ -11,9 +11,13 @@
 #include "core/mailer/bso.h"
 #include "core/mailer/packet.h"
 
-// Results of netmailQueue: the BsoResult values BsoQueued, BsoBusy,
-// BsoNoOutbound and BsoWriteFailed, and these.
-enum NetmailQueueResult : int {
+// Results of netmailQueue. The first four are those of the outbound's steps
+// (BsoResult) and keep their values.
+enum NetmailQueueResult {
+    NetmailQueued = BsoQueued,
+    NetmailBusy = BsoBusy,
+    NetmailNoOutbound = BsoNoOutbound,
+    NetmailWriteFailed = BsoWriteFailed,
     NetmailRefused = 10,  // the message cannot go into a packet (a name too long ...)
     NetmailDamaged = 11,  // the waiting packet does not end as a packet should
 };
@@ -28,8 +32,8 @@ struct NetmailQueueRequest {
     BsoPause pause = bsoSleep;
 };
 
+// The details of netmailQueue; its result is what it returns.
 struct NetmailQueueReport {
-    int result = BsoQueued;
     bool joined = false;  // added to a packet that was waiting
     std::string packet;   // the packet's path of the system
     std::string message;  // what went wrong, German, code page 437; empty when queued
@@ -44,5 +48,5 @@ struct NetmailQueueReport {
 // that a mailer of its own user in that group (Debian's binkd runs as "ftn")
 // still reads the tosser's netmail and the request with it; others lose
 // theirs, since the request's subject is the robot's password.
-// Returns BsoQueued or the failure, and with `report` the details.
-int netmailQueue(const NetmailQueueRequest& request, NetmailQueueReport* report = nullptr);
+// Returns NetmailQueued or the failure, the details in `report`.
+NetmailQueueResult netmailQueue(const NetmailQueueRequest& request, NetmailQueueReport& report);

@@ -245,21 +245,21 @@ std::size_t terminatorOf(std::string_view packet, std::string& why) {
     return at;
 }
 
-int refuse(int result, std::string reason, std::string* why) {
-    if (why) *why = std::move(reason);
+PacketResult refuse(PacketResult result, std::string reason, std::string& why) {
+    why = std::move(reason);
     return result;
 }
 
 }  // namespace
 
-int pktBuild(const NetmailRequest& request, std::string& packet, std::string* why) {
+PacketResult pktBuild(const NetmailRequest& request, std::string& packet, std::string& why) {
     if (std::string reason = refusal(request); !reason.empty())
         return refuse(PacketRefused, std::move(reason), why);
     packet = packetHeader(request) + packedMessage(request) + std::string(2, '\0');
     return PacketMade;
 }
 
-int pktAppend(const NetmailRequest& request, std::string& packet, std::string* why) {
+PacketResult pktAppend(const NetmailRequest& request, std::string& packet, std::string& why) {
     std::string reason = refusal(request);
     if (!reason.empty()) return refuse(PacketRefused, std::move(reason), why);
     const std::size_t terminator = terminatorOf(packet, reason);

@@ -35,7 +35,7 @@ struct NetmailRequest {
 };
 
 // Results of pktBuild and pktAppend.
-enum PacketResult : int {
+enum PacketResult {
     PacketMade = 0,
     PacketRefused = 1,  // a field the format cannot carry; nothing made
     PacketDamaged = 2,  // the waiting packet does not end as a packet should; left as it was
@@ -51,7 +51,7 @@ inline constexpr std::size_t kPktHeaderSize = 58;
 // PacketMade with the bytes in `packet`; PacketRefused with the reason (German,
 // code page 437) in `why` and `packet` left as it was. The reason never quotes
 // the subject or the packet password.
-int pktBuild(const NetmailRequest& request, std::string& packet, std::string* why = nullptr);
+PacketResult pktBuild(const NetmailRequest& request, std::string& packet, std::string& why);
 
 // Adds the message to the bytes of a waiting packet: the header and every
 // message before the terminator stay byte for byte, the message takes the
@@ -60,7 +60,7 @@ int pktBuild(const NetmailRequest& request, std::string& packet, std::string* wh
 // the terminator, which must be its last two bytes. PacketMade, or
 // PacketRefused / PacketDamaged with the reason in `why` and `packet` left as
 // it was. The header, with its password, is the waiting packet's own.
-int pktAppend(const NetmailRequest& request, std::string& packet, std::string* why = nullptr);
+PacketResult pktAppend(const NetmailRequest& request, std::string& packet, std::string& why);
 
 // How urgently the mailer sends a netmail packet.
 enum class NetmailFlavour {

@@ -78,18 +78,18 @@ OrderPlan orderPlan(const Session& session, bool whole, std::time_t now) {
     return plan;
 }
 
-int orderQueue(const OrderPlan& plan, Config& config, BsoPause pause, NetmailQueueReport& report) {
+NetmailQueueResult orderQueue(const OrderPlan& plan, Config& config, BsoPause pause,
+                              NetmailQueueReport& report) {
     report = {};
-    if (!plan.missing.empty() || !plan.catalogueProblem.empty() || plan.order.lines.empty()) {
-        report.result = NetmailRefused;
-        return report.result;
-    }
+    if (!plan.missing.empty() || !plan.catalogueProblem.empty() || plan.order.lines.empty())
+        return NetmailRefused;
     const NetmailQueueRequest request{.outbound = config.Outbound,
                                       .message = plan.message,
                                       .flavour = plan.flavour,
                                       .pause = pause};
-    if (netmailQueue(request, &report) != BsoQueued) return report.result;
+    if (const NetmailQueueResult result = netmailQueue(request, report); result != NetmailQueued)
+        return result;
     config.ordered.clear();
     for (const std::string& tag : plan.order.ordered) config.ordered.add(tag);
-    return BsoQueued;
+    return NetmailQueued;
 }

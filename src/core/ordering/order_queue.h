@@ -37,4 +37,5 @@ OrderPlan orderPlan(const Session& session, bool whole, std::time_t now);
 // NetmailRefused. Otherwise the
 // answer of netmailQueue, with its details in `report`; on any failure
 // `config` stays as it was.
-int orderQueue(const OrderPlan& plan, Config& config, BsoPause pause, NetmailQueueReport& report);
+NetmailQueueResult orderQueue(const OrderPlan& plan, Config& config, BsoPause pause,
+                              NetmailQueueReport& report);

@@ -8,7 +8,7 @@ OrderRunResult orderRun(Session& session, const OrderRunRequest& request, OrderR
         return OrderConfigNotClean;
     if (!report.plan.catalogueProblem.empty()) return OrderCatalogueProblem;
     if (report.plan.order.lines.empty()) return OrderNothingToSay;
-    if (orderQueue(report.plan, session.config, request.pause, report.queue) != BsoQueued)
+    if (orderQueue(report.plan, session.config, request.pause, report.queue) != NetmailQueued)
         return OrderNotQueued;
     // The record goes to disk at once: the request is in the outbound now.
     return cfgWrite(session.config) == CfgWritten ? OrderQueued : OrderRecordNotWritten;

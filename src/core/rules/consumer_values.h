@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,14 +28,19 @@ inline bool genHasControlByte(std::string_view value) {
 
 inline constexpr const char* kGenControlByte = "enth\x84lt ein Steuerzeichen";
 
-inline const char* genControlProblem(std::string_view value) {
-    return genHasControlByte(value) ? kGenControlByte : nullptr;
+// A check's answer: why a value cannot go out as it is, or nothing when it
+// can.
+using GenProblem = std::optional<std::string>;
+
+inline GenProblem genControlProblem(std::string_view value) {
+    if (genHasControlByte(value)) return kGenControlByte;
+    return std::nullopt;
 }
 
-inline const char* genBlankProblem(std::string_view value) {
+inline GenProblem genBlankProblem(std::string_view value) {
     for (char c : value)
         if (genIsBlank(c)) return "enth\x84lt ein Leerzeichen";
-    return nullptr;
+    return std::nullopt;
 }
 
 // The Maximus control-file compiler (Maximus/2 and 3 alike) reads a line of
@@ -45,52 +51,50 @@ inline constexpr std::size_t kGenMaxAreaLine = 119;
 inline constexpr std::size_t kGenMaxAreaName = 119;
 
 // For a value written after `prefix` bytes of its line in an area block.
-inline const char* genMaxLineProblem(std::size_t prefix, std::string_view value) {
-    return prefix + value.size() > kGenMaxAreaLine ? "macht die Zeile l\x84nger als 119 Bytes"
-                                                   : nullptr;
+inline GenProblem genMaxLineProblem(std::size_t prefix, std::string_view value) {
+    if (prefix + value.size() > kGenMaxAreaLine) return "macht die Zeile l\x84nger als 119 Bytes";
+    return std::nullopt;
 }
 
-inline const char* genMaxNameProblem(std::string_view name) {
+inline GenProblem genMaxNameProblem(std::string_view name) {
     if (name.empty()) return "ist leer";
     if (name.size() > kGenMaxAreaName) return "ist l\x84nger als 119 Bytes";
-    if (const char* blank = genBlankProblem(name)) return blank;
+    if (GenProblem blank = genBlankProblem(name)) return blank;
     return genControlProblem(name);
 }
 
-// The first of problems that is set, or nullptr.
-inline const char* genFirstProblem(std::initializer_list<const char*> problems) {
-    for (const char* problem : problems)
+// The first of problems that is set, or nothing.
+inline GenProblem genFirstProblem(std::initializer_list<GenProblem> problems) {
+    for (const GenProblem& problem : problems)
         if (problem) return problem;
-    return nullptr;
+    return std::nullopt;
 }
 
 // A word of a configuration line that must come back as itself: none of
 // `refused` may be in it (comment and quote characters of its reader).
-inline const char* genWordProblem(std::string_view word, std::string_view refused) {
+inline GenProblem genWordProblem(std::string_view word, std::string_view refused) {
     if (word.find_first_of(refused) != std::string_view::npos) {
         if (word.find('"') != std::string_view::npos) return "enth\x84lt ein Anf\x81hrungszeichen";
         return "enth\x84lt ein Kommentarzeichen";
     }
-    if (const char* blank = genBlankProblem(word)) return blank;
+    if (GenProblem blank = genBlankProblem(word)) return blank;
     return genControlProblem(word);
 }
 
-// The reason an area is left out, "<what> '<value>' <problem>", in out; true
-// when there is no problem. A value too long for its line is named by its
-// beginning only.
-inline bool genAccept(const char* what, std::string_view value, const char* problem,
-                      std::string& out) {
-    if (!problem) return true;
+// The reason an area is left out for `problem` of a value,
+// "<what> '<value>' <problem>", or nothing when there is no problem. A
+// value too long for its line is named by its beginning only.
+inline GenProblem genRefusal(const char* what, std::string_view value, const GenProblem& problem) {
+    if (!problem) return std::nullopt;
     std::string shown(value.substr(0, 60));
     if (value.size() > 60) shown += "...";
-    out = strPrintf("%s '%s' %s", what, shown.c_str(), problem);
-    return false;
+    return strPrintf("%s '%s' %s", what, shown.c_str(), problem->c_str());
 }
 
 // A FILES.BBS banner names tag and description on lines of their own.
-inline bool genAcceptBanner(std::string_view tag, std::string_view description, std::string& out) {
-    return genAccept("Area-Tag", tag, genControlProblem(tag), out) &&
-           genAccept("Beschreibung", description, genControlProblem(description), out);
+inline GenProblem genBannerProblem(std::string_view tag, std::string_view description) {
+    if (GenProblem problem = genRefusal("Area-Tag", tag, genControlProblem(tag))) return problem;
+    return genRefusal("Beschreibung", description, genControlProblem(description));
 }
 
 // The names a consumer keys its areas by, as written so far; a consumer
@@ -98,12 +102,11 @@ inline bool genAcceptBanner(std::string_view tag, std::string_view description, 
 // the second.
 class GenNames {
   public:
-    // True when name is new (letter case ignored) and now taken; otherwise
-    // the reason goes to out.
-    bool take(const char* what, std::string_view name, std::string& out) {
-        if (taken_.insert(strFolded(name)).second) return true;
-        return genAccept(what, name, "kommt schon vor (Gro\xE1-/Kleinschreibung z\x84hlt nicht)",
-                         out);
+    // Nothing when name is new (letter case ignored) and now taken;
+    // otherwise the reason.
+    GenProblem take(const char* what, std::string_view name) {
+        if (taken_.insert(strFolded(name)).second) return std::nullopt;
+        return genRefusal(what, name, "kommt schon vor (Gro\xE1-/Kleinschreibung z\x84hlt nicht)");
     }
 
   private:

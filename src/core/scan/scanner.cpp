@@ -117,31 +117,23 @@ std::string scanJoinPath(std::string_view directory, std::string_view name) {
     return path;
 }
 
-std::optional<std::string> scanLoadFile(std::string_view path, int& result) {
-    result = LoadClean;
+LoadResult scanLoadFile(std::string_view path, std::string& text) {
     try {
         std::optional<std::string> bytes = hostReadFile(path);
-        if (!bytes) {
-            result = LoadCannotOpen;
-            return std::nullopt;
-        }
-        return scanTakeText(std::move(*bytes), result);
+        if (!bytes) return LoadCannotOpen;
+        return scanTakeText(std::move(*bytes), text);
     } catch (const std::bad_alloc&) {
         // A file too large to hold counts as one that gave nothing to read.
-        result = LoadNothingRead;
-        return std::nullopt;
+        return LoadNothingRead;
     }
 }
 
-std::optional<std::string> scanTakeText(std::string bytes, int& result) {
-    result = LoadClean;
+LoadResult scanTakeText(std::string bytes, std::string& text) {
     // An end-of-file mark left by old editors is not part of the text.
     if (!bytes.empty() && static_cast<unsigned char>(bytes.back()) == kCtrlZ) bytes.pop_back();
-    if (bytes.empty()) {
-        result = LoadNothingRead;
-        return std::nullopt;
-    }
-    return std::optional<std::string>(std::move(bytes));
+    if (bytes.empty()) return LoadNothingRead;
+    text = std::move(bytes);
+    return LoadClean;
 }
 
 bool scanIsBlank(unsigned char c) {

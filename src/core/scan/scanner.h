@@ -21,7 +21,7 @@
 #include "core/host/host_files.h"
 
 // Outcome of reading an input file.
-enum LoadResult : int {
+enum LoadResult {
     LoadClean = 0,       // read, no problem counted
     LoadProblems = 1,    // read, problems counted
     LoadCannotOpen = 2,  // cannot be opened
@@ -94,13 +94,14 @@ class ScanLog {
     int32_t lastLeftOutLine_ = 0;
 };
 
-// The whole file with a NUL after it, or nothing with LoadCannotOpen or
-// LoadNothingRead in `result`. A trailing Ctrl-Z (0x1A) end-of-file mark is
-// dropped. A file too large to hold counts as one that gave nothing.
-std::optional<std::string> scanLoadFile(std::string_view path, int& result);
+// LoadClean with the whole file in `text`, or LoadCannotOpen or
+// LoadNothingRead with `text` left as it was. A trailing Ctrl-Z (0x1A)
+// end-of-file mark is dropped. A file too large to hold counts as one that
+// gave nothing.
+LoadResult scanLoadFile(std::string_view path, std::string& text);
 // The second half of scanLoadFile, for bytes already in memory: drops the
-// Ctrl-Z mark, gives nothing with LoadNothingRead when no byte is left.
-std::optional<std::string> scanTakeText(std::string bytes, int& result);
+// Ctrl-Z mark, answers LoadNothingRead when no byte is left.
+LoadResult scanTakeText(std::string bytes, std::string& text);
 // `name` in `directory` as a path of the system; `name` alone when empty.
 std::string scanJoinPath(std::string_view directory, std::string_view name);
 
