@@ -77,7 +77,7 @@ const Area* Catalogue::find(std::string_view tag) const {
     return it == areas.end() ? nullptr : &*it;
 }
 
-int areasParse(const std::string& text, Catalogue& catalogue, ScanLog& log) {
+LoadResult areasParse(const std::string& text, Catalogue& catalogue, ScanLog& log) {
     catalogue.areas.clear();
     log.startFile();
     try {
@@ -89,7 +89,7 @@ int areasParse(const std::string& text, Catalogue& catalogue, ScanLog& log) {
     return log.finishFile();
 }
 
-int areasRead(Catalogue& catalogue, ScanLog& log, std::string_view directory) {
+LoadResult areasRead(Catalogue& catalogue, ScanLog& log, std::string_view directory) {
     std::string text;
     if (const LoadResult result = scanLoadFile(scanJoinPath(directory, kCatalogueName), text);
         result != LoadClean)

@@ -31,12 +31,12 @@ struct Catalogue {
 // Problems go to `log`. LoadClean or LoadProblems. Tags are unique without
 // regard to letter case: a repeated tag is a problem, and its line is
 // skipped.
-int areasParse(const std::string& text, Catalogue& catalogue, ScanLog& log);
+LoadResult areasParse(const std::string& text, Catalogue& catalogue, ScanLog& log);
 
 // Reads QelAreas.DAT from `directory` (the current directory when empty).
 // A LoadResult; with LoadCannotOpen or LoadNothingRead the catalogue is left
 // as it was.
-int areasRead(Catalogue& catalogue, ScanLog& log, std::string_view directory = {});
+LoadResult areasRead(Catalogue& catalogue, ScanLog& log, std::string_view directory = {});
 
 // Whether the tag can name an area directory below AreasPath. Every dot
 // becomes one directory level, so a tag may not begin or end with a dot or

@@ -4,7 +4,7 @@
 
 #include "core/text/str.h"
 
-int Links::add(std::string_view tag) {
+LinksResult Links::add(std::string_view tag) {
     if (full()) return LinksFull;
     // Refused here rather than cut on the next start into another area.
     if (tag.size() > kLinkTagCapacity) return LinksTooLong;

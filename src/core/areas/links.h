@@ -20,7 +20,7 @@ enum LinksResult : int {
 
 class Links {
   public:
-    int add(std::string_view tag);  // a LinksResult
+    LinksResult add(std::string_view tag);
     void remove(std::string_view tag);
     bool contains(std::string_view tag) const;
     bool any() const { return !tags_.empty(); }

@@ -321,7 +321,7 @@ std::string cfgOwnAddress(const Config& config) {
     return std::string(to.substr(0, to.find_first_of(" \t")));
 }
 
-int cfgParse(const std::string& text, Config& config, ScanLog& log) {
+LoadResult cfgParse(const std::string& text, Config& config, ScanLog& log) {
     config.links.clear();
     config.ordered.clear();
     config.autoLinks.clear();
@@ -336,7 +336,7 @@ int cfgParse(const std::string& text, Config& config, ScanLog& log) {
     return log.finishFile();
 }
 
-int cfgRead(Config& config, ScanLog& log, std::string_view directory) {
+LoadResult cfgRead(Config& config, ScanLog& log, std::string_view directory) {
     std::string text;
     if (const LoadResult result = scanLoadFile(scanJoinPath(directory, kConfigName), text);
         result != LoadClean)
@@ -370,7 +370,7 @@ std::string cfgFormat(const Config& config) {
     return out;
 }
 
-int cfgWrite(const Config& config, std::string_view directory) {
+CfgWriteResult cfgWrite(const Config& config, std::string_view directory) {
     std::string text;
     try {
         text = cfgFormat(config);
@@ -390,7 +390,7 @@ bool cfgRecordOutput(Config& config, std::string_view batchName) {
     return config.updateOutputs.add(batchName) == LinksStored;
 }
 
-int cfgAppendOutput(std::string_view batchName, std::string_view directory) {
+CfgWriteResult cfgAppendOutput(std::string_view batchName, std::string_view directory) {
     const std::string path = scanJoinPath(directory, kConfigName);
     std::string text;
     try {

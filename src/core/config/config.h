@@ -86,11 +86,11 @@ std::string cfgOwnAddress(const Config& config);
 // Reads the entries of a configuration's text into `config`: the links and
 // the ordered areas are emptied first, every other setting keeps its value unless an entry sets
 // it. Problems go to `log`. LoadClean or LoadProblems.
-int cfgParse(const std::string& text, Config& config, ScanLog& log);
+LoadResult cfgParse(const std::string& text, Config& config, ScanLog& log);
 
 // Reads VuzEduv.CFG from `directory` (the current directory when empty). A
 // LoadResult; with LoadCannotOpen or LoadNothingRead nothing changes.
-int cfgRead(Config& config, ScanLog& log, std::string_view directory = {});
+LoadResult cfgRead(Config& config, ScanLog& log, std::string_view directory = {});
 
 // The text cfgWrite puts into the file, with LF line ends (CR LF on disk).
 std::string cfgFormat(const Config& config);
@@ -103,7 +103,7 @@ enum CfgWriteResult : int {
 
 // Writes VuzEduv.CFG whole, replacing the old file atomically and readable
 // by its owner only. A CfgWriteResult.
-int cfgWrite(const Config& config, std::string_view directory = {});
+CfgWriteResult cfgWrite(const Config& config, std::string_view directory = {});
 
 // Records in `config` that the output `batchName` was written, so that
 // "qelinfo update" writes it again. True when it was not recorded before.
@@ -114,4 +114,4 @@ bool cfgRecordOutput(Config& config, std::string_view batchName);
 // file the sysop keeps by hand): before its end-of-file comment when it
 // has one, else at the end, in the file's own line ends. Replaces the file
 // atomically, readable by its owner only. A CfgWriteResult.
-int cfgAppendOutput(std::string_view batchName, std::string_view directory = {});
+CfgWriteResult cfgAppendOutput(std::string_view batchName, std::string_view directory = {});
