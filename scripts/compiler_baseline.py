@@ -36,8 +36,10 @@ import sys
 # containers, std::erase and std::erase_if) but libstdc++ 12 shows only to
 # C++20.
 ALLOWED = [
-    re.compile(r"'(const )?(class )?std::[^']*'( \{aka '[^']*'\})? has no member named "
-               r"'(starts_with|ends_with|contains)'"),
+    # The type is named as written ('std::string', 'const std::set<…>') or,
+    # for an alias, as its declaration ('using string_view = class …').
+    re.compile(r"'(const )?(class |using \w+ = (const )?(class )?)?std::[^']*'( \{aka '[^']*'\})? "
+               r"has no member named '(starts_with|ends_with|contains)'"),
     re.compile(r"'(erase|erase_if)' is not a member of 'std'"),
 ]
 ERROR = re.compile(r"^(?P<where>[^:\s][^:]*:\d+:\d+): (fatal )?error: (?P<what>.*)$")
