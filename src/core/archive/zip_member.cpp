@@ -19,7 +19,7 @@ std::string zipResultText(ZipResult result, std::string_view name) {
         case ZipTooLarge:
             return "die " + member + " im ZIP-Archiv ist zu gro\xE1";
         case ZipUnsupported:
-            return "ist ein ZIP-Archiv, und diese Ausgabe des Programms kann keines auspacken";
+            return "ist ein ZIP-Archiv, das diese Fassung von QEL Info nicht auspacken kann";
         case ZipBroken:
             return "die " + member +
                    " im ZIP-Archiv l\x84sst sich nicht auspacken "
