@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
     const Row rows[] = {
         {"qelinfo --version / empty C++ program", version, nothing, "<= 2x"},
         {"generate junktick, 512 areas, fresh tree", fresh, plainFresh, "<= 1.2x"},
-        {"generate junktick, 512 areas, second run", second, plainSecond, "-"},
+        {"generate junktick, 512 areas, second run", second, plainSecond, "<= 1.3x"},
     };
     std::printf("Whole process, %d runs each (ms): median, and the fastest run\n", rounds);
     std::printf("%-42s %9s %9s %7s  %9s %9s %7s  %s\n", "case", "qelinfo", "baseline", "ratio",

@@ -44,6 +44,14 @@ void dlgShowField(HWND dialog, ULONG id, USHORT limit, const char* text) {
     WinSetDlgItemText(dialog, id, text);
 }
 
+void dlgShowSetting(HWND dialog, ULONG id, const Config& config, std::string Config::*setting) {
+    dlgShowField(dialog, id, static_cast<USHORT>(cfgCapacity(setting)), (config.*setting).c_str());
+}
+
+std::string dlgSettingText(HWND dialog, ULONG id, std::string Config::*setting) {
+    return dlgFieldText(dialog, id, static_cast<LONG>(cfgCapacity(setting) + 1));
+}
+
 std::string dlgFieldText(HWND dialog, ULONG id, LONG buffer) {
     std::string text(static_cast<std::size_t>(buffer), '\0');
     WinQueryDlgItemText(dialog, id, buffer, text.data());

@@ -43,6 +43,14 @@ void dlgShowField(HWND dialog, ULONG id, USHORT limit, const char* text);
 // A field's text, at most `buffer` - 1 bytes.
 std::string dlgFieldText(HWND dialog, ULONG id, LONG buffer = 300);
 
+// An entry field for a text setting: its limit is what the setting holds
+// (cfgCapacity), so that nothing read from VuzEduv.CFG is cut when it is
+// shown, and its text.
+void dlgShowSetting(HWND dialog, ULONG id, const Config& config, std::string Config::*setting);
+
+// The text of a setting's field, read with room for all the setting holds.
+std::string dlgSettingText(HWND dialog, ULONG id, std::string Config::*setting);
+
 // Whether a check box or radio button is checked, and setting it.
 bool dlgChecked(HWND dialog, ULONG id);
 void dlgSetChecked(HWND dialog, ULONG id, bool checked);

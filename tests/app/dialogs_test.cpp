@@ -755,4 +755,43 @@ TEST_F(DialogsTest, MailerDialogShowsAndStoresTheOutbound) {
     EXPECT_STREQ(config.Outbound.c_str(), "");
 }
 
+// Every text setting a dialog shows holds its whole capacity through an OK:
+// a field's limit is the setting's, so a value read from VuzEduv.CFG that is
+// longer than a typed one usually is comes back whole, not cut.
+TEST_F(DialogsTest, FieldsKeepSettingsAtTheirWholeCapacity) {
+    struct Case {
+        USHORT dialog;
+        PFNWP procedure;
+        ULONG ok;
+        std::string Config::*setting;
+    };
+    const Case cases[] = {
+        {kMaximusDialogId, MaximusDlgProc, kGeneratorOk, &Config::MaximusCtl},
+        {kMaximusDialogId, MaximusDlgProc, kGeneratorOk, &Config::AreasPath},
+        {kMaximusDialogId, MaximusDlgProc, kGeneratorOk, &Config::UploadPath},
+        {kMaximusDialogId, MaximusDlgProc, kGeneratorOk, &Config::LevelVisible},
+        {kMaximusDialogId, MaximusDlgProc, kGeneratorOk, &Config::LevelDownload},
+        {kMaximusDialogId, MaximusDlgProc, kGeneratorOk, &Config::LevelUpload},
+        {kAdeptDialogId, AdeptDlgProc, kGeneratorOk, &Config::AdeptPath},
+        {kTickerDialogId, TickerDlgProc, kGeneratorOk, &Config::JunkTickCfg},
+        {kTickerDialogId, TickerDlgProc, kGeneratorOk, &Config::DefaultLinks},
+        {kTickerDialogId, TickerDlgProc, kGeneratorOk, &Config::AreaParams},
+        {kDummyTicsDialogId, DummyTicDlgProc, kGeneratorOk, &Config::DummyPath},
+        {kDummyTicsDialogId, DummyTicDlgProc, kGeneratorOk, &Config::TicPassword},
+        {kFileboneDialogId, FileboneDlgProc, kGeneratorOk, &Config::FileboneList},
+        {kMailerDialogId, MailerDlgProc, kMailerOk, &Config::Outbound},
+    };
+    cfgSet(config, &Config::TicOrigin, "2:2448/12");  // the dummy TICs' OK needs it
+    for (const Case& c : cases) {
+        const std::string keyword(cfgKeyword(c.setting));
+        SCOPED_TRACE(keyword);
+        const std::string whole = "D:\\" + std::string(cfgCapacity(c.setting) - 3, 'q');
+        cfgSet(config, c.setting, whole);
+        ASSERT_EQ(config.*c.setting, whole);
+        run(c.dialog, c.procedure, [&](HWND d) { clickControl(d, c.ok); });
+        EXPECT_EQ(config.*c.setting, whole);
+        messageBoxes_.clear();
+    }
+}
+
 }  // namespace

@@ -41,7 +41,7 @@ BatchRun batchInChild(std::vector<std::string> args, rlim_t limit = RLIM_INFINIT
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
-        return batchMain(static_cast<int>(args.size()), argv.data(), out, err);
+        return static_cast<int>(batchMain(static_cast<int>(args.size()), argv.data(), out, err));
     });
     return {run.code, run.out, run.err};
 }

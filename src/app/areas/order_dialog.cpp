@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/dialog_frame.h"
-#include "core/ordering/order_queue.h"
 #include "core/config/config.h"
 #include "core/host/host_files.h"
+#include "core/ordering/order_queue.h"
 #include "core/ordering/order_run.h"
 #include "core/text/str.h"
 
@@ -67,9 +67,7 @@ void initDialog(HWND hwnd, Session& session) {
     const Config& config = session.config;
     dlgShowField(hwnd, kOrderOwn, static_cast<USHORT>(cfgCapacity(&Config::OwnAddress)),
                  cfgOwnAddress(config).c_str());
-    for (const Field& field : kFields)
-        dlgShowField(hwnd, field.id, static_cast<USHORT>(cfgCapacity(field.setting)),
-                     (config.*field.setting).c_str());
+    for (const Field& field : kFields) dlgShowSetting(hwnd, field.id, config, field.setting);
     dlgSetChecked(hwnd, config.FilefixCrash ? kOrderCrash : kOrderNormal, true);
     showLines(hwnd, session);
 }
@@ -77,13 +75,11 @@ void initDialog(HWND hwnd, Session& session) {
 // The fields into the settings. An own address that is the one TicTo
 // begins with stays unset, so that the older setting keeps serving both.
 void storeFields(HWND hwnd, Config& config) {
-    const std::string own =
-        dlgFieldText(hwnd, kOrderOwn, static_cast<LONG>(cfgCapacity(&Config::OwnAddress) + 1));
+    const std::string own = dlgSettingText(hwnd, kOrderOwn, &Config::OwnAddress);
     if (!(config.OwnAddress.empty() && own == cfgOwnAddress(config)))
         cfgSet(config, &Config::OwnAddress, own);
     for (const Field& field : kFields)
-        cfgSet(config, field.setting,
-               dlgFieldText(hwnd, field.id, static_cast<LONG>(cfgCapacity(field.setting) + 1)));
+        cfgSet(config, field.setting, dlgSettingText(hwnd, field.id, field.setting));
     cfgSet(config, &Config::FilefixCrash, dlgChecked(hwnd, kOrderCrash) ? 1 : 0);
 }
 

@@ -8,27 +8,22 @@
 
 namespace {
 
-// The fields hold what the settings can take, so nothing shown is cut.
-USHORT limit(std::string Config::*setting) {
-    return static_cast<USHORT>(cfgCapacity(setting));
-}
-
 void initDialog(HWND hwnd, Session& session) {
     const Config& config = session.config;
-    dlgShowPathField(hwnd, kDummyPath, config.DummyPath);
-    dlgShowField(hwnd, kDummyOrigin, limit(&Config::TicOrigin), config.TicOrigin.c_str());
-    dlgShowField(hwnd, kDummyPassword, limit(&Config::TicPassword), config.TicPassword.c_str());
+    dlgShowSetting(hwnd, kDummyPath, config, &Config::DummyPath);
+    dlgShowSetting(hwnd, kDummyOrigin, config, &Config::TicOrigin);
+    dlgShowSetting(hwnd, kDummyPassword, config, &Config::TicPassword);
     dlgSetChecked(hwnd, kDummyComplete, config.TicComplete != 0);
-    dlgShowField(hwnd, kDummyTo, limit(&Config::TicTo), config.TicTo.c_str());
+    dlgShowSetting(hwnd, kDummyTo, config, &Config::TicTo);
 }
 
 // A ticker refuses TICs without a usable origin (and complete ones without
 // a To address): the sysop is told which field to mend, the focus goes
 // there and nothing is stored or written. The message shows no value.
 bool addressesUsable(HWND hwnd) {
-    const int check =
-        genCheckTicAddresses(dlgFieldText(hwnd, kDummyOrigin), dlgChecked(hwnd, kDummyComplete),
-                             dlgFieldText(hwnd, kDummyTo));
+    const TicAddressCheck check = genCheckTicAddresses(
+        dlgSettingText(hwnd, kDummyOrigin, &Config::TicOrigin), dlgChecked(hwnd, kDummyComplete),
+        dlgSettingText(hwnd, kDummyTo, &Config::TicTo));
     if (check == TicAddressesOk) return true;
     const bool origin = check == TicOriginInvalid;
     const char* text =
@@ -50,11 +45,12 @@ bool addressesUsable(HWND hwnd) {
 bool confirm(HWND hwnd, Session& session) {
     if (!addressesUsable(hwnd)) return false;
     Config& config = session.config;
-    cfgSet(config, &Config::DummyPath, dlgFieldText(hwnd, kDummyPath));
-    cfgSet(config, &Config::TicOrigin, dlgFieldText(hwnd, kDummyOrigin));
-    cfgSet(config, &Config::TicPassword, dlgFieldText(hwnd, kDummyPassword));
+    cfgSet(config, &Config::DummyPath, dlgSettingText(hwnd, kDummyPath, &Config::DummyPath));
+    cfgSet(config, &Config::TicOrigin, dlgSettingText(hwnd, kDummyOrigin, &Config::TicOrigin));
+    cfgSet(config, &Config::TicPassword,
+           dlgSettingText(hwnd, kDummyPassword, &Config::TicPassword));
     cfgSet(config, &Config::TicComplete, dlgChecked(hwnd, kDummyComplete) ? 1 : 0);
-    cfgSet(config, &Config::TicTo, dlgFieldText(hwnd, kDummyTo));
+    cfgSet(config, &Config::TicTo, dlgSettingText(hwnd, kDummyTo, &Config::TicTo));
     dlgWriteOutput(hwnd, session, GenOutputId::DummyTics);
     return true;
 }

@@ -7,11 +7,12 @@
 namespace {
 
 void initDialog(HWND hwnd, Session& session) {
-    dlgShowPathField(hwnd, kFileboneList, session.config.FileboneList);
+    dlgShowSetting(hwnd, kFileboneList, session.config, &Config::FileboneList);
 }
 
 bool confirm(HWND hwnd, Session& session) {
-    cfgSet(session.config, &Config::FileboneList, dlgFieldText(hwnd, kFileboneList));
+    cfgSet(session.config, &Config::FileboneList,
+           dlgSettingText(hwnd, kFileboneList, &Config::FileboneList));
     dlgWriteOutput(hwnd, session, GenOutputId::Filebone);
     return true;
 }

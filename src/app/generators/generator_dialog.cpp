@@ -32,10 +32,6 @@ MRESULT dlgGeneratorProc(void (*init)(HWND dialog, Session& session),
     return dlgSettingsProc(steps, hwnd, msg, mp1, mp2);
 }
 
-void dlgShowPathField(HWND dialog, ULONG id, const std::string& text) {
-    dlgShowField(dialog, id, kDlgPathLimit, text.c_str());
-}
-
 void dlgShowNumber(HWND dialog, ULONG id, int32_t value) {
     WinSetDlgItemText(dialog, id, strPrintf("%u", static_cast<unsigned>(value)).c_str());
 }

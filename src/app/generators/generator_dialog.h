@@ -14,15 +14,6 @@ MRESULT dlgGeneratorProc(void (*init)(HWND dialog, Session& session),
                          bool (*confirm)(HWND dialog, Session& session), HWND hwnd, ULONG msg,
                          MPARAM mp1, MPARAM mp2);
 
-// The text limit of the fields that name a file or directory, and of the
-// ticker's default links: below what their settings hold (cfgCapacity), so
-// every typed text is stored.
-inline constexpr USHORT kDlgPathLimit = 256;
-
-// An entry field that names a file or directory: text limit kDlgPathLimit,
-// and text.
-void dlgShowPathField(HWND dialog, ULONG id, const std::string& text);
-
 // Shows a setting's number in an entry field (unsigned decimal).
 void dlgShowNumber(HWND dialog, ULONG id, int32_t value);
 

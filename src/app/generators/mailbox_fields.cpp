@@ -7,9 +7,9 @@
 #include "core/config/config.h"
 
 void dlgMailboxShow(HWND dialog, const MailboxFields& fields, const Config& config) {
-    dlgShowPathField(dialog, fields.areaFile, config.*fields.areaFileSetting);
-    dlgShowPathField(dialog, fields.areasPath, config.AreasPath);
-    dlgShowPathField(dialog, fields.uploadPath, config.UploadPath);
+    dlgShowSetting(dialog, fields.areaFile, config, fields.areaFileSetting);
+    dlgShowSetting(dialog, fields.areasPath, config, &Config::AreasPath);
+    dlgShowSetting(dialog, fields.uploadPath, config, &Config::UploadPath);
     dlgSetChecked(dialog, fields.useUpload,
                   genUploadWhenPathsDiffer(config.AreasPath, config.UploadPath));
     dlgShowNumber(dialog, fields.start, config.AreaNoStart);
@@ -25,9 +25,10 @@ bool dlgMailboxTakeNumbers(HWND dialog, const MailboxFields& fields, Config& con
 }
 
 bool dlgMailboxTakePaths(HWND dialog, const MailboxFields& fields, Config& config) {
-    const std::string areasPath = dlgFieldText(dialog, fields.areasPath);
-    const std::string uploadPath = dlgFieldText(dialog, fields.uploadPath);
-    cfgSet(config, fields.areaFileSetting, dlgFieldText(dialog, fields.areaFile));
+    const std::string areasPath = dlgSettingText(dialog, fields.areasPath, &Config::AreasPath);
+    const std::string uploadPath = dlgSettingText(dialog, fields.uploadPath, &Config::UploadPath);
+    cfgSet(config, fields.areaFileSetting,
+           dlgSettingText(dialog, fields.areaFile, fields.areaFileSetting));
     cfgSet(config, &Config::AreasPath, areasPath);
     cfgSet(config, &Config::UploadPath, uploadPath);
 

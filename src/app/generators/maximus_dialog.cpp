@@ -18,9 +18,9 @@ void initDialog(HWND hwnd, Session& session) {
     const Config& config = session.config;
     dlgMailboxShow(hwnd, kFields, config);
     dlgSetChecked(hwnd, kMaximusUseNames, config.UseAreaNames != 0);
-    WinSetDlgItemText(hwnd, kMaximusLevelVisible, config.LevelVisible.c_str());
-    WinSetDlgItemText(hwnd, kMaximusLevelDownload, config.LevelDownload.c_str());
-    WinSetDlgItemText(hwnd, kMaximusLevelUpload, config.LevelUpload.c_str());
+    dlgShowSetting(hwnd, kMaximusLevelVisible, config, &Config::LevelVisible);
+    dlgShowSetting(hwnd, kMaximusLevelDownload, config, &Config::LevelDownload);
+    dlgShowSetting(hwnd, kMaximusLevelUpload, config, &Config::LevelUpload);
     dlgSetChecked(hwnd, config.MaximusVersion == 3 ? kMaximusGrammar3 : kMaximusGrammar2, true);
 }
 
@@ -36,9 +36,12 @@ bool confirm(HWND hwnd, Session& session) {
         cfgSet(config, &Config::UseAreaNames, 0);
         if (!dlgMailboxTakeNumbers(hwnd, kFields, config)) return false;
     }
-    cfgSet(config, &Config::LevelVisible, dlgFieldText(hwnd, kMaximusLevelVisible));
-    cfgSet(config, &Config::LevelDownload, dlgFieldText(hwnd, kMaximusLevelDownload));
-    cfgSet(config, &Config::LevelUpload, dlgFieldText(hwnd, kMaximusLevelUpload));
+    cfgSet(config, &Config::LevelVisible,
+           dlgSettingText(hwnd, kMaximusLevelVisible, &Config::LevelVisible));
+    cfgSet(config, &Config::LevelDownload,
+           dlgSettingText(hwnd, kMaximusLevelDownload, &Config::LevelDownload));
+    cfgSet(config, &Config::LevelUpload,
+           dlgSettingText(hwnd, kMaximusLevelUpload, &Config::LevelUpload));
     // The same settings, the same numbers and Upload lines, in the grammar
     // chosen; the choice is kept for the next opening and in VuzEduv.CFG.
     const bool maximus3 = dlgChecked(hwnd, kMaximusGrammar3);

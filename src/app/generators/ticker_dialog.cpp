@@ -29,14 +29,10 @@ bool isFormat(ULONG id) {
 
 void initDialog(HWND hwnd, Session& session) {
     const Config& config = session.config;
-    dlgShowPathField(hwnd, kTickerCfgFile, config.JunkTickCfg);
-    // A longer list of links read from VuzEduv.CFG must survive an OK whole.
-    const auto linksLimit =
-        static_cast<USHORT>(std::max<std::size_t>(kDlgPathLimit, config.DefaultLinks.size()));
-    dlgShowField(hwnd, kTickerDefaultLinks, linksLimit, config.DefaultLinks.c_str());
-    dlgShowField(hwnd, kTickerAreaParams, static_cast<USHORT>(cfgCapacity(&Config::AreaParams)),
-                 config.AreaParams.c_str());
-    dlgShowPathField(hwnd, kTickerAreasPath, config.AreasPath);
+    dlgShowSetting(hwnd, kTickerCfgFile, config, &Config::JunkTickCfg);
+    dlgShowSetting(hwnd, kTickerDefaultLinks, config, &Config::DefaultLinks);
+    dlgShowSetting(hwnd, kTickerAreaParams, config, &Config::AreaParams);
+    dlgShowSetting(hwnd, kTickerAreasPath, config, &Config::AreasPath);
     // Every opening starts with JunkTick, which takes no area parameters
     // (the other formats, fidoconfig too, take them).
     dlgSetChecked(hwnd, kTickerJunkTick, true);
@@ -45,11 +41,13 @@ void initDialog(HWND hwnd, Session& session) {
 
 bool confirm(HWND hwnd, Session& session) {
     Config& config = session.config;
-    cfgSet(config, &Config::JunkTickCfg, dlgFieldText(hwnd, kTickerCfgFile));
-    const auto linksBuffer = static_cast<LONG>(cfgCapacity(&Config::DefaultLinks) + 1);
-    cfgSet(config, &Config::DefaultLinks, dlgFieldText(hwnd, kTickerDefaultLinks, linksBuffer));
-    cfgSet(config, &Config::AreaParams, dlgFieldText(hwnd, kTickerAreaParams));
-    cfgSet(config, &Config::AreasPath, dlgFieldText(hwnd, kTickerAreasPath));
+    cfgSet(config, &Config::JunkTickCfg,
+           dlgSettingText(hwnd, kTickerCfgFile, &Config::JunkTickCfg));
+    cfgSet(config, &Config::DefaultLinks,
+           dlgSettingText(hwnd, kTickerDefaultLinks, &Config::DefaultLinks));
+    cfgSet(config, &Config::AreaParams,
+           dlgSettingText(hwnd, kTickerAreaParams, &Config::AreaParams));
+    cfgSet(config, &Config::AreasPath, dlgSettingText(hwnd, kTickerAreasPath, &Config::AreasPath));
 
     for (const FormatButton& format : kFormats) {
         if (!dlgChecked(hwnd, format.id)) continue;

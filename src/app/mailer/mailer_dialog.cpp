@@ -5,17 +5,13 @@
 
 namespace {
 
-// The field holds what the setting can take, so nothing shown is cut.
-const std::size_t kOutboundCapacity = cfgCapacity(&Config::Outbound);
-
 void initDialog(HWND hwnd, Session& session) {
-    dlgShowField(hwnd, kMailerOutbound, static_cast<USHORT>(kOutboundCapacity),
-                 session.config.Outbound.c_str());
+    dlgShowSetting(hwnd, kMailerOutbound, session.config, &Config::Outbound);
 }
 
 bool confirm(HWND hwnd, Session& session) {
     cfgSet(session.config, &Config::Outbound,
-           dlgFieldText(hwnd, kMailerOutbound, static_cast<LONG>(kOutboundCapacity + 1)));
+           dlgSettingText(hwnd, kMailerOutbound, &Config::Outbound));
     return true;
 }
 

@@ -39,17 +39,17 @@ struct BatchCommand {
     std::string_view help;     // lines, each ending in '\n'
     int args;                  // at least this many
     std::string_view missing;  // the complaint when the argument is missing
-    int (*run)(const BatchCall& call);
+    BatchExit (*run)(const BatchCall& call);
     bool listsOutputs = false;  // the outputs' lines follow the help lines
     int optional = 0;           // up to this many more, which the command checks
 };
 
-int generate(const BatchCall& call);
-int check(const BatchCall& call);
-int sendForm(const BatchCall& call);
-int orderAreas(const BatchCall& call);
-int help(const BatchCall& call);
-int version(const BatchCall& call);
+BatchExit generate(const BatchCall& call);
+BatchExit check(const BatchCall& call);
+BatchExit sendForm(const BatchCall& call);
+BatchExit orderAreas(const BatchCall& call);
+BatchExit help(const BatchCall& call);
+BatchExit version(const BatchCall& call);
 
 // The manual page (man/qelinfo.1.in) lists the same commands, output
 // formats and exit codes, and a test compares them: a command goes on a line
@@ -151,7 +151,7 @@ std::string usageText() {
     return text;
 }
 
-int usageError(std::FILE* err, const char* problem, std::string_view argument = {}) {
+BatchExit usageError(std::FILE* err, const char* problem, std::string_view argument = {}) {
     const std::string usage = usageText();
     if (argument.empty())
         std::fprintf(err, "qelinfo: %s.\n\n%s", problem, usage.c_str());
@@ -240,8 +240,8 @@ bool ticAddressesUsable(const Config& config, std::FILE* err) {
 
 namespace batchmode {
 
-int writeOutput(const BatchCall& call, const Session& session, const GenOutput& output,
-                bool& written) {
+BatchExit writeOutput(const BatchCall& call, const Session& session, const GenOutput& output,
+                      bool& written) {
     written = false;
     const Config& config = session.config;
     if (output.id == GenOutputId::DummyTics && !ticAddressesUsable(config, call.err))
@@ -285,8 +285,8 @@ int writeOutput(const BatchCall& call, const Session& session, const GenOutput& 
                : BatchNotWritten;
 }
 
-int reportOrder(const BatchCall& call, const Config& config, OrderRunResult result,
-                const OrderRunReport& report) {
+BatchExit reportOrder(const BatchCall& call, const Config& config, OrderRunResult result,
+                      const OrderRunReport& report) {
     switch (result) {
         case OrderSettingsMissing:
             std::fprintf(call.err,
@@ -345,7 +345,7 @@ int reportOrder(const BatchCall& call, const Config& config, OrderRunResult resu
 
 namespace {
 
-int generate(const BatchCall& call) {
+BatchExit generate(const BatchCall& call) {
     const GenOutput* output = genFindOutput(call.args[0]);
     if (!output) return usageError(call.err, "Unbekanntes Format", call.args[0]);
 
@@ -366,7 +366,7 @@ int generate(const BatchCall& call) {
         return BatchInputMissing;
     }
     bool written = false;
-    const int exit = writeOutput(call, session, *output, written);
+    const BatchExit exit = writeOutput(call, session, *output, written);
     // "update" writes again what was written once; the line is added to the
     // file as it is, which is otherwise left alone.
     if (written && !config.updateOutputs.contains(output->batchName) &&
@@ -377,7 +377,7 @@ int generate(const BatchCall& call) {
     return exit;
 }
 
-int sendForm(const BatchCall& call) {
+BatchExit sendForm(const BatchCall& call) {
     const char* file = call.args[0];
     Config config;
     ScanLog log;
@@ -418,7 +418,7 @@ int sendForm(const BatchCall& call) {
     }
 }
 
-int orderAreas(const BatchCall& call) {
+BatchExit orderAreas(const BatchCall& call) {
     const bool whole = !call.args.empty();
     if (whole && std::string_view(call.args[0]) != "--all")
         return usageError(call.err, "Unbekanntes Argument", call.args[0]);
@@ -442,7 +442,7 @@ int orderAreas(const BatchCall& call) {
     return reportOrder(call, session.config, result, report);
 }
 
-int check(const BatchCall& call) {
+BatchExit check(const BatchCall& call) {
     Session session;
     ScanLog log;
     loadStartupData(session, log);
@@ -455,12 +455,12 @@ int check(const BatchCall& call) {
                                                                                : BatchNotWritten;
 }
 
-int help(const BatchCall& call) {
+BatchExit help(const BatchCall& call) {
     std::fputs(usageText().c_str(), call.out);
     return BatchOk;
 }
 
-int version(const BatchCall& call) {
+BatchExit version(const BatchCall& call) {
     std::fputs("qelinfo (QEL Info) " QEL_VERSION "\n", call.out);
     return BatchOk;
 }
@@ -472,22 +472,23 @@ void batchCatchSignals() {
     hostIgnoreFileSizeSignal();
 }
 
-int batchMain(int argc, char** argv, std::FILE* out, std::FILE* err) {
+BatchExit batchMain(int argc, char** argv, std::FILE* out, std::FILE* err) {
     batchCatchSignals();
-    return hostRunCatching([&] { return runBatch(argc, argv, out, err); },
-                           [err](const std::string& why) {
-                               std::fprintf(err, "qelinfo: Abgebrochen: %s.\n",
-                                            terminal(why).c_str());
-                           },
-                           BatchNotWritten);
+    // The host's catch answers the int of any program; here it is a BatchExit.
+    return static_cast<BatchExit>(
+        hostRunCatching([&] { return runBatch(argc, argv, out, err); },
+                        [err](const std::string& why) {
+                            std::fprintf(err, "qelinfo: Abgebrochen: %s.\n", terminal(why).c_str());
+                        },
+                        BatchNotWritten));
 }
 
 namespace {
 
 // Runs the command of argv[first...] from the directory `callerDir` was
 // changed to (empty: none).
-int runCommand(int argc, char** argv, int first, std::FILE* out, std::FILE* err,
-               const BatchOptions& options, const std::string& callerDir) {
+BatchExit runCommand(int argc, char** argv, int first, std::FILE* out, std::FILE* err,
+                     const BatchOptions& options, const std::string& callerDir) {
     if (argc <= first) return usageError(err, "Befehl fehlt");
     const BatchCommand* command = findCommand(argv[first]);
     if (!command) return usageError(err, "Unbekannter Befehl", argv[first]);
@@ -501,7 +502,8 @@ int runCommand(int argc, char** argv, int first, std::FILE* out, std::FILE* err,
 
 }  // namespace
 
-int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err, const BatchOptions& options) {
+BatchExit runBatch(int argc, char** argv, std::FILE* out, std::FILE* err,
+                   const BatchOptions& options) {
     if (argc < 2 || std::string_view(argv[1]) != "--dir")
         return runCommand(argc, argv, 1, out, err, options, {});
     // The ticker's hook and cron start the program elsewhere: "--dir DIR"
@@ -515,7 +517,7 @@ int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err, const BatchO
                      argv[2], cp437ToUtf8(hostErrorText(errno)).c_str());
         return BatchInputMissing;
     }
-    const int exit = runCommand(argc, argv, 3, out, err, options, callerDir);
+    const BatchExit exit = runCommand(argc, argv, 3, out, err, options, callerDir);
     if (!callerDir.empty()) std::filesystem::current_path(callerDir, unknown);
     return exit;
 }

@@ -15,8 +15,8 @@ struct BatchOptions {
 
 // Handles the command line (argc > 1) and answers a BatchExit. Messages are
 // German, like the program; paths and notice texts are converted from code page 437 to UTF-8.
-int runBatch(int argc, char** argv, std::FILE* out, std::FILE* err,
-             const BatchOptions& options = {});
+BatchExit runBatch(int argc, char** argv, std::FILE* out, std::FILE* err,
+                   const BatchOptions& options = {});
 
 // SIGTERM, SIGHUP and SIGINT end the batch mode at once, without leaving the
 // hidden temporary of a file being written; the file it replaces stays whole
@@ -28,4 +28,4 @@ void batchCatchSignals();
 // The program's entry in batch mode: batchCatchSignals, then runBatch. An
 // exception that leaves it (no memory left) is reported on `err` and gives
 // BatchNotWritten, with no temporary or busy flag left behind.
-int batchMain(int argc, char** argv, std::FILE* out, std::FILE* err);
+BatchExit batchMain(int argc, char** argv, std::FILE* out, std::FILE* err);

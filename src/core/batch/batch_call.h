@@ -43,15 +43,15 @@ std::string hostPathOf(const BatchCall& call, const char* argument);
 // it wrote, as "generate" does. BatchOk, BatchNotWritten, or BatchUsage for
 // dummy TICs without a usable origin. `written`: the file was written (also
 // when areas were left out).
-int writeOutput(const BatchCall& call, const Session& session, const GenOutput& output,
-                bool& written);
+BatchExit writeOutput(const BatchCall& call, const Session& session, const GenOutput& output,
+                      bool& written);
 
 // Words an order's outcome as "order-areas" does. A BatchExit.
-int reportOrder(const BatchCall& call, const Config& config, OrderRunResult result,
-                const OrderRunReport& report);
+BatchExit reportOrder(const BatchCall& call, const Config& config, OrderRunResult result,
+                      const OrderRunReport& report);
 
 // "qelinfo changes" and "qelinfo update" (batch_update.cpp).
-int changes(const BatchCall& call);
-int update(const BatchCall& call);
+BatchExit changes(const BatchCall& call);
+BatchExit update(const BatchCall& call);
 
 }  // namespace batchmode

@@ -103,7 +103,7 @@ bool writeRecordedOutputs(const BatchCall& call, const Session& session) {
 
 }  // namespace
 
-int changes(const BatchCall& call) {
+BatchExit changes(const BatchCall& call) {
     Config config;
     ScanLog log;
     log.startFile();
@@ -129,7 +129,7 @@ int changes(const BatchCall& call) {
     return BatchChanged;
 }
 
-int update(const BatchCall& call) {
+BatchExit update(const BatchCall& call) {
     bool order = false;
     const char* file = nullptr;
     for (char* const argument : call.args) {

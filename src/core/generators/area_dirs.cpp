@@ -57,19 +57,19 @@ int genMakePath(std::string& path) {
     return result;
 }
 
-int genFilesBbs(std::string_view directory, std::string_view tag, std::string_view description,
-                GenReport& report) {
+GenResult genFilesBbs(std::string_view directory, std::string_view tag,
+                      std::string_view description, GenReport& report) {
     const std::string name = std::string(directory) + "\\FILES.BBS";
     // Asked of the file system's metadata alone: nothing is opened, so a
     // tree that has its banners costs one look per area.
     switch (hostLookAt(name)) {
         case HostNameState::Readable:
-            return 0;
+            return GenWritten;
         case HostNameState::Unreadable:
             // One that is there but cannot be read still holds the area's
             // list of files: no banner replaces it.
             report.leftAlone.push_back(name + " (kann nicht gelesen werden)");
-            return 1;
+            return GenNotWritten;
         case HostNameState::Missing:
             break;
     }
@@ -90,11 +90,11 @@ int genFilesBbs(std::string_view directory, std::string_view tag, std::string_vi
     GenReport written;
     if (genWriteSmallFile(name, banner, written, GenSmallFile::Banner)) {
         ++report.banners;
-        return 0;
+        return GenWritten;
     }
     report.leftAlone.insert(report.leftAlone.end(), written.leftAlone.begin(),
                             written.leftAlone.end());
     if (!directoryFailed)
         report.failed.insert(report.failed.end(), written.failed.begin(), written.failed.end());
-    return 1;
+    return GenNotWritten;
 }

@@ -29,8 +29,9 @@ int genMakePath(std::string& path);
 
 // Writes the banner into directory\FILES.BBS unless such a file (in any
 // letter case) exists already; creates the directory first (genMakePath,
-// which drops one trailing backslash from what it creates and reports). 0
-// when the banner is in place, 1 when it could not be written or an existing
-// FILES.BBS cannot be read (report.leftAlone); failures go to report.
-int genFilesBbs(std::string_view directory, std::string_view tag, std::string_view description,
-                GenReport& report);
+// which drops one trailing backslash from what it creates and reports).
+// GenWritten when the banner is in place, GenNotWritten when it could not be
+// written or an existing FILES.BBS cannot be read (report.leftAlone);
+// failures go to report.
+GenResult genFilesBbs(std::string_view directory, std::string_view tag,
+                      std::string_view description, GenReport& report);

@@ -71,12 +71,6 @@ struct GenMailboxArea {
 void genForEachMailboxArea(const GenInput& input, int64_t spacing,
                            const std::function<void(const GenMailboxArea&)>& visit);
 
-// Results of the writers.
-enum GenResult {
-    GenWritten = 0,
-    GenNotWritten = 1,  // the file could not be created or finished; the old one stays
-};
-
 // Runs one writer: body fills the report and its result is returned. What
 // the host services learn about directories during the run is kept until
 // it ends.

@@ -10,6 +10,12 @@
 #include <string_view>
 #include <vector>
 
+// Results of the writers (and of one banner, genFilesBbs).
+enum GenResult {
+    GenWritten = 0,
+    GenNotWritten = 1,  // the file could not be created or finished; the old one stays
+};
+
 struct GenReport {
     int areas = 0;    // area blocks or lines written; areas handled by the dummy TICs
     int banners = 0;  // FILES.BBS banners written into new area directories

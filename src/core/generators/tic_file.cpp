@@ -99,7 +99,7 @@ std::size_t genFtnAddressLength(std::string_view text) {
     return at;
 }
 
-int genCheckTicAddresses(std::string_view origin, bool complete, std::string_view to) {
+TicAddressCheck genCheckTicAddresses(std::string_view origin, bool complete, std::string_view to) {
     if (genFtnAddressLength(origin) == 0) return TicOriginInvalid;
     if (complete && genFtnAddressLength(to) == 0) return TicToInvalid;
     return TicAddressesOk;

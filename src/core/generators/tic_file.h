@@ -28,7 +28,7 @@ std::size_t genFtnAddressLength(std::string_view text);
 // anything is stored) and for the batch mode (on the settings): a ticker
 // refuses a TIC without a usable origin, and complete TICs also need the
 // To address. Returns a TicAddressCheck.
-int genCheckTicAddresses(std::string_view origin, bool complete, std::string_view to);
+TicAddressCheck genCheckTicAddresses(std::string_view origin, bool complete, std::string_view to);
 
 // What every TIC of one run shares.
 struct TicFields {

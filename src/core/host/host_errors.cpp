@@ -11,7 +11,9 @@ std::string hostErrorText(int code) {
         case EPERM:
             return "keine Schreibrechte";
         case ENOSPC:
+#ifdef EDQUOT
         case EDQUOT:
+#endif
             return "kein Platz mehr auf dem Datentr\x84ger";
         case EFBIG:
             return "Gr\x94\xE1"
@@ -25,6 +27,11 @@ std::string hostErrorText(int code) {
             return "ein Verzeichnis dieses Namens ist im Weg";
         case ELOOP:
             return "es ist ein symbolischer Link";
+#ifdef _WIN32
+        // A sharing violation: another program has the file open.
+        case EBUSY:
+            return "ein anderes Programm h\x84lt es offen";
+#endif
         case HostNotRegular:
             return "es ist kein gew\x94hnliches File";
         case HostTooLarge:

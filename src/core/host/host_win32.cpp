@@ -99,3 +99,9 @@ ino_t hostInodeOf(const BY_HANDLE_FILE_INFORMATION& info) {
     for (unsigned long long rest = index; rest != 0; rest >>= sizeof(ino_t) * 8) folded ^= rest;
     return static_cast<ino_t>(folded);
 }
+
+HANDLE hostOpenToAsk(const std::string& hostPath) {
+    return ::CreateFileW(hostWidePath(hostPath).c_str(), 0,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}

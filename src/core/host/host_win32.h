@@ -35,6 +35,10 @@ int hostLastErrno();
 // INVALID_FILE_ATTRIBUTES when it does not exist.
 DWORD hostAttributes(const std::string& hostPath);
 
+// An existing file or directory opened only to ask about it; follows links.
+// INVALID_HANDLE_VALUE when it cannot be opened.
+HANDLE hostOpenToAsk(const std::string& hostPath);
+
 // A file's index as the C runtime's ino_t holds it. mingw-w64's ino_t has
 // 16 bits where the index has 64: folded, so that a file replaced meanwhile
 // is told apart unless its index folds to the same value.

@@ -132,7 +132,7 @@ bool displayTakeCheckedMark() {
     return marked;
 }
 
-int displayReportMissing(std::FILE* err) {
+ProgramExit displayReportMissing(std::FILE* err) {
     std::fputs(
         "qelinfo: Keine Anzeige gefunden. DISPLAY, WAYLAND_DISPLAY und QT_QPA_PLATFORM nennen\n"
         "keine erreichbare Anzeige, daher kann QEL Info seine Fenster nicht öffnen.\n"

@@ -33,4 +33,4 @@ bool displayTakeCheckedMark();
 
 // Tells the user on `err` that no display was found and what works without
 // one; answers ProgramNoDisplay.
-int displayReportMissing(std::FILE* err);
+ProgramExit displayReportMissing(std::FILE* err);

@@ -1,14 +1,14 @@
-// The host file services on Windows: the errors, the path mapping, the run
-// and the text file of host_errors, host_paths, host_run and
-// host_text_file in one file (the clock is host_clock.cpp on both). Drive letters are real here:
-// "X:\FILES" is that drive's folder, and Windows' file systems already match names without regard
-// to letter case, so a path of the system needs only its levels cleaned and its code page 437 names
-// turned into Unicode. With nothing to look up, a HostRun has nothing to remember either.
+// The file primitives of the host services on Windows (host_text_file.h):
+// TextFile, exclusive create, replace through a temporary, and the rule for
+// files in shared places in Windows' terms.
 //
 // Every name crosses to Windows as UTF-16 (host_win32.h), every file is
 // opened by CreateFileW and written by WriteFile: no ANSI code page and no
 // text-mode translation of the C runtime come between the program's bytes
 // and the disk.
+
+#include "core/host/host_text_file.h"
+
 #include <aclapi.h>
 #include <fcntl.h>
 #include <io.h>
@@ -21,22 +21,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/host/cp437.h"
-#include "core/host/host_files.h"
+#include "core/host/host_errors.h"
+#include "core/host/host_paths.h"
 #include "core/host/host_temps.h"
 #include "core/host/host_win32.h"
 
 namespace {
 
 std::function<void(const std::string&)> checkSeam;
-
-bool isSeparator(char c) {
-    return c == '\\' || c == '/';
-}
-
-bool isDriveLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 HANDLE handleOf(int fd) {
     return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
@@ -52,65 +44,6 @@ int adopt(HANDLE handle) {
     return fd;
 }
 
-// Where a path of the system lies: its root and its cleaned levels.
-struct Split {
-    std::string root;  // "C:\", "\" (the current drive), "\\server\share\" or "" (relative)
-    std::vector<std::string> levels;
-};
-
-Split split(std::string_view path) {
-    Split out;
-    std::string_view rest = path;
-    if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1])) {
-        // A network share: "\\server\share" stays the root.
-        out.root = "\\\\";
-        rest = path.substr(2);
-        for (int part = 0; part < 2; ++part) {
-            const std::size_t end = std::min(rest.size(), rest.find_first_of("\\/"));
-            out.root += cp437ToUtf8(rest.substr(0, end));
-            out.root += '\\';
-            rest = rest.substr(std::min(rest.size(), end + 1));
-        }
-    } else if (path.size() >= 2 && path[1] == ':' && isDriveLetter(path[0])) {
-        out.root = std::string(1, static_cast<char>(path[0] & ~0x20)) + ":\\";
-        rest = path.substr(2);
-    } else if (!path.empty() && isSeparator(path[0])) {
-        out.root = "\\";
-    }
-    // ".." never climbs above a root.
-    const bool clampAtRoot = !out.root.empty();
-    std::size_t i = 0;
-    while (i < rest.size()) {
-        while (i < rest.size() && isSeparator(rest[i])) ++i;
-        std::size_t j = i;
-        while (j < rest.size() && !isSeparator(rest[j])) ++j;
-        if (j > i) {
-            const std::string_view level = rest.substr(i, j - i);
-            if (level == "..") {
-                if (!out.levels.empty() && out.levels.back() != "..")
-                    out.levels.pop_back();
-                else if (!clampAtRoot)
-                    out.levels.emplace_back("..");
-            } else if (level != ".") {
-                out.levels.emplace_back(cp437ToUtf8(level));
-            }
-        }
-        i = j;
-    }
-    return out;
-}
-
-std::string mapPath(std::string_view systemPath) {
-    const Split s = split(systemPath);
-    std::string path = s.root;
-    for (const std::string& level : s.levels) {
-        if (!path.empty() && path.back() != '\\') path += '\\';
-        path += level;
-    }
-    if (path.empty()) path = ".";
-    return path;
-}
-
 std::pair<std::string, std::string> splitHostPath(const std::string& path) {
     const std::size_t slash = path.find_last_of("\\/");
     if (slash == std::string::npos) return {".", path};
@@ -123,13 +56,6 @@ bool isDirectoryAttr(DWORD attr) {
 
 bool isDirectory(const std::string& path) {
     return isDirectoryAttr(hostAttributes(path));
-}
-
-// Opens an existing file or directory to ask about it; follows links.
-HANDLE openToAsk(const std::string& path) {
-    return ::CreateFileW(hostWidePath(path).c_str(), 0,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
 // The file at the end of a link's chain, as a host path.
@@ -158,7 +84,7 @@ int followLink(std::string& target, bool& linked) {
     const DWORD attr = hostAttributes(target);
     linked = attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     if (!linked) return 0;
-    const HANDLE h = openToAsk(target);
+    const HANDLE h = hostOpenToAsk(target);
     if (h == INVALID_HANDLE_VALUE) {
         const int err = hostLastErrno();
         return err == ENOENT ? HostDanglingLink : err;
@@ -290,7 +216,7 @@ int judge(std::string& path, bool shared, Judged& out) {
     } else if (attr & FILE_ATTRIBUTE_DIRECTORY) {
         return EISDIR;
     }
-    const HANDLE h = openToAsk(path);
+    const HANDLE h = hostOpenToAsk(path);
     if (h == INVALID_HANDLE_VALUE) {
         const int err = hostLastErrno();
         return err == ENOENT ? HostDanglingLink : err;
@@ -312,63 +238,6 @@ constexpr std::size_t kBufferSize = 65536;
 
 }  // namespace
 
-std::string hostErrorText(int code) {
-    switch (code) {
-        case EACCES:
-        case EPERM:
-            return "keine Schreibrechte";
-        case ENOSPC:
-            return "kein Platz mehr auf dem Datentr\x84ger";
-        case EFBIG:
-            return "Gr\x94\xE1"
-                   "engrenze f\x81r Files erreicht";
-        case EROFS:
-            return "Datentr\x84ger nur lesbar";
-        case ENOENT:
-        case ENOTDIR:
-            return "Verzeichnis fehlt";
-        case EISDIR:
-            return "ein Verzeichnis dieses Namens ist im Weg";
-        case ELOOP:
-            return "es ist ein symbolischer Link";
-        case EBUSY:
-            return "ein anderes Programm h\x84lt es offen";
-        case HostNotRegular:
-            return "es ist kein gew\x94hnliches File";
-        case HostTooLarge:
-            return "es ist zu gro\xE1";
-        case HostChanged:
-            return "ein anderes Programm hat es gerade ge\x84ndert";
-        case HostDanglingLink:
-            return "symbolischer Link, dessen Ziel fehlt";
-        case HostUntrustedLink:
-            return "symbolischer Link eines anderen Kontos oder in einem Verzeichnis, in das "
-                   "andere schreiben";
-        case HostOwnerNotKept:
-            return "Eigent\x81mer und Gruppe lie\xE1"
-                   "en sich nicht erhalten";
-        case EEXIST:
-            return "es ist gerade entstanden";
-        default:
-            return utf8ToCp437(std::strerror(code));
-    }
-}
-
-bool hostIsRefusal(int code) {
-    switch (code) {
-        case HostNotRegular:
-        case HostDanglingLink:
-        case HostUntrustedLink:
-        case HostOwnerNotKept:
-        case HostChanged:
-        case ELOOP:
-        case EEXIST:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void hostSetCheckSeam(std::function<void(const std::string& hostPath)> seam) {
     checkSeam = std::move(seam);
 }
@@ -376,95 +245,6 @@ void hostSetCheckSeam(std::function<void(const std::string& hostPath)> seam) {
 void hostRunCheckSeam(const std::string& hostPath) {
     if (checkSeam) checkSeam(hostPath);
 }
-
-namespace host {
-Knowledge::Knowledge(bool inRun) : inRun(inRun) {}
-}  // namespace host
-
-HostRun::HostRun() = default;
-HostRun::~HostRun() = default;
-
-std::string hostMapPath(std::string_view path) {
-    return mapPath(path);
-}
-
-std::optional<std::string> hostReadFile(std::string_view systemPath) {
-    const HANDLE h = ::CreateFileW(hostWidePath(mapPath(systemPath)).c_str(), GENERIC_READ,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
-    std::string text;
-    // Room for the whole file at once, as on every system.
-    LARGE_INTEGER size{};
-    if (::GetFileSizeEx(h, &size) && size.QuadPart > 0)
-        text.reserve(static_cast<std::size_t>(size.QuadPart));
-    char chunk[65536];
-    DWORD n = 0;
-    bool ok = true;
-    while ((ok = ::ReadFile(h, chunk, sizeof chunk, &n, nullptr)) && n > 0) text.append(chunk, n);
-    ::CloseHandle(h);
-    if (!ok && text.empty()) return std::nullopt;
-    return text;
-}
-
-bool hostCanRead(std::string_view systemPath) {
-    const std::string path = mapPath(systemPath);
-    const DWORD attr = hostAttributes(path);
-    if (attr == INVALID_FILE_ATTRIBUTES || (attr & FILE_ATTRIBUTE_DIRECTORY)) return false;
-    const HANDLE h = ::CreateFileW(hostWidePath(path).c_str(), GENERIC_READ,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    ::CloseHandle(h);
-    return true;
-}
-
-bool hostExists(std::string_view systemPath) {
-    return hostAttributes(mapPath(systemPath)) != INVALID_FILE_ATTRIBUTES;
-}
-
-HostNameState hostLookAt(std::string_view systemPath) {
-    const std::string path = mapPath(systemPath);
-    const DWORD attr = hostAttributes(path);
-    if (attr == INVALID_FILE_ATTRIBUTES) return HostNameState::Missing;
-    if (attr & FILE_ATTRIBUTE_DIRECTORY) return HostNameState::Unreadable;
-    // Windows keeps no FIFO or device among the files: opening to read
-    // wakes nothing and is the one reliable question of read rights.
-    const HANDLE h = ::CreateFileW(hostWidePath(path).c_str(), GENERIC_READ,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return HostNameState::Unreadable;
-    const bool disk = ::GetFileType(h) == FILE_TYPE_DISK;
-    ::CloseHandle(h);
-    return disk ? HostNameState::Readable : HostNameState::Unreadable;
-}
-
-bool hostIsDirectory(std::string_view systemPath) {
-    const std::string path = mapPath(systemPath);
-    const DWORD attr = hostAttributes(path);
-    if (attr == INVALID_FILE_ATTRIBUTES) return false;
-    if (!(attr & FILE_ATTRIBUTE_REPARSE_POINT)) return (attr & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    // A link: what it leads to.
-    const HANDLE h = openToAsk(path);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    BY_HANDLE_FILE_INFORMATION info{};
-    const bool dir = ::GetFileInformationByHandle(h, &info) &&
-                     (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
-    ::CloseHandle(h);
-    return dir;
-}
-
-int hostMakeDir(std::string_view systemPath) {
-    const std::string path = mapPath(systemPath);
-    if (::CreateDirectoryW(hostWidePath(path).c_str(), nullptr)) return 0;
-    const int err = hostLastErrno();
-    if (err != EEXIST && err != EACCES) return err;
-    // A drive's root answers "access denied" where it exists.
-    if (hostIsDirectory(systemPath)) return 0;
-    return err == EEXIST ? EEXIST : err;
-}
-
-// --- TextFile -----------------------------------------------------------------
 
 TextFile::TextFile(TextFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
@@ -535,7 +315,7 @@ bool TextFile::open(std::string_view systemPath, Mode mode, Access access, HostP
         error_ = err;
         return false;
     };
-    target_ = mapPath(systemPath);
+    target_ = hostMapPath(systemPath);
     constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     if (mode == Mode::Append) {
         const HANDLE h = ::CreateFileW(hostWidePath(target_).c_str(), FILE_APPEND_DATA, kShareAll,

@@ -1,0 +1,172 @@
+// The path mapping of the host services on Windows (host_paths.h). Drive
+// letters are real here: "X:\FILES" is that drive's folder, and Windows'
+// file systems already match names without regard to letter case, so a
+// path of the system needs only its levels cleaned and its code page 437
+// names turned into Unicode. With nothing to look up, a HostRun has nothing
+// to remember either (host_run.h).
+#include "core/host/host_paths.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/host/cp437.h"
+#include "core/host/host_run.h"
+#include "core/host/host_win32.h"
+
+namespace {
+
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool isDriveLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Where a path of the system lies: its root and its cleaned levels.
+struct Split {
+    std::string root;  // "C:\", "\" (the current drive), "\\server\share\" or "" (relative)
+    std::vector<std::string> levels;
+};
+
+Split split(std::string_view path) {
+    Split out;
+    std::string_view rest = path;
+    if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1])) {
+        // A network share: "\\server\share" stays the root.
+        out.root = "\\\\";
+        rest = path.substr(2);
+        for (int part = 0; part < 2; ++part) {
+            const std::size_t end = std::min(rest.size(), rest.find_first_of("\\/"));
+            out.root += cp437ToUtf8(rest.substr(0, end));
+            out.root += '\\';
+            rest = rest.substr(std::min(rest.size(), end + 1));
+        }
+    } else if (path.size() >= 2 && path[1] == ':' && isDriveLetter(path[0])) {
+        out.root = std::string(1, static_cast<char>(path[0] & ~0x20)) + ":\\";
+        rest = path.substr(2);
+    } else if (!path.empty() && isSeparator(path[0])) {
+        out.root = "\\";
+    }
+    // ".." never climbs above a root.
+    const bool clampAtRoot = !out.root.empty();
+    std::size_t i = 0;
+    while (i < rest.size()) {
+        while (i < rest.size() && isSeparator(rest[i])) ++i;
+        std::size_t j = i;
+        while (j < rest.size() && !isSeparator(rest[j])) ++j;
+        if (j > i) {
+            const std::string_view level = rest.substr(i, j - i);
+            if (level == "..") {
+                if (!out.levels.empty() && out.levels.back() != "..")
+                    out.levels.pop_back();
+                else if (!clampAtRoot)
+                    out.levels.emplace_back("..");
+            } else if (level != ".") {
+                out.levels.emplace_back(cp437ToUtf8(level));
+            }
+        }
+        i = j;
+    }
+    return out;
+}
+
+std::string mapPath(std::string_view systemPath) {
+    const Split s = split(systemPath);
+    std::string path = s.root;
+    for (const std::string& level : s.levels) {
+        if (!path.empty() && path.back() != '\\') path += '\\';
+        path += level;
+    }
+    if (path.empty()) path = ".";
+    return path;
+}
+
+}  // namespace
+
+namespace host {
+Knowledge::Knowledge(bool inRun) : inRun(inRun) {}
+}  // namespace host
+
+HostRun::HostRun() = default;
+HostRun::~HostRun() = default;
+
+std::string hostMapPath(std::string_view path) {
+    return mapPath(path);
+}
+
+std::optional<std::string> hostReadFile(std::string_view systemPath) {
+    const HANDLE h = ::CreateFileW(hostWidePath(mapPath(systemPath)).c_str(), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::string text;
+    // Room for the whole file at once, as on every system.
+    LARGE_INTEGER size{};
+    if (::GetFileSizeEx(h, &size) && size.QuadPart > 0)
+        text.reserve(static_cast<std::size_t>(size.QuadPart));
+    char chunk[65536];
+    DWORD n = 0;
+    bool ok = true;
+    while ((ok = ::ReadFile(h, chunk, sizeof chunk, &n, nullptr)) && n > 0) text.append(chunk, n);
+    ::CloseHandle(h);
+    if (!ok && text.empty()) return std::nullopt;
+    return text;
+}
+
+bool hostCanRead(std::string_view systemPath) {
+    const std::string path = mapPath(systemPath);
+    const DWORD attr = hostAttributes(path);
+    if (attr == INVALID_FILE_ATTRIBUTES || (attr & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    const HANDLE h = ::CreateFileW(hostWidePath(path).c_str(), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    ::CloseHandle(h);
+    return true;
+}
+
+bool hostExists(std::string_view systemPath) {
+    return hostAttributes(mapPath(systemPath)) != INVALID_FILE_ATTRIBUTES;
+}
+
+HostNameState hostLookAt(std::string_view systemPath) {
+    const std::string path = mapPath(systemPath);
+    const DWORD attr = hostAttributes(path);
+    if (attr == INVALID_FILE_ATTRIBUTES) return HostNameState::Missing;
+    if (attr & FILE_ATTRIBUTE_DIRECTORY) return HostNameState::Unreadable;
+    // Windows keeps no FIFO or device among the files: opening to read
+    // wakes nothing and is the one reliable question of read rights.
+    const HANDLE h = ::CreateFileW(hostWidePath(path).c_str(), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return HostNameState::Unreadable;
+    const bool disk = ::GetFileType(h) == FILE_TYPE_DISK;
+    ::CloseHandle(h);
+    return disk ? HostNameState::Readable : HostNameState::Unreadable;
+}
+
+bool hostIsDirectory(std::string_view systemPath) {
+    const std::string path = mapPath(systemPath);
+    const DWORD attr = hostAttributes(path);
+    if (attr == INVALID_FILE_ATTRIBUTES) return false;
+    if (!(attr & FILE_ATTRIBUTE_REPARSE_POINT)) return (attr & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    // A link: what it leads to.
+    const HANDLE h = hostOpenToAsk(path);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool dir = ::GetFileInformationByHandle(h, &info) &&
+                     (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    ::CloseHandle(h);
+    return dir;
+}
+
+int hostMakeDir(std::string_view systemPath) {
+    const std::string path = mapPath(systemPath);
+    if (::CreateDirectoryW(hostWidePath(path).c_str(), nullptr)) return 0;
+    const int err = hostLastErrno();
+    if (err != EEXIST && err != EACCES) return err;
+    // A drive's root answers "access denied" where it exists.
+    if (hostIsDirectory(systemPath)) return 0;
+    return err == EEXIST ? EEXIST : err;
+}
