@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Holds the core, qelinfo and the core tests to what GCC 9 compiles.
+"""Holds the core, qelinfo, the windows and the tests to what GCC 9 compiles.
 
 ArcaOS (OS/2) has GCC 9, which takes -std=gnu++2a but knows only the first
 pieces of C++20. Debian has no GCC 9, so this check lets GCC 12 stand in: it
-compiles every source of a build (configured with -DQEL_GUI=OFF and
-CMAKE_EXPORT_COMPILE_COMMANDS) once more with -std=gnu++17 -fsyntax-only.
+compiles every source of the builds given (configured with
+CMAKE_EXPORT_COMPILE_COMMANDS; CI gives the build without Qt and the Qt 5.15
+build, whose windows ArcaOS builds) once more with -std=gnu++17
+-fsyntax-only, each source once.
 GCC 9 implements C++17 completely, and in gnu++17 mode GCC 12 still accepts,
 as GNU extensions, the early C++20 syntax GCC 9 had as well: designated
 initializers, template parameter lists on lambdas, init-statements in
@@ -20,7 +22,7 @@ that it cannot see library functions added to GCC 10 headers that exist in
 C++17 mode, and floating-point std::from_chars/to_chars (GCC 11): the code
 uses none.
 
-Usage: compiler_baseline.py BUILD_DIR
+Usage: compiler_baseline.py BUILD_DIR...
 """
 
 import concurrent.futures
@@ -43,7 +45,7 @@ ALLOWED = [
     re.compile(r"'(erase|erase_if)' is not a member of 'std'"),
 ]
 ERROR = re.compile(r"^(?P<where>[^:\s][^:]*:\d+:\d+): (fatal )?error: (?P<what>.*)$")
-DIRS = ("src/core/", "src/cli/", "tests/")
+DIRS = ("src/core/", "src/cli/", "src/pm/", "src/app/", "tests/")
 
 
 def baseline_command(entry):
@@ -84,15 +86,19 @@ def check(entry):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         sys.exit(__doc__)
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    with open(os.path.join(sys.argv[1], "compile_commands.json")) as f:
-        entries = [e for e in json.load(f)
-                   if os.path.relpath(e["file"], root).replace(os.sep, "/").startswith(DIRS)]
+    by_file = {}
+    for build in sys.argv[1:]:
+        with open(os.path.join(build, "compile_commands.json")) as f:
+            for e in json.load(f):
+                if os.path.relpath(e["file"], root).replace(os.sep, "/").startswith(DIRS):
+                    by_file.setdefault(os.path.realpath(e["file"]), e)
+    entries = list(by_file.values())
     if not entries:
-        sys.exit("compiler baseline: no sources of the core, qelinfo or the tests in "
-                 f"{sys.argv[1]}/compile_commands.json")
+        sys.exit("compiler baseline: no sources of the program or the tests in "
+                 f"{', '.join(sys.argv[1:])}")
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
         refused = [line for lines in pool.map(check, entries) for line in lines]
     for line in refused:

@@ -33,7 +33,7 @@ echo "== the windows with Qt 5.15 (build-qt5/)"
 # layer's and the program's tests (labels pm and app) and the two programs
 # without a display.
 cmake -S "$root" -B "$root/build-qt5" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQEL_QT_MAJOR=5 -DQEL_BENCH=OFF >/dev/null
+  -DQEL_QT_MAJOR=5 -DQEL_BENCH=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build "$root/build-qt5" -j"$jobs" --target qelinfo qelinfo-gui pm_tests app_tests
 (cd "$root/build-qt5" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" -L 'pm|app')
 
@@ -66,10 +66,11 @@ if [ "$debs" != "qelinfo-cli_${version}_$(dpkg --print-architecture).deb" ]; the
   exit 1
 fi
 
-echo "== compiler baseline: the core, qelinfo and the core tests at GCC 9's level (ArcaOS)"
+echo "== compiler baseline: the program and its tests at GCC 9's level (ArcaOS)"
 # GCC 12 at -std=gnu++17 stands in for GCC 9, which Debian does not have;
 # the script says why that is close enough and what it forgives.
-python3 "$root/scripts/compiler_baseline.py" "$root/build-core"
+# The windows are checked in the Qt 5.15 build, ArcaOS's Qt.
+python3 "$root/scripts/compiler_baseline.py" "$root/build-core" "$root/build-qt5"
 
 if [ "${QEL_SKIP_ASAN:-0}" != 1 ]; then
   echo "== sanitizer build (ASan + UBSan)"

@@ -13,7 +13,7 @@ wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 start=$(date +%s)
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DQEL_GUI=OFF -DQEL_BENCH=OFF >/dev/null
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DQEL_GUI=OFF -DQEL_BENCH=OFF -DQEL_WERROR=ON >/dev/null
 cmake --build "$build" --target qelinfo core_tests zip -j"$(nproc)"
 
 # Only the system's DLLs beside the program: the runtimes are linked in.

@@ -138,10 +138,11 @@ TEST_F(FormFileTest, OwnerOnlyAlsoOverAWiderFile) {
     fs::permissions(root_ / "24480012.QEL", fs::perms(0644));
     FormData form = filledForm();
     ASSERT_EQ(formWriteFile(form), FormWritten);
-    EXPECT_EQ(fs::status(root_ / "24480012.QEL").permissions() & fs::perms::all, fs::perms(0600));
     // The new form replaced the old bytes, and nothing lies beside it: no
     // temporary file is left behind.
     expectTreeMatchesGolden(root_, "form/plain");
+    if (!fileAccessShown()) GTEST_SKIP() << "Wine keeps no DACL of a file of its own";
+    EXPECT_EQ(fileAccessOf(root_ / "24480012.QEL"), "owner only");
 }
 
 TEST_F(FormFileTest, FileThatCannotBeCreatedKeepsItsName) {

@@ -1,7 +1,6 @@
 #include "core/config/config.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -27,9 +26,9 @@ TEST_F(SettingsTest, WritesDefaultsInFixedLayout) {
     ASSERT_EQ(cfgWrite(config), 0);
     EXPECT_EQ(readFile("VuzEduv.CFG"),
               readFile(std::filesystem::path(QEL_TEST_DATA) / "config" / "defaults.CFG"));
-    struct stat st {};
-    ASSERT_EQ(::stat("VuzEduv.CFG", &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);  // it holds the TIC password
+    // Nobody else may read it: it holds the TIC password.
+    if (!fileAccessShown()) GTEST_SKIP() << "Wine keeps no DACL of a file of its own";
+    EXPECT_EQ(fileAccessOf("VuzEduv.CFG"), "owner only");
 }
 
 TEST_F(SettingsTest, WritesEveryValueAndLink) {

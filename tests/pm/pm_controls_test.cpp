@@ -22,17 +22,6 @@
 
 namespace {
 
-// A label's pixmap. Qt 5.15 gives it by value only when asked so (its plain
-// pixmap() returns a pointer and is deprecated), Qt 6 always does and
-// deprecates the request.
-QPixmap pixmapOf(const QLabel* label) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    return label->pixmap(Qt::ReturnByValue);
-#else
-    return label->pixmap();
-#endif
-}
-
 // A loaded (not shown) dialog with the recording procedure, destroyed at the end.
 class LoadedDialog : public LoadedDialogTest {
   protected:
@@ -292,7 +281,7 @@ TEST_F(Buttons, IconsFromTheTemplate) {
     EXPECT_TRUE(qobject_cast<QPushButton*>(widgetOf(dialog, kFrameButton))->icon().isNull());
     auto* icon = qobject_cast<QLabel*>(widgetOf(dialog, kFrameIcon));
     ASSERT_NE(icon, nullptr);
-    EXPECT_FALSE(pixmapOf(icon).isNull());
+    EXPECT_FALSE(icon->pixmap().isNull());
     EXPECT_FALSE(pmWidgetOf(dialog)->windowIcon().isNull());
     // WM_SETICON gives the frame its icon.
     pmWidgetOf(dialog)->setWindowIcon(QIcon());

@@ -1,18 +1,24 @@
 #include "test_env.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <aclapi.h>
+#include <windows.h>
+#else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "core/areas/catalogue.h"
-#include "core/scan/scanner.h"
 #include "core/host/host_files.h"
+#include "core/scan/scanner.h"
 
 namespace fs = std::filesystem;
 
@@ -152,3 +158,61 @@ std::string crlf(std::string_view text) {
            << "the text ends with " << ::testing::PrintToString(std::string(end))
            << "\ninstead of         " << ::testing::PrintToString(std::string(tail));
 }
+
+#ifdef _WIN32
+bool fileAccessShown() {
+    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    return ntdll == nullptr || ::GetProcAddress(ntdll, "wine_get_version") == nullptr;
+}
+
+std::string fileAccessOf(const fs::path& path) {
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetNamedSecurityInfoW(path.wstring().c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
+                                nullptr, nullptr, &dacl, nullptr, &descriptor) != ERROR_SUCCESS)
+        return "no security information";
+    std::string found;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    ::GetSecurityDescriptorControl(descriptor, &control, &revision);
+    void* ace = nullptr;
+    if (dacl == nullptr) {
+        found = "no DACL (everybody)";
+    } else if (!(control & SE_DACL_PROTECTED)) {
+        found = "a DACL that takes the folder's entries";
+    } else if (dacl->AceCount != 1 || !::GetAce(dacl, 0, &ace)) {
+        found = std::to_string(dacl->AceCount) + " entries";
+    } else if (static_cast<ACE_HEADER*>(ace)->AceType != ACCESS_ALLOWED_ACE_TYPE) {
+        found = "an entry that does not allow";
+    } else {
+        HANDLE token = nullptr;
+        std::vector<char> user(256);
+        DWORD size = 0;
+        const bool known = ::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token) &&
+                           ::GetTokenInformation(token, TokenUser, user.data(),
+                                                 static_cast<DWORD>(user.size()), &size);
+        if (token) ::CloseHandle(token);
+        PSID allowed = &static_cast<ACCESS_ALLOWED_ACE*>(ace)->SidStart;
+        found = !known ? "an unknown running user"
+                : ::EqualSid(allowed, reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid)
+                    ? "owner only"
+                    : "an entry for another account";
+    }
+    ::LocalFree(descriptor);
+    return found;
+}
+#else
+bool fileAccessShown() {
+    return true;
+}
+
+std::string fileAccessOf(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return "missing";
+    const unsigned bits = st.st_mode & 07777;
+    if (bits == 0600) return "owner only";
+    char octal[8];
+    std::snprintf(octal, sizeof octal, "%04o", bits);
+    return std::string("mode ") + octal;
+}
+#endif

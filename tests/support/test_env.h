@@ -68,3 +68,11 @@ std::string crlf(std::string_view text);
 // Whether `text` ends with `tail`, byte for byte: for a file whose last
 // lines are fixed whatever comes before them. A failure shows both ends.
 ::testing::AssertionResult endsWith(std::string_view text, std::string_view tail);
+
+// Who may open the file at `path`: "owner only" when nobody but the running
+// user may (mode 0600 on POSIX; on Windows a protected DACL whose one entry
+// allows that user), else what was found instead.
+std::string fileAccessOf(const std::filesystem::path& path);
+// False under Wine, which keeps no DACL of a file's own: it answers one
+// made from the POSIX mode bits, so fileAccessOf cannot tell there.
+bool fileAccessShown();

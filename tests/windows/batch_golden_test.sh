@@ -112,11 +112,12 @@ ttick|ttick/full|
 dummytics|dummytics/full|
 CASES
 
-# The other commands: the same answers as on Linux.
+# The other commands: the same answers as on Linux. update takes the
+# catalogue as acknowledged, so the second changes finds none.
 fresh
 inputs
 for args in "--help" "--version" "check" "generate" "generate nothing" "generate filebone" \
-  "generate fidoconfig" "generate maximus3"; do
+  "generate fidoconfig" "generate maximus3" "changes" "update" "changes" "--dir ../work check"; do
   # shellcheck disable=SC2086
   both $args
   echo "qelinfo $args: as on Linux (exit $(cat "$scratch/win.code"))"

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/str.h"
+
 // A text file being written: every LF becomes CR LF on disk (unless the file
 // is set to LF line ends), all other bytes pass unchanged (code page 437).
 //
@@ -109,7 +111,7 @@ class TextFile {
 
     void write(std::string_view text);
     void line(std::string_view text);  // text and a line end
-    void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void printf(const char* format, ...) __attribute__((format(QEL_PRINTF_FORMAT, 2, 3)));
     void flush();  // pushes what was written to the operating system
 
     // Finishes the file; false when any write, the sync or the rename

@@ -7,8 +7,17 @@
 #include <string>
 #include <string_view>
 
+// The formats printf takes here. On Windows they are mingw-w64's own, not
+// msvcrt's (its libstdc++ sets __USE_MINGW_ANSI_STDIO), so %zu works there
+// as on Linux and the compiler checks the formats by that.
+#ifdef __MINGW_PRINTF_FORMAT
+#define QEL_PRINTF_FORMAT __MINGW_PRINTF_FORMAT
+#else
+#define QEL_PRINTF_FORMAT printf
+#endif
+
 // printf into a std::string (byte semantics: "%-55s" pads by bytes).
-std::string strPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string strPrintf(const char* format, ...) __attribute__((format(QEL_PRINTF_FORMAT, 1, 2)));
 
 // The case fold: an ASCII capital to its small letter, any other byte as it is.
 constexpr char strFoldCase(char c) {
