@@ -12,6 +12,7 @@
 #include "app/notice_dialog.h"
 #include "app/resources/resources.h"
 #include "core/host/cp437.h"
+#include "core/ordering/order.h"
 #include "core/startup/notice_text.h"
 #include "pm_test_support.h"
 #include "work_dir_test.h"
@@ -106,8 +107,13 @@ TEST_F(ChangesDialogTest, ShowsTheListsAndOkTakesTheMarksAndAcknowledges) {
                   "Ge\x84ndert: QEL.INFO: Beschreibung 'Informationen' -> 'Informationen zum "
                   "Netz'"}));
     EXPECT_EQ(shown.marked, std::vector<SHORT>{1});
-    // The gone area stays linked: the order and the outputs say goodbye to it.
-    EXPECT_EQ(linked(), (std::vector<std::string>{"QEL.NEWS", "QEL.OS2"}));
+    // The gone area loses its mark, so that the next order cancels it at
+    // the uplink; a link kept would keep it ordered, unseen in any list.
+    EXPECT_EQ(linked(), (std::vector<std::string>{"QEL.OS2"}));
+    std::vector<std::string> tags;
+    for (const Area& area : catalogue.areas) tags.push_back(area.tag);
+    EXPECT_EQ(orderLines(tags, linked(), {config.ordered.begin(), config.ordered.end()}).lines,
+              (std::vector<std::string>{"+QEL.OS2", "-QEL.NEWS"}));
     EXPECT_EQ(readFile("QelAreas.ACK"), kCurrent);
     EXPECT_TRUE(session.review.changes.empty());
 }
