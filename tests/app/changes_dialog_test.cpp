@@ -133,6 +133,30 @@ TEST_F(ChangesDialogTest, EscLeavesMarksAndAcknowledgementAndTheNoticeComesAgain
               "best\x84tigen mit OK.");
 }
 
+// Tab walks from the new areas to the other list and the buttons, as in
+// the other dialogs; Shift+Tab walks back; Esc on the second list leaves all.
+TEST_F(ChangesDialogTest, TabWalksTheListsAndTheButtons) {
+    std::vector<USHORT> focus;
+    const ULONG result = run([&](HWND) {
+        const auto focused = [] {
+            return WinQueryWindowUShort(WinQueryFocus(HWND_DESKTOP), QWS_ID);
+        };
+        focus.push_back(focused());
+        for (int i = 0; i < 3; ++i) {
+            pressKey(Qt::Key_Tab);
+            focus.push_back(focused());
+        }
+        pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+        pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+        focus.push_back(focused());
+        pressKey(Qt::Key_Escape);
+    });
+    EXPECT_EQ(result, static_cast<ULONG>(DID_CANCEL));
+    EXPECT_EQ(focus, (std::vector<USHORT>{kChangesNew, kChangesOther, kChangesOk, kChangesCancel,
+                                          kChangesOther}));
+    EXPECT_EQ(readFile("QelAreas.ACK"), kAcknowledged);
+}
+
 // The marking dialog keeps its controls and says which areas are new until
 // they are acknowledged.
 TEST_F(ChangesDialogTest, TheMarkingDialogShowsTheNewAreas) {
