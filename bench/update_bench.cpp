@@ -4,7 +4,8 @@
 // the median of the rounds and their fastest. Before each timed run the
 // area tree is emptied and the acknowledged catalogue set back to the one
 // without the last area, so that every update has a change to carry out.
-// Before timing, update's tree is checked to be the five generates' tree.
+// Before timing, update's tree is checked to hold the five generates' files
+// (names and sizes).
 //
 // Usage: update_bench QELINFO [--rounds N]
 #include <fcntl.h>
@@ -152,6 +153,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "update wrote %zu files, the generates %zu\n", byUpdate.size(),
                      byGenerate.size());
         return 1;
+    }
+    // The same names and sizes (the headers' and TICs' time stamps are of
+    // one width); the bytes themselves the update test compares.
+    for (const auto& [name, bytes] : byUpdate) {
+        const auto other = byGenerate.find(name);
+        if (other == byGenerate.end() || other->second.size() != bytes.size()) {
+            std::fprintf(stderr, "%s: not as the generates wrote it\n", name.c_str());
+            return 1;
+        }
     }
 
     std::vector<double> updateTimes, generateTimes;

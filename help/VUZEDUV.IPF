@@ -864,13 +864,14 @@ Beschreibung :hp2.[neu]:ehp2., bis Sie die nderungen best„tigen.
 :dd.Die Areas, die der Katalog nicht mehr kennt, mit dem Vermerk
 :hp2.markiert:ehp2., wenn Sie sie verkettet haben, und
 :hp2.beim Uplink bestellt:ehp2., wenn der Uplink sie Ihnen noch schickt
-(bestellen Sie sie mit :link reftype=hd res=5971.Areas beim Uplink
-bestellen:elink. ab). Danach die Areas, deren Tag-Schreibung, Gruppe,
+(nach OK bestellt :link reftype=hd res=5971.Areas beim Uplink
+bestellen:elink. sie ab). Danach die Areas, deren Tag-Schreibung, Gruppe,
 Kurzname oder Beschreibung sich ge„ndert hat&colon. das „ndert Ihre
 Ausgaben (Maximus-Namen, Ticker-Gruppen); schreiben Sie sie neu.
 :edl.
-:p.:hp2.OK:ehp2. bernimmt die Markierungen der neuen Areas und best„tigt
-den Katalog&colon. die nderungen erscheinen dann nicht mehr.
+:p.:hp2.OK:ehp2. bernimmt die Markierungen der neuen Areas, nimmt den
+entfallenen ihre Markierung und best„tigt den Katalog&colon. die nderungen
+erscheinen dann nicht mehr.
 :hp2.Abbruch:ehp2. oder Esc schlieáen den Dialog, ohne etwas zu
 bernehmen&colon. die nderungen zeigt QEL Info beim n„chsten Start wieder.
 Ein Katalog, der zwischendurch hin und her wechselt, verliert dabei

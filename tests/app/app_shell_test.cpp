@@ -165,6 +165,87 @@ TEST_F(AppShellTest, CountedProblemsFillTheNoticeTexts) {
               std::string(resFindString(kStrAreasMissing)) + resFindString(kStrAreasUnavailable));
 }
 
+// A changed catalogue: its notice comes after the existing ones, comes again
+// after a start that did not acknowledge, and "Areaverwaltung",
+// "Katalog-Änderungen" acknowledges it from the keyboard.
+TEST_F(AppShellTest, TheCatalogueNoticeFollowsTheOthersUntilAcknowledged) {
+    writeFile("VuzEduv.CFG", "Bogus 1\r\nAreaLink QEL.ONE\r\n");
+    writeFile("QelAreas.ACK", "QEL.ONE A One First area\r\n");
+    writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\nQEL.TWO B Two Second area\r\n");
+    const std::string catalogueNotice =
+        "Der Area-Katalog QelAreas.DAT hat sich seit der letzten Best\x84tigung ge\x84ndert: 1 "
+        "neu, 0 entfallen, 0 ge\x84ndert. Die Liste zeigt Areaverwaltung, Katalog-\x8Enderungen; "
+        "dort markieren Sie neue Areas und best\x84tigen mit OK.";
+    struct Notice {
+        std::string title, text;
+    };
+    const auto answer = [](std::vector<Notice>& notices, HWND notice) {
+        char title[200] = {};
+        WinQueryWindowText(notice, sizeof title, title);
+        notices.push_back({title, itemText(notice, kNoticeText)});
+        pressKey(Qt::Key_Return);
+    };
+    const auto exitFrom = [](HWND mainDialog) {
+        WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
+    };
+
+    // First start: the settings' notice, then the catalogue's; ended at once.
+    std::vector<Notice> first;
+    whenModal([&](HWND config) {
+        whenModal([&](HWND changes) {
+            whenModal(exitFrom);
+            answer(first, changes);
+        });
+        answer(first, config);
+    });
+    EXPECT_EQ(runQelInfo(), 0);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].text,
+              "Beim Parsen des Konfigurationfiles 'VuzEduv.CFG' wurde(n) 1 Fehler entdeckt, der "
+              "erste in der Zeile 1.");
+    EXPECT_EQ(first[1].title, "QEL Info - Katalog-\x8Enderungen");
+    EXPECT_EQ(first[1].text, catalogueNotice);
+    EXPECT_EQ(readFile("QelAreas.ACK"), "QEL.ONE A One First area\r\n");
+
+    // Second start: the notice again; the dialog from the menu by keys marks
+    // the new area and OK acknowledges.
+    std::vector<Notice> second;
+    whenModal([&](HWND changes) {
+        whenModal([&](HWND mainDialog) {
+            whenModal([](HWND dialog) {
+                focusControl(dialog, kChangesNew);
+                pressKey(Qt::Key_Home);
+                pressKey(Qt::Key_Space);
+                pressKey(Qt::Key_Return);
+            });
+            QMenu* menu = openPulldown(mainDialog, Qt::Key_A, "&Areaverwaltung");
+            ASSERT_NE(menu, nullptr);
+            QTest::keyClick(menu, Qt::Key_K);
+            exitFrom(mainDialog);
+        });
+        answer(second, changes);
+    });
+    EXPECT_EQ(runQelInfo(), 0);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].text, catalogueNotice);
+    EXPECT_EQ(readFile("QelAreas.ACK"),
+              "QEL.ONE A One First area\r\nQEL.TWO B Two Second area\r\n");
+    EXPECT_NE(readFile("VuzEduv.CFG").find("AreaLink      QEL.ONE\r\nAreaLink      QEL.TWO\r\n"),
+              std::string::npos);
+
+    // Third start: nothing to tell.
+    bool noticeShown = false;
+    whenModal([&](HWND dialog) {
+        noticeShown = WinQueryWindowUShort(dialog, QWS_ID) == kNoticeDialogId;
+        if (!noticeShown) return exitFrom(dialog);
+        whenModal(exitFrom);
+        pressKey(Qt::Key_Return);
+    });
+    EXPECT_EQ(runQelInfo(), 0);
+    EXPECT_FALSE(noticeShown);
+    EXPECT_TRUE(messageBoxes_.empty());
+}
+
 TEST_F(AppShellTest, GeneratorItemsFollowTheLinkList) {
     writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
     writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\nQEL.TWO A Two Second area\r\n");

@@ -12,6 +12,7 @@
 #include "app/notice_dialog.h"
 #include "app/resources/resources.h"
 #include "core/host/cp437.h"
+#include "core/ordering/order.h"
 #include "core/startup/notice_text.h"
 #include "pm_test_support.h"
 #include "work_dir_test.h"
@@ -106,8 +107,13 @@ TEST_F(ChangesDialogTest, ShowsTheListsAndOkTakesTheMarksAndAcknowledges) {
                   "Ge\x84ndert: QEL.INFO: Beschreibung 'Informationen' -> 'Informationen zum "
                   "Netz'"}));
     EXPECT_EQ(shown.marked, std::vector<SHORT>{1});
-    // The gone area stays linked: the order and the outputs say goodbye to it.
-    EXPECT_EQ(linked(), (std::vector<std::string>{"QEL.NEWS", "QEL.OS2"}));
+    // The gone area loses its mark, so that the next order cancels it at
+    // the uplink; a link kept would keep it ordered, unseen in any list.
+    EXPECT_EQ(linked(), (std::vector<std::string>{"QEL.OS2"}));
+    std::vector<std::string> tags;
+    for (const Area& area : catalogue.areas) tags.push_back(area.tag);
+    EXPECT_EQ(orderLines(tags, linked(), {config.ordered.begin(), config.ordered.end()}).lines,
+              (std::vector<std::string>{"+QEL.OS2", "-QEL.NEWS"}));
     EXPECT_EQ(readFile("QelAreas.ACK"), kCurrent);
     EXPECT_TRUE(session.review.changes.empty());
 }
@@ -125,6 +131,30 @@ TEST_F(ChangesDialogTest, EscLeavesMarksAndAcknowledgementAndTheNoticeComesAgain
               "ge\x84ndert: 2 neu, 1 entfallen (1 davon markiert), 1 ge\x84ndert. Die Liste "
               "zeigt Areaverwaltung, Katalog-\x8Enderungen; dort markieren Sie neue Areas und "
               "best\x84tigen mit OK.");
+}
+
+// Tab walks from the new areas to the other list and the buttons, as in
+// the other dialogs; Shift+Tab walks back; Esc on the second list leaves all.
+TEST_F(ChangesDialogTest, TabWalksTheListsAndTheButtons) {
+    std::vector<USHORT> focus;
+    const ULONG result = run([&](HWND) {
+        const auto focused = [] {
+            return WinQueryWindowUShort(WinQueryFocus(HWND_DESKTOP), QWS_ID);
+        };
+        focus.push_back(focused());
+        for (int i = 0; i < 3; ++i) {
+            pressKey(Qt::Key_Tab);
+            focus.push_back(focused());
+        }
+        pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+        pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+        focus.push_back(focused());
+        pressKey(Qt::Key_Escape);
+    });
+    EXPECT_EQ(result, static_cast<ULONG>(DID_CANCEL));
+    EXPECT_EQ(focus, (std::vector<USHORT>{kChangesNew, kChangesOther, kChangesOk, kChangesCancel,
+                                          kChangesOther}));
+    EXPECT_EQ(readFile("QelAreas.ACK"), kAcknowledged);
 }
 
 // The marking dialog keeps its controls and says which areas are new until

@@ -102,6 +102,10 @@ class DialogsTest : public WorkDirTest {
     std::vector<std::string> linkedTags() const {
         return std::vector<std::string>(config.links.begin(), config.links.end());
     }
+    // The formats recorded for "qelinfo update" (UpdateOutput).
+    std::vector<std::string> recorded() const {
+        return std::vector<std::string>(config.updateOutputs.begin(), config.updateOutputs.end());
+    }
 
     ULONG run(ULONG id, PFNWP procedure, std::function<void(HWND)> steps) {
         whenModal(std::move(steps));
@@ -215,6 +219,8 @@ TEST_F(DialogsTest, MaximusCorrectsZeroNumbersOnceThenWrites) {
     EXPECT_NE(ctl.find("     Upload       D:\\Files\\QEL\\THREE\r\n"), std::string::npos);
     EXPECT_TRUE(fs::exists(drive('D') / "Files" / "QEL" / "ONE" / "FILES.BBS"));
     EXPECT_TRUE(messageBoxes_.empty());
+    // Written once: "qelinfo update" writes it again.
+    EXPECT_EQ(recorded(), std::vector<std::string>{"maximus"});
 }
 
 TEST_F(DialogsTest, MaximusCancelStoresNothingAndFailureIsReported) {
@@ -231,6 +237,7 @@ TEST_F(DialogsTest, MaximusCancelStoresNothingAndFailureIsReported) {
         clickControl(d, kGeneratorOk);
     });
     EXPECT_STREQ(config.MaximusCtl.c_str(), "Q:\\no\\such\\dir\\a.ctl");
+    EXPECT_EQ(recorded(), std::vector<std::string>{});  // not written: not recorded
     ASSERT_EQ(messageBoxes_.size(), 1u);
     EXPECT_NE(messageBoxes_[0].find("'Q:\\no\\such\\dir\\a.ctl'"), std::string::npos);
 }
@@ -406,6 +413,8 @@ TEST_F(DialogsTest, TickerFidoconfigChosenByKeyboard) {
               "FileArea QEL.TWO       D:\\Files\\QEL\\TWO -d \"Second area\" -sendorig "
               "2:2448/1 2:2448/2\n");
     EXPECT_TRUE(fs::exists(drive('D') / "Files" / "QEL" / "TWO" / "FILES.BBS"));
+    // The format chosen is recorded, not the dialog's first one.
+    EXPECT_EQ(recorded(), std::vector<std::string>{"fidoconfig"});
 
     bool junkTickAtOpening = false;
     run(kTickerDialogId, TickerDlgProc, [&](HWND d) {

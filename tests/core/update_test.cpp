@@ -259,41 +259,59 @@ TEST_F(UpdateTest, ARefusedCatalogueChangesNothing) {
 }
 
 // An output that cannot be written is said, the others are written, and
-// nothing is acknowledged or ordered: the next run does it all again.
+// nothing is acknowledged or ordered: the next run does it all again. Also
+// where nothing was acknowledged yet (settings from before QelAreas.ACK):
+// the catalogue replaced was the one compared with, and stays so.
 TEST_F(UpdateTest, AFailedOutputKeepsTheAcknowledgement) {
-    const std::string config =
-        settings(outb(), "UpdateOrder   Yes\r\nMaximusCtl    D:\\Blocked\\QelAreas.CTL\r\n");
-    writeBytes(sysop_ / "VuzEduv.CFG", config);
-    writeBytes(drive('D') / "Blocked", "a file where a directory must be");
-    writeBytes(root_ / "QELAREAS.DAT", kNew);
+    struct Case {
+        const char* name;
+        bool acknowledged;  // QelAreas.ACK kept before the run
+    };
+    const Case cases[] = {{"acknowledged before", true}, {"nothing acknowledged yet", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshWorld();
+        fs::create_directories(root_ / "outb");
+        writeBytes(sysop_ / "QelAreas.DAT", kOld);
+        if (c.acknowledged) writeBytes(sysop_ / "QelAreas.ACK", kOld);
+        const std::string config =
+            settings(outb(), "UpdateOrder   Yes\r\nMaximusCtl    D:\\Blocked\\QelAreas.CTL\r\n");
+        writeBytes(sysop_ / "VuzEduv.CFG", config);
+        writeBytes(drive('D') / "Blocked", "a file where a directory must be");
+        writeBytes(root_ / "QELAREAS.DAT", kNew);
 
-    BatchRun run = hook({(root_ / "QELAREAS.DAT").string()});
-    EXPECT_EQ(run.code, BatchNotWritten) << run.out;
-    EXPECT_NE(run.err.find("qelinfo: Konnte nicht angelegt werden: D:\\Blocked\\QelAreas.CTL\n"),
-              std::string::npos)
-        << run.err;
-    EXPECT_TRUE(run.err.ends_with(
-        "qelinfo: Nicht best\xC3\xA4tigt: die \xC3\x84nderungen zeigt der n\xC3\xA4"
-        "chste Lauf "
-        "noch einmal; VuzEduv.CFG bleibt unver\xC3\xA4ndert.\n"));
-    EXPECT_TRUE(fs::exists(drive('D') / "fileareas"));
-    EXPECT_TRUE(fs::exists(drive('D') / "FILEBONE.NA"));
-    EXPECT_EQ(readBytes(sysop_ / "QelAreas.DAT"), kNew);  // taken: the next run starts here
-    EXPECT_EQ(readBytes(sysop_ / "QelAreas.ACK"), kOld);
-    EXPECT_EQ(readBytes(sysop_ / "VuzEduv.CFG"), config);
-    EXPECT_FALSE(fs::exists(packet()));
+        BatchRun run = hook({(root_ / "QELAREAS.DAT").string()});
+        EXPECT_EQ(run.code, BatchNotWritten) << run.out;
+        EXPECT_NE(
+            run.err.find("qelinfo: Konnte nicht angelegt werden: D:\\Blocked\\QelAreas.CTL\n"),
+            std::string::npos)
+            << run.err;
+        EXPECT_TRUE(run.err.ends_with(
+            "qelinfo: Nicht best\xC3\xA4tigt: die \xC3\x84nderungen zeigt der n\xC3\xA4"
+            "chste Lauf "
+            "noch einmal; VuzEduv.CFG bleibt unver\xC3\xA4ndert.\n"));
+        EXPECT_TRUE(fs::exists(drive('D') / "fileareas"));
+        EXPECT_TRUE(fs::exists(drive('D') / "FILEBONE.NA"));
+        EXPECT_EQ(readBytes(sysop_ / "QelAreas.DAT"), kNew);  // taken: the next run starts here
+        EXPECT_EQ(readBytes(sysop_ / "QelAreas.ACK"), kOld);
+        EXPECT_EQ(readBytes(sysop_ / "VuzEduv.CFG"), config);
+        EXPECT_FALSE(fs::exists(packet()));
 
-    // Fixed: the run without FILE shows the same changes and ends them.
-    fs::remove(drive('D') / "Blocked");
-    fs::create_directories(drive('D') / "Blocked");
-    run = hook({});
-    EXPECT_EQ(run.code, BatchOk) << run.err;
-    EXPECT_TRUE(
-        run.out.starts_with("Katalog Stand: 11.12.1994 (zuletzt best\xC3\xA4tigt: "
-                            "Stand: 04.12.1994)\n"))
-        << run.out;
-    EXPECT_EQ(readBytes(sysop_ / "QelAreas.ACK"), kNew);
-    EXPECT_TRUE(fs::exists(packet()));
+        // Fixed: the run without FILE shows the same changes and ends them.
+        fs::remove(drive('D') / "Blocked");
+        fs::create_directories(drive('D') / "Blocked");
+        run = hook({});
+        EXPECT_EQ(run.code, BatchOk) << run.err;
+        EXPECT_TRUE(
+            run.out.starts_with("Katalog Stand: 11.12.1994 (zuletzt best\xC3\xA4tigt: "
+                                "Stand: 04.12.1994)\n"))
+            << run.out;
+        EXPECT_NE(run.out.find("Nicht mehr markiert: QEL.NEWS\n"), std::string::npos) << run.out;
+        EXPECT_EQ(readBytes(sysop_ / "QelAreas.ACK"), kNew);
+        EXPECT_EQ(readBytes(sysop_ / "VuzEduv.CFG").find("AreaLink      QEL.NEWS"),
+                  std::string::npos);
+        EXPECT_TRUE(fs::exists(packet()));
+    }
 }
 
 TEST_F(UpdateTest, ADirectoryThatCannotBeEnteredIsSaid) {

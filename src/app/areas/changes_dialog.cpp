@@ -62,9 +62,11 @@ bool isSelected(HWND dialog, SHORT index) {
     return at == index;
 }
 
-// The marks of the new areas into the links, then the catalogue
-// acknowledged. A catalogue that cannot be acknowledged keeps the dialog
-// open: the marks are taken, the changes stay.
+// The marks of the new areas into the links, the marks of the areas gone
+// dropped (as "qelinfo update" does: no list shows them any more, and the
+// order cancels an ordered area gone only once it is no longer marked),
+// then the catalogue acknowledged. A catalogue that cannot be acknowledged
+// keeps the dialog open: the marks are taken, the changes stay.
 bool confirm(HWND hwnd, Session& session) {
     CatalogueReview& review = session.review;
     Links& links = session.config.links;
@@ -75,6 +77,8 @@ bool confirm(HWND hwnd, Session& session) {
         else if (!links.contains(tag))
             links.add(tag);
     }
+    for (const GoneArea& gone : review.changes.gone)
+        if (gone.linked) links.remove(gone.area.tag);
     if (review.text.empty()) return true;  // no catalogue to acknowledge
     if (ackWrite(review.text) != AckWritten) {
         WinMessageBox(HWND_DESKTOP, hwnd,

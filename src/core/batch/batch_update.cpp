@@ -174,14 +174,24 @@ BatchExit update(const BatchCall& call) {
     Acknowledged acknowledged;
     const std::optional<std::string> old = file ? hostReadFile(kCatalogueName) : bytes;
     bool first = false;
+    bool keepOld = false;
     if (ackRead(acknowledged) != AckRead) {
         ScanLog quiet([](std::string_view) {});
         first = !old || catalogueRefusal(*old, acknowledged.catalogue, quiet).has_value();
         if (!first) acknowledged.date = catalogueDate(*old);
+        keepOld = !first && old != bytes;
     }
     const CatalogueChanges changes =
         changesBetween(acknowledged.catalogue, session.catalogue, config);
 
+    // The catalogue replaced is the one compared with: it becomes the
+    // acknowledged one first (as the first catalogue, silently), so that a
+    // run that fails below leaves the changes for the next run to show.
+    if (keepOld && ackWrite(*old) != AckWritten) {
+        std::fprintf(call.err, "qelinfo: %s konnte nicht geschrieben werden; nichts geändert.\n",
+                     kAcknowledgedName);
+        return BatchNotWritten;
+    }
     int error = 0;
     if (file && old != bytes && !replaceFile(kCatalogueName, *bytes, error)) {
         std::fprintf(call.err, "qelinfo: %s konnte nicht ersetzt werden (%s); nichts geändert.\n",

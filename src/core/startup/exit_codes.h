@@ -5,7 +5,8 @@
 enum BatchExit : int {
     BatchOk = 0,
     BatchNotWritten = 1,    // something could not be written; "check": a file was not clean;
-                            // "send-form": the file was not queued
+                            // "send-form": the file was not queued; "update": not
+                            // acknowledged, or VuzEduv.CFG has errors (nothing changed)
     BatchUsage = 2,         // unknown command or argument; dummytics: no valid TicOrigin/TicTo
     BatchInputMissing = 3,  // an input file is missing or empty, or no area is linked;
                             // "send-form": Outbound not set or the file missing;
