@@ -22,8 +22,9 @@ packages=(
   # a real tosser that reads the netmail packets of the FileFix request
   crashmail
   # the Windows build of the batch program and its tests under Wine (64-bit
-  # only: no i386 architecture needed); unzip lists the zip it packs
-  g++-mingw-w64-x86-64-posix wine64 unzip
+  # only: no i386 architecture needed); unzip lists the zip it packs.
+  # zlib for it (minizip is built from zlib's source, scripts/windows-test.sh)
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 unzip
   # building and checking the Debian package, its icons and manual page
   dpkg-dev lintian appstream man-db librsvg2-bin file
 )

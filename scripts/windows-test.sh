@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows build of the batch program, tested under Wine: cross-builds
 # the core, qelinfo.exe and the core tests with mingw-w64 into build-win/
-# (or $BUILD_DIR), runs the core tests under Wine with drives D: and E:
+# (or $BUILD_DIR), minizip among them from Debian's source of zlib, runs the core tests under Wine with drives D: and E:
 # leading to a scratch folder, runs qelinfo.exe against the golden trees and
 # against the Linux program, and packs build-win/qelinfo-win64.zip.
 #   windows-test.sh [LINUX_QELINFO]   (default: build/qelinfo)
@@ -11,9 +11,37 @@ build=${BUILD_DIR:-$root/build-win}
 linux=${1:-$root/build/qelinfo}
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 start=$(date +%s)
+mkdir -p "$build"
+
+# minizip (unzip.c, ioapi.c, iowin32.c) is not packaged for mingw-w64, but
+# its source is in Debian's zlib source package: fetched once into the build
+# tree, and built there by CMake with the cross compiler against
+# libz-mingw-w64-dev's static zlib. apt-get source needs a deb-src line; one
+# is added in a file of its own where the system has none.
+minizip=$(find "$build/zlib-source" -path '*/contrib/minizip/unzip.c' -printf '%h\n' 2>/dev/null | head -n 1 || true)
+if [ -z "$minizip" ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    $SUDO tee /etc/apt/sources.list.d/qelinfo-deb-src.sources >/dev/null <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $(. /etc/os-release && echo "$VERSION_CODENAME")
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+    $SUDO apt-get update >/dev/null
+  fi
+  rm -rf "$build/zlib-source"
+  mkdir -p "$build/zlib-source"
+  (cd "$build/zlib-source" && apt-get source zlib >/dev/null 2>&1) ||
+    { echo "apt-get source zlib failed" >&2; exit 1; }
+  minizip=$(find "$build/zlib-source" -path '*/contrib/minizip/unzip.c' -printf '%h\n' | head -n 1)
+fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DQEL_GUI=OFF -DQEL_BENCH=OFF -DQEL_WERROR=ON >/dev/null
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DQEL_GUI=OFF -DQEL_BENCH=OFF -DQEL_WERROR=ON \
+  -DQEL_MINIZIP_SOURCE="$minizip" >/dev/null
 cmake --build "$build" --target qelinfo core_tests zip -j"$(nproc)"
 
 # Only the system's DLLs beside the program: the runtimes are linked in.

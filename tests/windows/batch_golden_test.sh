@@ -123,6 +123,35 @@ for args in "--help" "--version" "check" "generate" "generate nothing" "generate
   echo "qelinfo $args: as on Linux (exit $(cat "$scratch/win.code"))"
 done
 
+# update FILE.zip: the new catalogue taken out of a ZIP archive (minizip),
+# with a new area and one gone, as on Linux;
+# the same archive cut short is refused as on Linux.
+fresh
+inputs 'UpdateOutput  maximus' 'AutoLink      NET.OS2.*'
+for dir in "$scratch/win/work" "$scratch/linux/work"; do
+  cp "$dir/QelAreas.DAT" "$dir/QelAreas.ACK"
+  (cd "$dir" && catalogue | sed '/^NET.DOS.GAMES /d' >new.dat &&
+    printf 'NET.OS2.APPS OS2APPS OS2_Apps Programs for OS/2\r\n' >>new.dat &&
+    python3 -c '
+import zipfile, sys
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
+    z.write("new.dat", "QEL/QELAREAS.DAT")
+    z.writestr("README.TXT", "Neuer Katalog\r\n")
+' "Katalog.zip" && head -c 100 Katalog.zip >Kurz.zip && rm new.dat)
+done
+both update Katalog.zip
+[ "$(cat "$scratch/win.code")" = 0 ] || fail "update Katalog.zip: exit $(cat "$scratch/win.code"), $(cat "$scratch/win.err")"
+grep -q '^Neu: NET.OS2.APPS' "$scratch/win.out" || fail "update Katalog.zip said: $(cat "$scratch/win.out")"
+for file in QelAreas.DAT QelAreas.ACK VuzEduv.CFG; do
+  cmp -s "$scratch/win/work/$file" "$scratch/linux/work/$file" ||
+    fail "update Katalog.zip: $file differs from Linux's"
+done
+diff -r "$scratch/win/D" "$scratch/linux/drives/D" >/dev/null ||
+  fail "update Katalog.zip: the trees of Windows and Linux differ"
+both update Kurz.zip
+[ "$(cat "$scratch/win.code")" = 3 ] || fail "update Kurz.zip: exit $(cat "$scratch/win.code")"
+echo "update from a ZIP archive: as on Linux"
+
 # send-form: the flow file names the form by its real path on D:.
 fresh
 mkdir -p "$scratch/win/D/Outbound"

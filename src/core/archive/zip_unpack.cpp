@@ -1,9 +1,19 @@
-// Unpacking through minizip (zlib's contrib, Debian's libminizip-dev).
+// Unpacking through minizip (zlib's contrib: Debian's libminizip-dev, or on
+// Windows built from Debian's zlib source).
 #include "core/archive/zip_member.h"
 
 #include <unzip.h>
 
 #include <memory>
+
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <iowin32.h>
+#endif
 
 #include "core/text/str.h"
 
@@ -38,11 +48,29 @@ ZipResult readCurrent(unzFile zip, std::size_t bound, std::string& bytes) {
     return ZipTaken;
 }
 
+// The archive opened for reading. A Windows host path is UTF-8: it is
+// opened by its UTF-16 name, so that it is not bound to the ANSI code page.
+unzFile openArchive(const std::string& hostPath) {
+#ifdef _WIN32
+    const int size = MultiByteToWideChar(CP_UTF8, 0, hostPath.data(),
+                                         static_cast<int>(hostPath.size()), nullptr, 0);
+    if (size <= 0) return nullptr;
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, hostPath.data(), static_cast<int>(hostPath.size()), wide.data(),
+                        size);
+    zlib_filefunc64_def files;
+    fill_win32_filefunc64W(&files);
+    return unzOpen2_64(wide.c_str(), &files);
+#else
+    return unzOpen64(hostPath.c_str());
+#endif
+}
+
 }  // namespace
 
 ZipResult zipTakeMember(const std::string& hostPath, std::string_view name, std::size_t bound,
                         std::string& bytes) {
-    const ZipHandle zip(unzOpen64(hostPath.c_str()));
+    const ZipHandle zip(openArchive(hostPath));
     if (!zip) return ZipNotAnArchive;
     unzFile file = zip.get();
     bool found = false;
