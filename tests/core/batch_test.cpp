@@ -1,9 +1,11 @@
 // The batch mode: exit codes, messages, and the same bytes as the writers.
+
+#ifndef _WIN32
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
+#endif
 #include <algorithm>
 #include <functional>
 
@@ -17,6 +19,7 @@
 namespace gentest {
 namespace {
 
+#ifndef _WIN32
 // The program's batch entry with `args` in a child process whose files are
 // limited to `limit` bytes. Given a `tree`, the child runs as "nobody" when
 // the test runs as root, who could read every file: the tree becomes
@@ -45,6 +48,7 @@ BatchRun batchInChild(std::vector<std::string> args, rlim_t limit = RLIM_INFINIT
     });
     return {run.code, run.out, run.err};
 }
+#endif
 
 // The settings of useFullSettings(config) and the links of mixedLinks() as
 // VuzEduv.CFG; extra lines come after the settings and override them.
@@ -370,6 +374,10 @@ TEST_F(BatchTest, GenerateReportsWhatItCouldNotWrite) {
 // Another account's file is the case that matters; as root, who reads every
 // file, the writer runs as "nobody" beside a file of root's.
 TEST_F(BatchTest, ExistingFilesBbsIsNeverReplaced) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "another account's file (a child as nobody), a FIFO, a link to nothing: POSIX only";
+#else
     const fs::path own = drive('D') / "Files/NET/OS2/UTIL/files.bbs";
     const std::string ownBytes = "Own banner\r\n";
     const std::string leftAlone =
@@ -423,12 +431,16 @@ TEST_F(BatchTest, ExistingFilesBbsIsNeverReplaced) {
         fs::remove_all(own);
         EXPECT_EQ(readTree(drives_), expected);
     }
+#endif
 }
 
 // An output that is a symbolic link (the sysop keeps the real file
 // elsewhere) gets its bytes through the link, which stays a link; a link
 // whose target is missing is named and nothing is written.
 TEST_F(BatchTest, OutputThatIsALinkIsWrittenThrough) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links, which the POSIX side follows in the sysop's places";
+#else
     const fs::path link = drive('D') / "QelAreas.CTL";
     const fs::path real = root_ / "bbs" / "areas.ctl";
     const std::string golden = readBytes(goldenDir("maximus/names_upload") / "D/QelAreas.CTL");
@@ -459,12 +471,16 @@ TEST_F(BatchTest, OutputThatIsALinkIsWrittenThrough) {
             EXPECT_FALSE(fs::exists(real.parent_path()));
         }
     }
+#endif
 }
 
 // A file-size limit (ulimit -f) fails a write as a full disk does: the
 // program does not die by SIGXFSZ, says what it could not write, exits 1,
 // and leaves each file with its old bytes and nothing beside it.
 TEST_F(BatchTest, FileSizeLimitFailsTheWriteInsteadOfTheProgram) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNeedsPosixChild;
+#else
     writeInputs(configFile(), mixedCatalogueFile());
     ASSERT_EQ(runArgs({"generate", "maximus"}).code, BatchOk);  // directories and banners
     const std::string old = "the old area file\r\n";
@@ -475,6 +491,7 @@ TEST_F(BatchTest, FileSizeLimitFailsTheWriteInsteadOfTheProgram) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "qelinfo: Konnte nicht angelegt werden: D:\\QelAreas.CTL\n");
     EXPECT_EQ(readTree(drives_), before);
+#endif
 }
 
 TEST_F(BatchTest, GenerateWarnsAboutProblemsAndGoesOn) {
@@ -680,6 +697,9 @@ TEST_F(SendFormTest, ExitCodesOfWhatStopsIt) {
 }
 
 TEST_F(SendFormTest, FileSizeLimitKeepsTheFlowFileAndGivesTheFlagBack) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNeedsPosixChild;
+#else
     const std::string outb = (root_ / "outb").string();
     writeBytes(root_ / "VuzEduv.CFG", "Outbound " + outb + "\r\n");
     const std::string before = "/ftn/a.zip\n/ftn/b.zip\n";
@@ -697,6 +717,7 @@ TEST_F(SendFormTest, FileSizeLimitKeepsTheFlowFileAndGivesTheFlagBack) {
         if (exists) expected["09900064.clo"] = before;
         EXPECT_EQ(readTree(root_ / "outb"), expected);
     }
+#endif
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Queueing a file in the mailer's outbound: flow-file names, appending, the
 // busy flag, and every failure reported.
-#include "core/mailer/bso.h"
-
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
+#include "core/mailer/bso.h"
 
 #include <chrono>
 #include <new>
@@ -290,6 +291,10 @@ TEST_F(BsoTest, EveryFailureIsReported) {
 }
 
 TEST_F(BsoTest, UnwritableOutboundIsReported) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder's write permission bits: Windows does not hold a folder's read-only "
+                    "attribute against writes";
+#else
     fs::permissions(outbound_, fs::perms(0555));
     if (::access(outbound_.c_str(), W_OK) == 0) {
         fs::permissions(outbound_, fs::perms(0755));
@@ -303,11 +308,15 @@ TEST_F(BsoTest, UnwritableOutboundIsReported) {
                                   "Schreibrechte).");
     EXPECT_TRUE(outbound().empty());
     EXPECT_EQ(pauses_, 0);
+#endif
 }
 
 // A signal that ends batch mode while a busy flag is held takes the flag
 // along, so that the mailer is not kept from the node.
 TEST_F(BsoTest, SignalWhileTheFlagIsHeldRemovesIt) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNeedsPosixChild;
+#else
     const fs::path flag = outbound_ / "09900064.bsy";
     int held[2];
     ASSERT_EQ(::pipe(held), 0);
@@ -331,6 +340,7 @@ TEST_F(BsoTest, SignalWhileTheFlagIsHeldRemovesIt) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
     EXPECT_FALSE(fs::exists(flag));
+#endif
 }
 
 // A flow file that cannot grow (a full disk, here a file size limit, which
@@ -338,6 +348,9 @@ TEST_F(BsoTest, SignalWhileTheFlagIsHeldRemovesIt) {
 // child sets itself up as batch mode does, which lets the write fail instead
 // of being killed by SIGXFSZ.
 TEST_F(BsoTest, FailedAppendKeepsTheOldLines) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNeedsPosixChild;
+#else
     const std::string before = "/ftn/a.zip\n/ftn/b.zip\n";
     for (const bool exists : {true, false}) {
         SCOPED_TRACE(exists ? "existing flow file" : "new flow file");
@@ -358,6 +371,7 @@ TEST_F(BsoTest, FailedAppendKeepsTheOldLines) {
         EXPECT_EQ(outbound(), expected);
         fs::remove(outbound_ / "09900064.clo");
     }
+#endif
 }
 
 // Whoever can write to a shared outbound can put anything where a flow file
@@ -366,6 +380,9 @@ TEST_F(BsoTest, FailedAppendKeepsTheOldLines) {
 // is, and the flag is given back. Opening never waits: a FIFO that nobody
 // writes is refused at once.
 TEST_F(BsoTest, FlowFileThatIsNoRegularFileIsRefused) {
+#ifdef _WIN32
+    GTEST_SKIP() << "FIFOs and symbolic links planted as the flow file: POSIX only";
+#else
     const fs::path flow = outbound_ / "09900064.clo";
     const fs::path elsewhere = root_ / "elsewhere.clo";
     const std::string elsewhereBytes = "/ftn/x.zip\n";
@@ -424,6 +441,7 @@ TEST_F(BsoTest, FlowFileThatIsNoRegularFileIsRefused) {
         EXPECT_EQ(pauses_, 0);
     }
     fs::remove(flow);
+#endif
 }
 
 // An exception that reaches an entry of the program (no memory left) ends

@@ -6,6 +6,9 @@
 // *.bad in the inbound, and its log says why.
 #pragma once
 
+// crashmail is a Linux program: nothing of this on Windows.
+#ifndef _WIN32
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -147,3 +150,4 @@ AREA "BAD" 2:2448/100 MSG "@/bad"
 };
 
 }  // namespace packettest
+#endif

@@ -2,14 +2,16 @@
 // replaces whole, and its hidden temporary is gone at once (SIGTERM, SIGHUP,
 // SIGINT) or with the next write of the same file (SIGKILL, which nothing
 // can catch).
+#ifndef _WIN32
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+#endif
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
@@ -30,6 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef _WIN32
 // Hidden temporaries of `name` in `dir`: ".name.qel-XXXXXX".
 std::vector<std::string> temporariesOf(const fs::path& dir, const std::string& name) {
     std::vector<std::string> found;
@@ -60,6 +63,8 @@ int generateInNewProcess() {
     });
 }
 
+#endif
+
 class KilledWritesTest : public TempDirTest {
   protected:
     // 128 linked areas: an area file of some 33 KB, synced before its
@@ -79,6 +84,9 @@ class KilledWritesTest : public TempDirTest {
 };
 
 TEST_F(KilledWritesTest, SignalledBatchRunLeavesTheOldFileWholeAndNoTemporary) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNeedsPosixChild;
+#else
     writeInputs();
     hostSetClock([] { return std::time_t{1'800'000'000}; });  // one time stamp in every run
     ASSERT_EQ(generateMaximus(), BatchOk);                    // creates the area directories
@@ -124,12 +132,16 @@ TEST_F(KilledWritesTest, SignalledBatchRunLeavesTheOldFileWholeAndNoTemporary) {
     std::printf("[ stats    ] %d SIGKILL rounds, %d left a temporary for the next run\n",
                 kRounds / 2, leftBehind);
     EXPECT_GT(leftBehind, 0);  // some kills came inside a write
+#endif
 }
 
 // Which leftovers the next write of a target removes: its own temporaries
 // that no writer holds locked, regular files of this user, however young or
 // old; nothing else.
 TEST_F(KilledWritesTest, NextWriteRemovesOnlyStaleTemporariesOfItsTarget) {
+#ifdef _WIN32
+    GTEST_SKIP() << "temporaries held by flock(), named as the POSIX side names them";
+#else
     const fs::path dir = drives_ / "C";
     fs::create_directories(dir);
     struct Case {
@@ -183,12 +195,16 @@ TEST_F(KilledWritesTest, NextWriteRemovesOnlyStaleTemporariesOfItsTarget) {
     ASSERT_TRUE(file.open("C:\\Other.CTL", TextFile::Mode::ReplaceNoSync));
     ASSERT_TRUE(file.commit());
     EXPECT_FALSE(fs::exists(dir / ".Other.CTL.qel-a1B2c3"));
+#endif
 }
 
 // Two runs write the same file at once. The second starts while the first
 // holds its temporary half written, leaves that temporary alone, and both
 // succeed: the file holds the bytes of the one that finished last.
 TEST_F(KilledWritesTest, ConcurrentWritesOfOneFileBothSucceed) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNeedsPosixChild;
+#else
     const fs::path dir = drives_ / "C";
     fs::create_directories(dir);
     writeFile(dir / "QelAreas.CTL", "old\r\n");
@@ -236,6 +252,7 @@ TEST_F(KilledWritesTest, ConcurrentWritesOfOneFileBothSucceed) {
     EXPECT_EQ(temporariesOf(dir, "QelAreas.CTL"), std::vector<std::string>{});
     ::close(midWrite[0]);
     ::close(goOn[1]);
+#endif
 }
 
 }  // namespace

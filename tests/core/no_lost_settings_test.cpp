@@ -1,11 +1,13 @@
 // VuzEduv.CFG holds everything the sysop has set up: whatever happens while it
 // is written, afterwards it must be the old file or the new one, whole.
-#include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+#endif
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,11 +23,11 @@
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
 #include "core/config/config.h"
-#include "core/scan/scanner.h"
 #include "core/generators/adept.h"
 #include "core/generators/maximus.h"
 #include "core/generators/ticker.h"
 #include "core/host/host_signals.h"
+#include "core/scan/scanner.h"
 #include "core/text/str.h"
 #include "test_env.h"
 
@@ -59,7 +61,8 @@ class NoLostSettingsTest : public TempDirTest {
     // Names in the working directory: VuzEduv.CFG and whatever else is there.
     std::set<std::string> entries() const {
         std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(root_)) names.insert(e.path().filename());
+        for (const auto& e : fs::directory_iterator(root_))
+            names.insert(e.path().filename().string());
         return names;
     }
 
@@ -81,6 +84,9 @@ class NoLostSettingsTest : public TempDirTest {
 // write through a pipe, so that the kill comes after none, one or two of
 // them and then at a random point of the next, however fast the machine.
 TEST_F(NoLostSettingsTest, KilledWriterLeavesOldOrNewFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNeedsPosixChild;
+#else
     setVersion(0);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(cfgWrite(config), 0);
@@ -123,11 +129,15 @@ TEST_F(NoLostSettingsTest, KilledWriterLeavesOldOrNewFile) {
                 sawNew);
     EXPECT_GT(sawOld, 0);  // some kills came before a write was finished
     EXPECT_GT(sawNew, 0);  // and some after
+#endif
 }
 
 // Writes that fail as on a full disk, at every stage of the file: the
 // writer reports the failure, the old file stays, no temporary file is left.
 TEST_F(NoLostSettingsTest, FullDiskKeepsOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNeedsPosixChild;
+#else
     const std::string old = fileOf(1);
     setVersion(1);
     ASSERT_EQ(cfgWrite(config), 0);
@@ -153,9 +163,14 @@ TEST_F(NoLostSettingsTest, FullDiskKeepsOldFile) {
     EXPECT_EQ(cfgWrite(config), 0);
     EXPECT_EQ(readFile("VuzEduv.CFG"), fresh);
     EXPECT_EQ(entries(), std::set<std::string>{"VuzEduv.CFG"});
+#endif
 }
 
 TEST_F(NoLostSettingsTest, ReadOnlyDirectoryKeepsOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a directory that its owner cannot write to: Windows does not hold a folder's "
+                    "read-only attribute against writes";
+#else
     setVersion(1);
     ASSERT_EQ(cfgWrite(config), 0);
     const std::string old = readFile("VuzEduv.CFG");
@@ -168,11 +183,15 @@ TEST_F(NoLostSettingsTest, ReadOnlyDirectoryKeepsOldFile) {
     fs::permissions(root_, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(readFile("VuzEduv.CFG"), old);
     EXPECT_EQ(entries(), std::set<std::string>{"VuzEduv.CFG"});
+#endif
 }
 
 // The generated area files replace an old file the same way: a write that
 // fails as on a full disk leaves the old file whole and nothing beside it.
 TEST_F(NoLostSettingsTest, FailingWriterKeepsOldAreaFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNeedsPosixChild;
+#else
     struct Writer {
         const char* name;
         std::string Config::*target;  // the setting that names the file
@@ -217,6 +236,7 @@ TEST_F(NoLostSettingsTest, FailingWriterKeepsOldAreaFile) {
         EXPECT_EQ(write(), 0);  // with room enough it is replaced, by more than any limit
         EXPECT_GT(readFile(out / "AREAS.DEF").size(), 4000u);
     }
+#endif
 }
 
 }  // namespace

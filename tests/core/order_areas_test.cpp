@@ -1,8 +1,10 @@
 // "qelinfo order-areas": the FileFix request in the uplink's netmail packet,
 // the AreaOrdered record that follows it, and the failures that leave both
 // as they were.
-#include <unistd.h>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 #include <map>
 
 #include "batch_run.h"
@@ -97,8 +99,10 @@ TEST_F(OrderAreasTest, FirstOrderTellsAllLaterOnesTheChanges) {
     EXPECT_TRUE(endsWith(config(), crlf("AreaOrdered   QEL.INFO\n\n"
                                         ";********************** End of File "
                                         "**********************\n")));
-    EXPECT_EQ(fs::status(packet()).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write);
+    // The robot's password: for the sysop's account alone.
+    if (fileAccessShown()) {
+        EXPECT_EQ(fileAccessOf(packet()), "owner only");
+    }
 
     // The mailer has sent it; the sysop marks NEWS and drops INFO.
     fs::remove(packet());
@@ -136,11 +140,15 @@ TEST_F(OrderAreasTest, JoinsTheWaitingPacket) {
     writeBytes(root_ / "VuzEduv.CFG", settings(outb(), "AreaLink      QEL.UTIL\r\n"));
     const std::string waiting = tosserPacket();
     writeBytes(packet(), waiting);
-    // As a tosser sharing the outbound with the mailer's group leaves it.
+#ifndef _WIN32
+    // As a tosser sharing the outbound with the mailer's group leaves it
+    // (on Windows the packet keeps its own entries, which Wine does not
+    // keep: not compared there).
     const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write |
                              fs::perms::group_read | fs::perms::group_write |
                              fs::perms::others_read;
     fs::permissions(packet(), shared);
+#endif
 
     const BatchRun run = order();
     ASSERT_EQ(run.code, BatchOk) << run.err;
@@ -149,7 +157,9 @@ TEST_F(OrderAreasTest, JoinsTheWaitingPacket) {
         << run.out;
     // The mailer's group that could read the waiting packet can read it
     // still; others no longer read the robot's password.
+#ifndef _WIN32
     EXPECT_EQ(fs::status(packet()).permissions() & fs::perms::all, shared & ~fs::perms::others_all);
+#endif
     const std::string joined = readBytes(packet());
     EXPECT_EQ(joined.substr(0, waiting.size() - 2), waiting.substr(0, waiting.size() - 2));
     EXPECT_TRUE(joined.ends_with("-QEL.INFO\r-QEL.NEWS\r+QEL.UTIL\r" + std::string(3, '\0')));
@@ -271,6 +281,9 @@ TEST_F(OrderAreasTest, RefusesACatalogueNotReadWhole) {
 // limit, which holds for root too) leaves the outbound and the record as
 // they were: no half packet, no temporary, the busy flag given back.
 TEST_F(OrderAreasTest, FullDiskLeavesPacketAndRecordWhole) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNeedsPosixChild;
+#else
     const std::string cfg = settings(outb(), "AreaLink      QEL.INFO\r\n");
     writeBytes(root_ / "VuzEduv.CFG", cfg);
     const std::string waiting = tosserPacket();
@@ -297,6 +310,7 @@ TEST_F(OrderAreasTest, FullDiskLeavesPacketAndRecordWhole) {
         EXPECT_EQ(readTree(root_ / "outb"), before);
         EXPECT_EQ(config(), cfg);
     }
+#endif
 }
 
 TEST_F(OrderAreasTest, UsageAndAPointUplink) {

@@ -4,8 +4,10 @@
 // with the file's full path appended, and one run brings the links, every
 // output written before, the order at the uplink and the acknowledgement in
 // line. A catalogue that cannot serve changes nothing.
-#include <unistd.h>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 #include "batch_run.h"
 #include "crashmail_hub.h"
 #include "gen_test_support.h"
@@ -55,6 +57,11 @@ std::string settings(const std::string& outbound, const std::string& extra = {})
            extra;
 }
 
+// An archive of tests/data/update/zip.
+fs::path zipFixture(const std::string& name) {
+    return fs::path(QEL_TEST_DATA) / "update" / "zip" / name;
+}
+
 class UpdateTest : public TempWorld {
   public:
     void SetUp() override {
@@ -84,6 +91,11 @@ class UpdateTest : public TempWorld {
 
 // The order as crashmail, the uplink's tosser, reads it back.
 void expectTossedOrder(const std::string& packet, const std::string& lines) {
+#ifdef _WIN32
+    (void)packet;
+    (void)lines;
+    GTEST_LOG_(INFO) << "crashmail is a Linux program: the packet is not tossed on Windows";
+#else
     const std::string crashmail = packettest::crashmailPath();
     if (crashmail.empty()) {
         GTEST_LOG_(INFO) << "crashmail is not installed: the packet is not tossed";
@@ -101,6 +113,7 @@ void expectTossedOrder(const std::string& packet, const std::string& lines) {
         EXPECT_TRUE(stored[0].text.ends_with(lines)) << visible(stored[0].text);
     }
     fs::remove_all(pattern);
+#endif
 }
 
 TEST_F(UpdateTest, TheTickersHookBringsEverythingInLine) {
@@ -175,16 +188,10 @@ TEST_F(UpdateTest, TheTickersHookBringsEverythingInLine) {
 // order asked for on the command line.
 TEST_F(UpdateTest, TakesTheCatalogueOutOfAZipArchive) {
     writeBytes(sysop_ / "VuzEduv.CFG", settings(outb()));
-    writeBytes(root_ / "in" / "unpacked" / "qelareas.dat", kNew);
-    writeBytes(root_ / "in" / "zip.py",
-               "import zipfile\n"
-               "z = zipfile.ZipFile('QELAREAS.ZIP', 'w', zipfile.ZIP_DEFLATED)\n"
-               "z.write('unpacked/qelareas.dat', 'qel/qelareas.dat')\n"
-               "z.writestr('README', 'x')\n"
-               "z.close()\n");
-    const int zipped =
-        std::system(("cd '" + (root_ / "in").string() + "' && python3 zip.py").c_str());
-    ASSERT_EQ(zipped, 0);
+    // kNew as qel/qelareas.dat, deflated, beside a README (made by
+    // tests/data/update/zip/make_archives.py).
+    fs::create_directories(root_ / "in");
+    fs::copy_file(zipFixture("catalogue.zip"), root_ / "in" / "QELAREAS.ZIP");
 
     const BatchRun run = hook({"--order", "in/QELAREAS.ZIP"});
     ASSERT_EQ(run.code, BatchOk) << run.err;
@@ -228,19 +235,9 @@ TEST_F(UpdateTest, ARefusedCatalogueChangesNothing) {
         writeBytes(sysop_ / "VuzEduv.CFG", settings(outb(), "UpdateOrder   Yes\r\n"));
         const fs::path file = root_ / "in" / c.file;
         if (std::string_view(c.file).ends_with(".ZIP")) {
-            // c.bytes names what the archive holds.
-            writeBytes(root_ / "in" / "a" / "QelAreas.DAT", kNew);
-            writeBytes(root_ / "in" / "b" / "qelareas.dat", kNew);
-            const std::string members =
-                c.bytes == "two"     ? "z.write('a/QelAreas.DAT')\nz.write('b/qelareas.dat')\n"
-                : c.bytes == "other" ? "z.write('a/QelAreas.DAT', 'a/QelAreas.TXT')\n"
-                                     : "z.write('a/QelAreas.DAT')\n";
-            writeBytes(root_ / "in" / "zip.py",
-                       std::string("import zipfile\nz = zipfile.ZipFile('") + c.file + "', 'w')\n" +
-                           members + "z.close()\n");
-            ASSERT_EQ(
-                std::system(("cd '" + (root_ / "in").string() + "' && python3 zip.py").c_str()), 0);
-            if (c.bytes == "cut") fs::resize_file(file, fs::file_size(file) - 30);
+            // c.bytes names the archive: without the catalogue, with two, cut short.
+            fs::create_directories(file.parent_path());
+            fs::copy_file(zipFixture(c.bytes + ".zip"), file);
         } else {
             writeBytes(file, c.bytes);
         }

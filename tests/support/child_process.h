@@ -1,7 +1,13 @@
 // Child processes for the tests of writes that are cut off: by a full disk
-// (a file size limit) or by a signal at a random moment.
+// (a file size limit) or by a signal at a random moment. POSIX only
+// (fork, rlimits, signals): the Windows build skips the cases that use them.
 #pragma once
 
+// Why such a case is skipped on Windows.
+inline constexpr char kNeedsPosixChild[] =
+    "a child process (fork) cut off by a file-size limit or a signal: POSIX only";
+
+#ifndef _WIN32
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -39,3 +45,4 @@ ChildOutput outputWithSizeLimit(rlim_t limit,
 // child with code 1. Answers the child's wait status, or -1 when it could
 // not be started, did not report, or was not waited for.
 int statusAfterKill(int signal, int finished, long pauseNs, const std::function<bool(int)>& write);
+#endif
