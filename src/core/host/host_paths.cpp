@@ -212,6 +212,14 @@ bool hostCanRead(std::string_view systemPath) {
     return true;
 }
 
+std::string hostNameOnDisk(std::string_view systemPath) {
+    const host::CallScope scope;
+    // The mapping spells existing levels as they are on disk already.
+    const std::string path = resolve(systemPath).path;
+    const std::size_t slash = path.rfind('/');
+    return utf8ToCp437(slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
 bool hostExists(std::string_view systemPath) {
     const host::CallScope scope;
     const Resolved r = resolve(systemPath);

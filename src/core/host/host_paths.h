@@ -39,6 +39,11 @@ bool hostCanRead(std::string_view systemPath);
 // missing.
 bool hostExists(std::string_view systemPath);
 
+// The last level of `systemPath` spelled as it is on disk, in code page
+// 437 as the system's paths are ("09900064.BSY" where "09900064.bsy" was
+// asked for); as given when nothing of that name exists.
+std::string hostNameOnDisk(std::string_view systemPath);
+
 // What stands at a name, asked of the file system's metadata alone
 // (nothing is opened, a FIFO or device never waits or wakes): nothing in
 // any letter case; something the running user may read that is no

@@ -126,6 +126,23 @@ bool hostCanRead(std::string_view systemPath) {
     return true;
 }
 
+std::string hostNameOnDisk(std::string_view systemPath) {
+    const std::size_t sep = systemPath.find_last_of("\\/:");
+    const std::string_view given =
+        sep == std::string_view::npos ? systemPath : systemPath.substr(sep + 1);
+    // Windows matches names without regard to letter case and does not say
+    // how a name is spelled unless its folder is listed; a wildcard would
+    // list others, "." and ".." name no entry of their own.
+    if (given.empty() || given == "." || given == ".." ||
+        given.find_first_of("*?") != std::string_view::npos)
+        return std::string(given);
+    WIN32_FIND_DATAW found;
+    const HANDLE h = ::FindFirstFileW(hostWidePath(mapPath(systemPath)).c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE) return std::string(given);
+    ::FindClose(h);
+    return utf8ToCp437(hostNarrow(found.cFileName));
+}
+
 bool hostExists(std::string_view systemPath) {
     return hostAttributes(mapPath(systemPath)) != INVALID_FILE_ATTRIBUTES;
 }

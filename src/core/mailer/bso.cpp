@@ -67,23 +67,16 @@ std::string_view lineEndFor(std::string_view flow) {
 // (the lookup ignores letter case): "09900064.BSY" is named as the sysop
 // finds it, not as this program would have created it.
 std::string spelledOnDisk(const std::string& systemPath, int levels) {
-    const std::string host = hostMapPath(systemPath);
     std::string shown = systemPath;
-    std::size_t shownEnd = shown.size(), hostEnd = host.size();
-    for (int level = 0; level < levels && shownEnd > 0 && hostEnd > 0; ++level) {
-        const std::size_t shownSep = shown.find_last_of("\\/", shownEnd - 1);
-        const std::size_t hostSep = host.rfind('/', hostEnd - 1);
-        const std::size_t shownStart = shownSep == std::string::npos ? 0 : shownSep + 1;
-        const std::size_t hostStart = hostSep == std::string::npos ? 0 : hostSep + 1;
-        const std::string_view onDisk =
-            std::string_view(host).substr(hostStart, hostEnd - hostStart);
-        if (!strEqualNoCase(onDisk,
-                            std::string_view(shown).substr(shownStart, shownEnd - shownStart)))
-            break;
-        shown.replace(shownStart, shownEnd - shownStart, onDisk);
-        if (shownSep == std::string::npos || hostSep == std::string::npos) break;
-        shownEnd = shownSep;
-        hostEnd = hostSep;
+    std::size_t end = shown.size();
+    for (int level = 0; level < levels && end > 0; ++level) {
+        const std::size_t sep = shown.find_last_of("\\/", end - 1);
+        const std::size_t start = sep == std::string::npos ? 0 : sep + 1;
+        const std::string onDisk = hostNameOnDisk(std::string_view(shown).substr(0, end));
+        if (!strEqualNoCase(onDisk, std::string_view(shown).substr(start, end - start))) break;
+        shown.replace(start, end - start, onDisk);
+        if (sep == std::string::npos) break;
+        end = sep;
     }
     return shown;
 }
