@@ -243,7 +243,7 @@ TEST_F(BatchTest, CommandLineErrorsGiveUsageAndExitTwo) {
     }
     // Nothing was read or written.
     EXPECT_TRUE(readTree(root_).empty());
-    EXPECT_TRUE(readTree(drives_).empty());
+    EXPECT_TRUE(readDrives(drives_).empty());
 }
 
 TEST_F(BatchTest, HelpAndVersion) {
@@ -314,7 +314,7 @@ TEST_F(BatchTest, GenerateStopsWhenAnInputCannotServe) {
         EXPECT_EQ(run.code, BatchInputMissing);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.message);
-        EXPECT_TRUE(readTree(drives_).empty());
+        EXPECT_TRUE(readDrives(drives_).empty());
     }
 }
 
@@ -347,7 +347,7 @@ TEST_F(BatchTest, DummyTicsRefuseAnUnusableAddress) {
         EXPECT_EQ(run.code, BatchUsage);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.message);
-        EXPECT_TRUE(readTree(drives_).empty());
+        EXPECT_TRUE(readDrives(drives_).empty());
         EXPECT_EQ(readBytes(root_ / "VuzEduv.CFG"), configFile(c.extra));
     }
 }
@@ -521,23 +521,43 @@ TEST_F(BatchTest, PathsReachTheTerminalAsUtf8) {
 // escaped: a description cannot set the title, clear the screen or change
 // the colours. The files keep their bytes.
 TEST_F(BatchTest, ControlBytesReachTheTerminalEscaped) {
-    writeInputs(configFile("MaximusCtl D:\\Evil\x1B[2J.CTL\r\nAreaLink EVIL\r\n"),
-                std::string(mixedCatalogueFile()) +
-                    "EVIL EVIL Evil Title \x1B]0;owned\x07\x1B[2J\x1B[31m\x81"
-                    "ber\r\n");
+    const std::string catalogue = std::string(mixedCatalogueFile()) +
+                                  "EVIL EVIL Evil Title \x1B]0;owned\x07\x1B[2J\x1B[31m\x81"
+                                  "ber\r\n";
+    const auto expectNoControlBytes = [](const BatchRun& run) {
+        for (const std::string* text : {&run.out, &run.err}) {
+            for (const char c : *text)
+                EXPECT_TRUE(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F))
+                    << static_cast<int>(c);
+        }
+    };
+#ifdef _WIN32
+    // Windows takes no control character in a file name: the file cannot
+    // be made, and the message names it escaped. The description is seen
+    // with a name Windows takes.
+    writeInputs(configFile("MaximusCtl D:\\Evil\x1B[2J.CTL\r\nAreaLink EVIL\r\n"), catalogue);
+    const BatchRun refused = runArgs({"generate", "maximus3"});
+    EXPECT_EQ(refused.code, BatchNotWritten);
+    expectNoControlBytes(refused);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "qelinfo: Konnte nicht angelegt werden: D:\\Evil\\x1B[2J.CTL\n");
+    EXPECT_TRUE(readDrives(drives_).empty());
+    const std::string name = "Evil[2J.CTL";
+    const std::string shown = name;
+#else
+    const std::string name = "Evil\x1B[2J.CTL";
+    const std::string shown = "Evil\\x1B[2J.CTL";
+#endif
+    writeInputs(configFile("MaximusCtl D:\\" + name + "\r\nAreaLink EVIL\r\n"), catalogue);
     const BatchRun run = runArgs({"generate", "maximus3"});
     EXPECT_EQ(run.code, BatchNotWritten);
-    for (const std::string* text : {&run.out, &run.err}) {
-        for (const char c : *text)
-            EXPECT_TRUE(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F))
-                << static_cast<int>(c);
-    }
-    EXPECT_TRUE(run.out.starts_with("D:\\Evil\\x1B[2J.CTL: ")) << run.out;
+    expectNoControlBytes(run);
+    EXPECT_TRUE(run.out.starts_with("D:\\" + shown + ": ")) << run.out;
     EXPECT_NE(run.err.find("EVIL: Beschreibung 'Title \\x1B]0;owned\\x07\\x1B[2J\\x1B[31m\xC3\xBC"
                            "ber'"),
               std::string::npos)
         << run.err;
-    EXPECT_TRUE(fs::exists(drive('D') / "Evil\x1B[2J.CTL"));
+    EXPECT_TRUE(fs::exists(drive('D') / name));
 }
 
 // The notices give line numbers and counts past 32767 as the log does.
@@ -675,8 +695,8 @@ TEST_F(SendFormTest, ExitCodesOfWhatStopsIt) {
          "qelinfo: 24480012.QEL nicht eingetragen: Der Mailer ist gerade mit 2:2448/100 "
          "besch\xC3\xA4"
          "ftigt (Busy-Flag '" +
-             outb +
-             "/09900064.bsy'). Bitte sp\xC3\xA4ter noch "
+             (root_ / "outb" / "09900064.bsy").string() +
+             "'). Bitte sp\xC3\xA4ter noch "
              "einmal versuchen; l\xC3\xA4uft kein Mailer, ist das Flag veraltet und kann "
              "gel\xC3\xB6scht werden.\n"},
     };

@@ -189,8 +189,8 @@ TEST_F(BsoTest, BusyFlagOfSomeoneElseIsTriedAgainThenReported) {
     EXPECT_EQ(report.message,
               "Der Mailer ist gerade mit 2:2448/100 besch\x84"
               "ftigt (Busy-Flag '" +
-                  outbound_.string() +
-                  "/09900064.bsy'). Bitte sp\x84ter noch einmal versuchen; l\x84uft kein Mailer, "
+                  (outbound_ / "09900064.bsy").string() +
+                  "'). Bitte sp\x84ter noch einmal versuchen; l\x84uft kein Mailer, "
                   "ist das Flag veraltet und kann gel\x94scht werden.");
     // The other one's flag stays, and no flow file was touched.
     const std::map<std::string, std::string> expected = {{"09900064.bsy", "4711\n"}};
@@ -252,8 +252,8 @@ TEST_F(BsoTest, FlagIsGivenBackWhenTheFlowFileFails) {
     fs::create_directories(outbound_ / "09900064.clo");
     BsoReport report;
     EXPECT_EQ(queue(report), BsoWriteFailed);
-    EXPECT_EQ(report.message, "Das Flow-File '" + outbound_.string() +
-                                  "/09900064.clo' kann nicht geschrieben werden (ein Verzeichnis "
+    EXPECT_EQ(report.message, "Das Flow-File '" + (outbound_ / "09900064.clo").string() +
+                                  "' kann nicht geschrieben werden (ein Verzeichnis "
                                   "dieses Namens ist im Weg).");
     EXPECT_FALSE(fs::exists(outbound_ / "09900064.bsy"));
 }
@@ -303,8 +303,8 @@ TEST_F(BsoTest, UnwritableOutboundIsReported) {
     BsoReport report;
     EXPECT_EQ(queue(report), BsoWriteFailed);
     fs::permissions(outbound_, fs::perms(0755));
-    EXPECT_EQ(report.message, "Das Busy-Flag '" + outbound_.string() +
-                                  "/09900064.bsy' kann nicht angelegt werden (keine "
+    EXPECT_EQ(report.message, "Das Busy-Flag '" + (outbound_ / "09900064.bsy").string() +
+                                  "' kann nicht angelegt werden (keine "
                                   "Schreibrechte).");
     EXPECT_TRUE(outbound().empty());
     EXPECT_EQ(pauses_, 0);
@@ -359,8 +359,9 @@ TEST_F(BsoTest, FailedAppendKeepsTheOldLines) {
             batchCatchSignals();
             BsoReport report;
             const int result = queue(report);
-            const bool named = report.message == "Das Flow-File '" + outbound_.string() +
-                                                     "/09900064.clo' kann nicht geschrieben "
+            const bool named = report.message == "Das Flow-File '" +
+                                                     (outbound_ / "09900064.clo").string() +
+                                                     "' kann nicht geschrieben "
                                                      "werden (Gr\x94\xE1"
                                                      "engrenze f\x81r Files erreicht).";
             return result == BsoWriteFailed && named ? 0 : 1;

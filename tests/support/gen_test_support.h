@@ -25,10 +25,10 @@
 #include "core/areas/catalogue.h"
 #include "core/areas/links.h"
 #include "core/config/config.h"
-#include "core/scan/scanner.h"
 #include "core/generators/frame.h"
 #include "core/generators/gen_report.h"
 #include "core/host/host_files.h"
+#include "core/scan/scanner.h"
 #include "core/text/str.h"
 #include "env_vars.h"
 #include "test_env.h"
@@ -66,6 +66,18 @@ inline std::map<std::string, std::string> readTree(const fs::path& root) {
         else if (entry.is_directory() && fs::is_empty(entry.path()))
             tree[name + "/"] = "";
     }
+    return tree;
+}
+
+// What the test wrote to the drive folders: readTree of `drives`, but on
+// Windows without the folders of drives D: and E: themselves, which are
+// there whether anything was written or not.
+inline std::map<std::string, std::string> readDrives(const fs::path& drives) {
+    auto tree = readTree(drives);
+#ifdef _WIN32
+    tree.erase("D/");
+    tree.erase("E/");
+#endif
     return tree;
 }
 
