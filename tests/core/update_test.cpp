@@ -168,8 +168,7 @@ TEST_F(UpdateTest, TheTickersHookBringsEverythingInLine) {
     // Every output as "generate" writes it from the same files.
     expectTreeMatchesGolden(drives_, "update/ticker_hook");
     const auto written = readTree(drives_);
-    fs::remove_all(drives_);
-    fs::create_directories(drives_);
+    clearDrives();
     for (const char* format : {"maximus", "fidoconfig", "filebone"})
         EXPECT_EQ(runArgs({"--dir", sysop_.string(), "generate", format}).code, BatchOk);
     EXPECT_EQ(readTree(drives_), written);

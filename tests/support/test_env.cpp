@@ -104,12 +104,16 @@ GenInput TempDirTest::input(bool useUploadPath) const {
 
 void TempDirTest::freshWorld() {
     emptyFolder(root_);
+    clearDrives();
+    resetState();
+}
+
+void TempDirTest::clearDrives() {
 #ifdef _WIN32
     emptyDrives(drives_);
 #else
     emptyFolder(drives_);
 #endif
-    resetState();
 }
 
 void TempDirTest::writeFile(const fs::path& path, std::string_view bytes) {

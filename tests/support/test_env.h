@@ -28,6 +28,9 @@ class TempDirTest : public ::testing::Test {
     // Empties the current directory and the drive tree and resets the state,
     // for the next case of a table.
     void freshWorld();
+    // Empties the drive tree alone; the folders D and E stay on Windows,
+    // where drives D: and E: lead to them.
+    void clearDrives();
     // Writes `bytes` as QelAreas.DAT and reads it, expecting problems:
     // `errors` of them, the first on line `firstLine`, and `log` logged.
     void expectCatalogueProblems(std::string_view bytes, int errors, int firstLine,
