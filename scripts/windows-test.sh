@@ -5,6 +5,7 @@
 # leading to a scratch folder, runs qelinfo.exe against the golden trees and
 # against the Linux program, and packs build-win/qelinfo-win64.zip.
 #   windows-test.sh [LINUX_QELINFO]   (default: build/qelinfo)
+# JOBS limits the build's parallel jobs (default: every processor).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-win}
@@ -42,7 +43,7 @@ fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DQEL_GUI=OFF -DQEL_BENCH=OFF -DQEL_WERROR=ON \
   -DQEL_MINIZIP_SOURCE="$minizip" >/dev/null
-cmake --build "$build" --target qelinfo core_tests zip -j"$(nproc)"
+cmake --build "$build" --target qelinfo core_tests zip -j"${JOBS:-$(nproc)}"
 
 # Only the system's DLLs beside the program: the runtimes are linked in.
 dlls=$(x86_64-w64-mingw32-objdump -p "$build/qelinfo.exe" | sed -n 's/^\tDLL Name: //p' | sort -f | tr '\n' ' ')
@@ -55,10 +56,16 @@ fi
 # no display: every program here is a console program.
 export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
+# wineboot returns before the services it started have ended; the first
+# program must not meet a prefix still being set up, so the wine server is
+# waited for until it has ended, with everything it ran.
+wineserver=$(dirname "$wine")/wineserver
+[ -x "$wineserver" ] || wineserver=$(command -v wineserver)
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  "$wine" wineboot --init >/dev/null 2>&1
+  "$wine" wineboot --init >"$build/wineboot.log" 2>&1 ||
+    { cat "$build/wineboot.log" >&2; echo "wineboot --init failed" >&2; exit 1; }
 fi
-"$(dirname "$wine")/wineserver" -w 2>/dev/null || true
+"$wineserver" -w
 
 echo "== core tests under Wine"
 drives=$(mktemp -d)

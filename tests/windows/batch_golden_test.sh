@@ -14,6 +14,9 @@ golden=$root/tests/data/gen
 wine=${WINE:-$(command -v wine64 || echo /usr/lib/wine/wine64)}
 : "${WINEPREFIX:?WINEPREFIX must name the prefix}"
 export WINEDEBUG=-all
+# No program runs before the prefix has been set up and its wine server
+# has ended (wineboot's services end after wineboot itself).
+"$(dirname "$(realpath "$wine")")/wineserver" -w 2>/dev/null || wineserver -w
 scratch=$(mktemp -d)
 trap 'rm -f "$WINEPREFIX/dosdevices/d:"; rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/win/work" "$scratch/win/D" "$scratch/linux/work" "$scratch/linux/drives/D"
@@ -69,6 +72,15 @@ both() {
     cmp -s "$scratch/win.$part" "$scratch/linux.$part" ||
       fail "qelinfo $*: std$part differs from Linux: $(diff "$scratch/linux.$part" "$scratch/win.$part" | head -5)"
   done
+  # A run that ended otherwise than on Linux shows all it said, Wine's own
+  # messages included.
+  cmp -s "$scratch/win.code" "$scratch/linux.code" || show_win_run "$@"
+}
+show_win_run() {
+  echo "qelinfo.exe $* ended with $(cat "$scratch/win.code"); its stdout:" >&2
+  head -c 4000 "$scratch/win.out" >&2
+  echo "its stderr:" >&2
+  head -c 4000 "$scratch/win.err" >&2
 }
 # The time stamp of a run, the one byte sequence that differs between runs.
 unstamped() {
@@ -98,7 +110,8 @@ while IFS='|' read -r output tree extra; do
   [ -z "$extra" ] || IFS=';' read -r -a lines <<<"$extra"
   inputs "${lines[@]}"
   both generate "$output"
-  [ "$(cat "$scratch/win.code")" = 0 ] || fail "generate $output: exit $(cat "$scratch/win.code")"
+  [ "$(cat "$scratch/win.code")" = 0 ] ||
+    { fail "generate $output: exit $(cat "$scratch/win.code")"; show_win_run generate "$output"; }
   same_tree "$scratch/win/D" "$golden/$tree/D"
   diff -r "$scratch/win/D" "$scratch/linux/drives/D" >/dev/null ||
     [ "$output" = maximus ] || fail "generate $output: the trees of Windows and Linux differ"
