@@ -848,7 +848,9 @@ Katalog, den Sie zuletzt best„tigt haben (QelAreas.ACK neben
 VuzEduv.CFG), und vergleicht den jetzigen mit ihm. Hat sich etwas
 ge„ndert, sagt es ein Hinweis beim Start; dieser Dialog, erreichbar ber
 :hp2.Areaverwaltung:ehp2. und :hp2.Katalog-nderungen:ehp2., zeigt die
-Liste. Den allerersten Katalog best„tigt QEL Info selbst.
+Liste. Den allerersten Katalog best„tigt QEL Info selbst. Kann es den
+zuletzt best„tigten Katalog QelAreas.ACK nicht lesen, sagt das ebenso ein
+Hinweis beim Start; OK in diesem Dialog best„tigt dann den jetzigen.
 :dl tsize=24 break=all.
 :dt.Oben
 :dd.Der Stand des Katalogs (seine Zeile :hp2.; Stand&colon.:ehp2.), der
@@ -1168,6 +1170,13 @@ mssen nichts weiter tun.
 :dd.Im Antragsformular fehlt eine Pflichtangabe. Nach OK zeigt das
 Formular die betroffene Seite; siehe
 :link reftype=hd res=5301.Antragsformular:elink..
+:dt.:hp2.Katalog-nderungen:ehp2.
+:dd.Beim Start&colon. Der Area-Katalog QelAreas.DAT hat sich seit der
+letzten Best„tigung ge„ndert; der Hinweis nennt, wie viele Areas neu,
+entfallen und ge„ndert sind. Oder der zuletzt best„tigte Katalog
+QelAreas.ACK kann nicht gelesen werden. In beiden F„llen zeigt
+:link reftype=hd res=5981.Katalog-nderungen:elink. den Stand, und OK
+best„tigt dort den jetzigen Katalog.
 :edl.
 .* ------------------------------------------------------------------
 :h1 res=5501 id=produktinfo.Produktinformation

@@ -14,17 +14,25 @@ struct NoticeRequest {
     const Session* session;
 };
 
-// Sets the text of the notice, and the title of the form's notices.
+// The message of a notice of the given kind.
+std::string noticeMessage(NoticeKind kind, const Session& session) {
+    switch (kind) {
+        case NoticeCatalogueChanged:
+            return buildCatalogueNotice(session.review.changes);
+        case NoticeAckUnreadable:
+            return buildAckUnreadableNotice();
+        default:
+            return buildNoticeText(kind, session.status, session.form.FormFileName, AdminAddress);
+    }
+}
+
+// Sets the text of the notice, and the title of the form's and the catalogue's notices.
 void setNoticeText(HWND dialog, const NoticeRequest& request) {
     const NoticeKind kind = request.kind;
     if (kind == NoticeFormCreated || kind == NoticeFormQueued || kind == NoticeFormIncomplete ||
-        kind == NoticeCatalogueChanged)
+        kind == NoticeCatalogueChanged || kind == NoticeAckUnreadable)
         WinSetWindowText(dialog, buildNoticeTitle(kind).c_str());
-    const Session& session = *request.session;
-    std::string message =
-        kind == NoticeCatalogueChanged
-            ? buildCatalogueNotice(session.review.changes)
-            : buildNoticeText(kind, session.status, session.form.FormFileName, AdminAddress);
+    std::string message = noticeMessage(kind, *request.session);
     if (message.size() > kTextSize - 1) message.resize(kTextSize - 1);
     WinSetDlgItemText(dialog, kNoticeText, message.c_str());
 }
@@ -53,4 +61,6 @@ void ShowStartupNotices(HWND mainDialog, const Session& session) {
     if (session.status.areasResult != LoadClean) noticeShow(mainDialog, NoticeAreas, session);
     if (session.reviewResult == ReviewRead && !session.review.changes.empty())
         noticeShow(mainDialog, NoticeCatalogueChanged, session);
+    if (session.reviewResult == ReviewAckUnreadable)
+        noticeShow(mainDialog, NoticeAckUnreadable, session);
 }

@@ -246,6 +246,52 @@ TEST_F(AppShellTest, TheCatalogueNoticeFollowsTheOthersUntilAcknowledged) {
     EXPECT_TRUE(messageBoxes_.empty());
 }
 
+// A damaged QelAreas.ACK: the start says so in the catalogue's notice, and
+// "Katalog-\x8Enderungen" acknowledges the current catalogue in its place.
+TEST_F(AppShellTest, ADamagedAcknowledgementIsToldAtStart) {
+    const std::string damaged = std::string("QEL.ONE A One First\0 area\r\n", 27);
+    const std::string current = "QEL.ONE A One First area\r\nQEL.TWO B Two Second area\r\n";
+    writeFile("VuzEduv.CFG", "AreaLink QEL.ONE\r\n");
+    writeFile("QelAreas.ACK", damaged);
+    writeFile("QelAreas.DAT", current);
+    std::vector<std::string> titles, texts;
+    whenModal([&](HWND notice) {
+        char title[200] = {};
+        WinQueryWindowText(notice, sizeof title, title);
+        titles.push_back(title);
+        texts.push_back(itemText(notice, kNoticeText));
+        whenModal([](HWND mainDialog) {
+            whenModal([](HWND dialog) {
+                focusControl(dialog, kChangesNew);
+                pressKey(Qt::Key_Return);
+            });
+            QMenu* menu = openPulldown(mainDialog, Qt::Key_A, "&Areaverwaltung");
+            ASSERT_NE(menu, nullptr);
+            QTest::keyClick(menu, Qt::Key_K);
+            WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
+        });
+        pressKey(Qt::Key_Return);
+    });
+    EXPECT_EQ(runQelInfo(), 0);
+    EXPECT_EQ(titles, std::vector<std::string>{buildNoticeTitle(NoticeAckUnreadable)});
+    EXPECT_EQ(texts, std::vector<std::string>{buildAckUnreadableNotice()});
+    EXPECT_EQ(readFile("QelAreas.ACK"), current);
+
+    // The next start: nothing to tell.
+    bool noticeShown = false;
+    whenModal([&](HWND dialog) {
+        noticeShown = WinQueryWindowUShort(dialog, QWS_ID) == kNoticeDialogId;
+        WinPostMsg(dialog, WM_COMMAND, MPFROMSHORT(noticeShown ? kNoticeOk : kCmdExit), 0);
+        if (noticeShown)
+            whenModal([](HWND mainDialog) {
+                WinPostMsg(mainDialog, WM_COMMAND, MPFROMSHORT(kCmdExit), 0);
+            });
+    });
+    EXPECT_EQ(runQelInfo(), 0);
+    EXPECT_FALSE(noticeShown);
+    EXPECT_TRUE(messageBoxes_.empty());
+}
+
 TEST_F(AppShellTest, GeneratorItemsFollowTheLinkList) {
     writeFile("VuzEduv.CFG", "AreasPath D:\\Files\r\n");
     writeFile("QelAreas.DAT", "QEL.ONE A One First area\r\nQEL.TWO A Two Second area\r\n");

@@ -5,6 +5,7 @@
 
 #include "batch_run.h"
 #include "core/changes/catalogue_changes.h"
+#include "core/startup/session.h"
 #include "gen_test_support.h"
 
 namespace gentest {
@@ -139,6 +140,40 @@ TEST_F(ChangesTest, ACatalogueThatCannotBeReadWholeIsSaidAndCountsAsUnread) {
         EXPECT_EQ(run.code, BatchInputMissing);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// A damaged QelAreas.ACK is said, kept as it is (never taken for a first
+// catalogue and overwritten unseen), and compares nothing.
+TEST_F(ChangesTest, ADamagedAcknowledgementIsSaidAndKept) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string acknowledged;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"no area", "; nur Kommentar\r\n"},
+        {"a line with too few words", "QEL.INFO QEL\r\n"},
+        {"a NUL byte", "QEL.INFO QEL INFO Info\r\nQEL.NEWS\0 QEL NEWS News\r\n"s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshWorld();
+        writeBytes(root_ / "QelAreas.DAT", std::string(kInfo) + kNews);
+        writeBytes(root_ / "QelAreas.ACK", c.acknowledged);
+        const BatchRun run = runArgs({"changes"});
+        EXPECT_EQ(run.code, BatchInputMissing);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "qelinfo: 'QelAreas.ACK' kann nicht gelesen werden.\n");
+
+        Session session;
+        ScanLog log;
+        loadStartupData(session, log);
+        loadCatalogueReview(session);
+        EXPECT_EQ(session.reviewResult, ReviewAckUnreadable);
+        EXPECT_TRUE(session.review.changes.empty());
+        EXPECT_EQ(readBytes(root_ / "QelAreas.ACK"), c.acknowledged);
     }
 }
 

@@ -52,24 +52,22 @@ TEST(MakePathLevels, ShallowestFirstAndRelativePathsFromTheirFirstLevel) {
 }
 
 TEST_F(AreaDirsTest, MakePathCreatesEveryLevelAndDropsOneTrailingBackslash) {
-    std::string absolute = "D:\\A\\B\\C\\";
-    EXPECT_EQ(genMakePath(absolute), 0);
-    EXPECT_EQ(absolute, "D:\\A\\B\\C");
+    const GenMadePath absolute = genMakePath("D:\\A\\B\\C\\");
+    EXPECT_EQ(absolute.error, 0);
+    EXPECT_EQ(absolute.directory, "D:\\A\\B\\C");
     EXPECT_TRUE(fs::is_directory(drive('D') / "A/B/C"));
 
-    std::string twice = "D:\\A\\B\\\\";
-    genMakePath(twice);
-    EXPECT_EQ(twice, "D:\\A\\B\\");
+    EXPECT_EQ(genMakePath("D:\\A\\B\\\\").directory, "D:\\A\\B\\");
 
     // A relative path whose first level is missing as well.
-    std::string relative = "files\\NET\\OS2";
-    EXPECT_EQ(genMakePath(relative), 0);
+    const GenMadePath relative = genMakePath("files\\NET\\OS2");
+    EXPECT_EQ(relative.error, 0);
+    EXPECT_EQ(relative.directory, "files\\NET\\OS2");
     EXPECT_TRUE(fs::is_directory(root_ / "files/NET/OS2"));
 
     // A level that is a file: the last creation reports the failure.
     writeBytes(drive('D') / "Plain", "x");
-    std::string blocked = "D:\\Plain\\Sub";
-    EXPECT_NE(genMakePath(blocked), 0);
+    EXPECT_NE(genMakePath("D:\\Plain\\Sub").error, 0);
 }
 
 TEST_F(AreaDirsTest, BannerIsWrittenOnceAndNeverOverAnExistingFile) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -39,7 +40,19 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 struct Names {
     std::set<std::string> commands, formats, exitCodes;
+    // For each exit code, the commands its text names ("for changes: ...").
+    std::map<std::string, std::set<std::string>> commandsOfCode;
 };
+
+// The commands of `commands` that `text` names as words of their own.
+std::set<std::string> commandsNamedIn(const std::string& text,
+                                      const std::set<std::string>& commands) {
+    std::set<std::string> named;
+    for (const std::string& command : commands)
+        if (std::regex_search(text, std::regex("(^|[^a-z-])" + command + "($|[^a-z-])")))
+            named.insert(command);
+    return named;
+}
 
 // In --help a command stands at the start of a line indented by two blanks
 // ("  generate FORMAT  ..."); an output format in the column below it, at 21
@@ -63,10 +76,23 @@ Names fromHelp(const std::string& help) {
         for (char& c : rest)
             if (c == '\n') c = ' ';
         const std::regex code(R"((?:^ |; )(\d+) )");
-        for (std::sregex_iterator it(rest.begin(), rest.end(), code), end; it != end; ++it)
-            names.exitCodes.insert((*it)[1]);
+        for (std::sregex_iterator it(rest.begin(), rest.end(), code), end; it != end;) {
+            const std::string number = (*it)[1];
+            names.exitCodes.insert(number);
+            const std::size_t from = it->position() + it->length();
+            const std::size_t to = ++it == end ? rest.size() : it->position();
+            names.commandsOfCode[number] =
+                commandsNamedIn(rest.substr(from, to - from), names.commands);
+        }
     }
     return names;
+}
+
+// Whether the .SH line `line` begins `section` (its title without quotes).
+bool isSection(const std::string& line, const std::string& section) {
+    std::string title = line.substr(4);
+    std::erase(title, '"');
+    return title == section;
 }
 
 // The tag after each .TP, without its font macro, quotes and escapes, up to
@@ -79,9 +105,7 @@ std::set<std::string> tagsOfSection(const std::vector<std::string>& lines,
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.rfind(".SH ", 0) == 0) {
-            std::string title = line.substr(4);
-            std::erase(title, '"');
-            inside = title == section;
+            inside = isSection(line, section);
             continue;
         }
         if (!inside || line != ".TP" || i + 1 >= lines.size()) continue;
@@ -94,10 +118,39 @@ std::set<std::string> tagsOfSection(const std::vector<std::string>& lines,
     return tags;
 }
 
+// The words in bold of each .TP entry of the section after its tag (a
+// command is named so; the prose around it is not read), up to the next
+// .TP, .PP or .SH, the lines joined by blanks and "\-" read as "-".
+std::map<std::string, std::string> entriesOfSection(const std::vector<std::string>& lines,
+                                                    const std::string& section) {
+    std::map<std::string, std::string> entries;
+    bool inside = false;
+    std::string* entry = nullptr;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.rfind(".SH ", 0) == 0) {
+            inside = isSection(line, section);
+            entry = nullptr;
+        } else if (inside && line == ".TP" && i + 1 < lines.size()) {
+            entry = &entries[std::regex_replace(lines[++i], std::regex(R"(^\.[A-Z]+ )"), "")];
+        } else if (line == ".PP") {
+            entry = nullptr;
+        } else if (entry && (line.rfind(".B ", 0) == 0 || line.rfind(".BR ", 0) == 0)) {
+            *entry += std::regex_replace(line, std::regex(R"(\\-)"), "-") + " ";
+        }
+    }
+    return entries;
+}
+
 Names fromManPage(const std::string& page) {
     const std::vector<std::string> lines = linesOf(page);
-    return {tagsOfSection(lines, "COMMANDS"), tagsOfSection(lines, "OUTPUT FORMATS"),
-            tagsOfSection(lines, "EXIT STATUS")};
+    Names names{tagsOfSection(lines, "COMMANDS"),
+                tagsOfSection(lines, "OUTPUT FORMATS"),
+                tagsOfSection(lines, "EXIT STATUS"),
+                {}};
+    for (const auto& [code, text] : entriesOfSection(lines, "EXIT STATUS"))
+        names.commandsOfCode[code] = commandsNamedIn(text, names.commands);
+    return names;
 }
 
 std::string manPage() {
@@ -106,7 +159,7 @@ std::string manPage() {
 }
 
 TEST(ManPage, NamesWhatHelpNames) {
-    const Names help = fromHelp(helpText());
+    Names help = fromHelp(helpText());
     const Names page = fromManPage(manPage());
     // What the program offers today: the readers find it at all.
     EXPECT_TRUE(help.commands.contains("generate") && help.commands.contains("check") &&
@@ -117,6 +170,10 @@ TEST(ManPage, NamesWhatHelpNames) {
     EXPECT_EQ(page.commands, help.commands) << "COMMANDS of man/qelinfo.1.in";
     EXPECT_EQ(page.formats, help.formats) << "OUTPUT FORMATS of man/qelinfo.1.in";
     EXPECT_EQ(page.exitCodes, help.exitCodes) << "EXIT STATUS of man/qelinfo.1.in";
+    // Each code's summary in --help names the commands its entry names.
+    EXPECT_TRUE(page.commandsOfCode.at("4").contains("changes"));
+    for (const auto& [code, commands] : page.commandsOfCode)
+        EXPECT_EQ(help.commandsOfCode[code], commands) << "exit code " << code;
 }
 
 // The readers themselves, on the lines the next commands will bring.
@@ -142,6 +199,28 @@ TEST(ManPage, ReadersTakeNewLinesOfEitherText) {
     EXPECT_EQ(page.commands, (std::set<std::string>{"send-form", "--help"}));
     EXPECT_EQ(page.formats, (std::set<std::string>{"maximus3"}));
     EXPECT_EQ(page.exitCodes, (std::set<std::string>{"4"}));
+}
+
+// Which commands the text of each exit code names, in either text.
+TEST(ManPage, ReadersTakeTheCommandsOfEachCode) {
+    const Names help = fromHelp(
+        "Befehle:\n"
+        "  check            liest\n"
+        "  send-form FILE   verschickt\n"
+        "\n"
+        "Rückgabewerte: 0 erfolgreich; 1 nicht alles geschrieben (check: Files nicht\n"
+        "gelesen; send-form: nicht eingetragen); 3 Eingabefile fehlt (send-\n"
+        "formular); 4 send-form: nicht verschickt.\n");
+    EXPECT_EQ(help.commandsOfCode,
+              (std::map<std::string, std::set<std::string>>{
+                  {"0", {}}, {"1", {"check", "send-form"}}, {"3", {}}, {"4", {"send-form"}}}));
+
+    const Names page = fromManPage(
+        ".SH COMMANDS\n.TP\n.B check\nChecks.\n.TP\n.BI send\\-form \" file\"\nSends it.\n"
+        ".SH \"EXIT STATUS\"\n.TP\n.B 1\nfor\n.BR send\\-form :\nnot sent; a check\\-up.\n"
+        ".TP\n.B 4\nnone; the check.\n.PP\nWith check ...\n.SH EXAMPLES\n.TP\n.B 9\ncheck\n");
+    EXPECT_EQ(page.commandsOfCode,
+              (std::map<std::string, std::set<std::string>>{{"1", {"send-form"}}, {"4", {}}}));
 }
 
 }  // namespace

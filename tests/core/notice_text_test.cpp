@@ -42,6 +42,17 @@ TEST(NoticeText, TitlesAndMessagesOfEveryKind) {
     }
 }
 
+// The notices of the catalogue, under the title of its dialog.
+TEST(NoticeText, TheCatalogueNotices) {
+    EXPECT_EQ(buildNoticeTitle(NoticeCatalogueChanged), "QEL Info - Katalog-\x8Enderungen");
+    EXPECT_EQ(buildNoticeTitle(NoticeAckUnreadable), "QEL Info - Katalog-\x8Enderungen");
+    EXPECT_EQ(buildAckUnreadableNotice(),
+              "Der zuletzt best\x84tigte Area-Katalog QelAreas.ACK kann nicht gelesen werden; was "
+              "sich in QelAreas.DAT ge\x84ndert hat, ist daher nicht zu sehen. Unter "
+              "Areaverwaltung, Katalog-\x8Enderungen best\x84tigen Sie mit OK den jetzigen "
+              "Katalog.");
+}
+
 TEST(NoticeText, CleanFilesGiveNoConfigTextAndTheAreaTailAlone) {
     const StartupStatus clean;
     EXPECT_EQ(buildNoticeText(NoticeConfig, clean), "");

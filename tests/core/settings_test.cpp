@@ -135,9 +135,12 @@ TEST_F(SettingsTest, RoundTripWithoutMessages) {
     cfgSet(config, &Config::FilefixPassword, "FFPW");
     cfgSet(config, &Config::PacketPassword, "PKTPW");
     cfgSet(config, &Config::FilefixCrash, 1);
+    cfgSet(config, &Config::UpdateOrder, 1);
     config.links.add("A.B");
     config.links.add("C");
     config.ordered.add("QEL.INFO");
+    config.autoLinks.add("QEL.OS2.*");
+    config.updateOutputs.add("fidoconfig");
     const Config written = config;
     ASSERT_NE(written, Config{});
     ASSERT_EQ(cfgWrite(config), 0);
@@ -319,6 +322,10 @@ TEST_F(SettingsTest, OrderSettingsAndRecordFollowTheNewerOnes) {
     cfgSet(config, &Config::PacketPassword, "NINEBYTES");  // over 8: ignored
     config.ordered.add("QEL.INFO");
     config.ordered.add("qel.news");
+    cfgSet(config, &Config::FilefixCrash, 1);
+    config.autoLinks.add("QEL.OS2.*");
+    config.updateOutputs.add("fidoconfig");
+    cfgSet(config, &Config::UpdateOrder, 1);
     ASSERT_EQ(cfgWrite(config), 0);
     EXPECT_TRUE(endsWith(readFile("VuzEduv.CFG"),
                          "AreaLink      A.B\r\n"
@@ -329,6 +336,10 @@ TEST_F(SettingsTest, OrderSettingsAndRecordFollowTheNewerOnes) {
                          "PacketPassword PKTPW\r\n"
                          "AreaOrdered   QEL.INFO\r\n"
                          "AreaOrdered   qel.news\r\n"
+                         "FilefixCrash  Yes\r\n"
+                         "AutoLink      QEL.OS2.*\r\n"
+                         "UpdateOutput  fidoconfig\r\n"
+                         "UpdateOrder   Yes\r\n"
                          "\r\n"
                          ";********************** End of File **********************\r\n"));
 

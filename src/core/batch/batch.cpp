@@ -140,14 +140,17 @@ std::string usageText() {
     }
     text +=
         "\n"
-        "Rückgabewerte: 0 erfolgreich (order-areas: auch nichts zu bestellen); 1 nicht\n"
-        "alles geschrieben (check: Files nicht fehlerfrei gelesen; send-form,\n"
-        "order-areas: nicht eingetragen); 2 falscher Aufruf, oder für dummytics kein\n"
-        "gültiger TicOrigin (mit TicComplete auch TicTo); 3 Eingabefile fehlt oder\n"
-        "ist leer, oder keine Area markiert (send-form: Outbound nicht eingestellt\n"
-        "oder FILE fehlt; order-areas: eine Einstellung fehlt; changes, update: der\n"
-        "Katalog kann nicht ganz gelesen werden oder FILE ist abgelehnt); 4 changes:\n"
-        "der Katalog hat sich geändert.\n";
+        "Rückgabewerte: 0 erfolgreich (order-areas: auch nichts zu bestellen;\n"
+        "changes, update: auch nichts geändert); 1 nicht alles geschrieben (check:\n"
+        "Files nicht fehlerfrei gelesen; send-form, order-areas: nicht eingetragen;\n"
+        "update: eine Ausgabe, die Bestellung, VuzEduv.CFG oder QelAreas.ACK nicht\n"
+        "geschrieben, nichts bestätigt, oder VuzEduv.CFG fehlerhaft, nichts\n"
+        "geändert); 2 falscher Aufruf, oder für dummytics kein gültiger TicOrigin\n"
+        "(mit TicComplete auch TicTo); 3 Eingabefile fehlt oder ist leer, oder keine\n"
+        "Area markiert (send-form: Outbound nicht eingestellt oder FILE fehlt;\n"
+        "order-areas: eine Einstellung fehlt; changes, update: der Katalog kann\n"
+        "nicht ganz gelesen werden oder FILE ist abgelehnt; --dir: in DIR kann nicht\n"
+        "gewechselt werden); 4 changes: der Katalog hat sich geändert.\n";
     return text;
 }
 

@@ -63,9 +63,9 @@ std::optional<std::string> newCatalogueBytes(const BatchCall& call, const char* 
     return bytes;
 }
 
-// The areas new since the acknowledged catalogue that an AutoLink pattern
-// names get marked; areas gone lose their marks. Each change is printed.
-void adjustLinks(const BatchCall& call, const CatalogueChanges& changes, Config& config) {
+// Marks the areas new since the acknowledged catalogue that an AutoLink
+// pattern names; each mark is printed.
+void linkNewAreas(const BatchCall& call, const CatalogueChanges& changes, Config& config) {
     for (const Area& area : changes.added) {
         if (config.links.contains(area.tag)) continue;
         for (const std::string& pattern : config.autoLinks) {
@@ -76,6 +76,10 @@ void adjustLinks(const BatchCall& call, const CatalogueChanges& changes, Config&
             break;
         }
     }
+}
+
+// Areas gone lose their marks; each is printed.
+void dropGoneLinks(const BatchCall& call, const CatalogueChanges& changes, Config& config) {
     for (const GoneArea& gone : changes.gone) {
         if (!gone.linked) continue;
         config.links.remove(gone.area.tag);
@@ -99,6 +103,130 @@ bool writeRecordedOutputs(const BatchCall& call, const Session& session) {
         if (writeOutput(call, session, *output, written) != BatchOk) all = false;
     }
     return all;
+}
+
+// What update was asked for on its command line.
+struct UpdateRequest {
+    const char* file = nullptr;  // the new catalogue; none: QelAreas.DAT as it is
+    bool order = false;
+};
+
+// Reads update's arguments: --order and FILE, each at most once. False
+// after naming an argument it does not take.
+bool readRequest(const BatchCall& call, UpdateRequest& request) {
+    for (char* const argument : call.args) {
+        if (std::string_view(argument) == "--order" && !request.order)
+            request.order = true;
+        else if (!request.file)
+            request.file = argument;
+        else {
+            std::fprintf(call.err, "qelinfo: Unbekanntes Argument: '%s'\n", argument);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads VuzEduv.CFG into the session. BatchOk only when it read without a
+// fault, since update writes it back whole.
+BatchExit readSettings(const BatchCall& call, Session& session, ScanLog& log) {
+    log.startFile();
+    const int configResult = cfgRead(session.config, log);
+    if (!inputUsable(call.err, "VuzEduv.CFG", configResult, log.errorCount(), log.firstErrorLine()))
+        return BatchInputMissing;
+    // VuzEduv.CFG is written back whole: lines it could not read would be lost.
+    if (configResult != LoadClean) {
+        std::fprintf(call.err,
+                     "qelinfo: Nichts geändert: VuzEduv.CFG muss dafür neu geschrieben werden "
+                     "und würde die fehlerhaften Zeilen verlieren.\n");
+        return BatchNotWritten;
+    }
+    return BatchOk;
+}
+
+// The new catalogue's bytes, read into the session's catalogue and judged
+// before anything is replaced; nothing after saying why it is refused.
+std::optional<std::string> takeCatalogue(const BatchCall& call, const char* file, Session& session,
+                                         ScanLog& log) {
+    std::optional<std::string> bytes = newCatalogueBytes(call, file);
+    if (!bytes) return std::nullopt;
+    log.startFile();
+    if (std::optional<std::string> why = catalogueRefusal(*bytes, session.catalogue, log)) {
+        std::fprintf(call.err, "qelinfo: '%s' abgelehnt: %s; nichts geändert.\n",
+                     file ? file : kCatalogueName, terminal(*why).c_str());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// What the new catalogue is compared with, and what changed.
+struct Comparison {
+    Acknowledged acknowledged;
+    std::optional<std::string> old;  // the catalogue the new one replaces
+    bool first = false;              // nothing to compare with: acknowledged silently
+    bool keepOld = false;            // `old` becomes the acknowledged catalogue
+    CatalogueChanges changes;
+};
+
+// Compared with the acknowledged catalogue; before there is one, with the
+// catalogue this one replaces; before that too, it is the first.
+Comparison compareCatalogue(const char* file, const std::string& bytes, const Session& session) {
+    Comparison comparison;
+    comparison.old = file ? hostReadFile(kCatalogueName) : bytes;
+    if (ackRead(comparison.acknowledged) != AckRead) {
+        const std::optional<std::string>& old = comparison.old;
+        ScanLog quiet([](std::string_view) {});
+        comparison.first =
+            !old || catalogueRefusal(*old, comparison.acknowledged.catalogue, quiet).has_value();
+        if (!comparison.first) comparison.acknowledged.date = catalogueDate(*old);
+        comparison.keepOld = !comparison.first && old != bytes;
+    }
+    comparison.changes =
+        changesBetween(comparison.acknowledged.catalogue, session.catalogue, session.config);
+    return comparison;
+}
+
+// Acknowledges `catalogueText`; on failure says so, followed by
+// `consequence` (what the failure means for this run).
+bool acknowledge(const BatchCall& call, std::string_view catalogueText, const char* consequence) {
+    if (ackWrite(catalogueText) == AckWritten) return true;
+    std::fprintf(call.err, "qelinfo: %s konnte nicht geschrieben werden%s.\n", kAcknowledgedName,
+                 consequence);
+    return false;
+}
+
+// Puts the new catalogue in place of QelAreas.DAT. The catalogue replaced
+// is the one compared with: it becomes the acknowledged one first (as the
+// first catalogue, silently), so that a run that fails later leaves the
+// changes for the next run to show.
+bool replaceCatalogue(const BatchCall& call, const char* file, const Comparison& comparison,
+                      const std::string& bytes) {
+    if (comparison.keepOld && !acknowledge(call, *comparison.old, "; nichts geändert"))
+        return false;
+    int error = 0;
+    if (file && comparison.old != bytes && !replaceFile(kCatalogueName, bytes, error)) {
+        std::fprintf(call.err, "qelinfo: %s konnte nicht ersetzt werden (%s); nichts geändert.\n",
+                     kCatalogueName, cp437ToUtf8(hostErrorText(error)).c_str());
+        return false;
+    }
+    return true;
+}
+
+// Writes every recorded output again and, when asked, queues the order at
+// the uplink, which follows complete outputs only. False when a step
+// failed. `configWritten`: the order wrote VuzEduv.CFG already.
+bool writeOutputsAndOrder(const BatchCall& call, Session& session, bool order,
+                          bool& configWritten) {
+    session.status.configResult = LoadClean;
+    if (!writeRecordedOutputs(call, session)) return false;
+    if (!order) return true;
+    OrderRunReport report;
+    const OrderRunResult result = orderRun(
+        session,
+        {.refuseUncleanConfig = true, .now = hostTime(), .pause = call.options.mailerPause},
+        report);
+    configWritten = result == OrderQueued;
+    return reportOrder(call, session.config, result, report) == BatchOk;
 }
 
 }  // namespace
@@ -130,99 +258,27 @@ BatchExit changes(const BatchCall& call) {
 }
 
 BatchExit update(const BatchCall& call) {
-    bool order = false;
-    const char* file = nullptr;
-    for (char* const argument : call.args) {
-        if (std::string_view(argument) == "--order" && !order)
-            order = true;
-        else if (!file)
-            file = argument;
-        else {
-            std::fprintf(call.err, "qelinfo: Unbekanntes Argument: '%s'\n", argument);
-            return BatchUsage;
-        }
-    }
-
+    UpdateRequest request;
+    if (!readRequest(call, request)) return BatchUsage;
     Session session;
     ScanLog log;
-    log.startFile();
-    Config& config = session.config;
-    const int configResult = cfgRead(config, log);
-    if (!inputUsable(call.err, "VuzEduv.CFG", configResult, log.errorCount(), log.firstErrorLine()))
-        return BatchInputMissing;
-    // VuzEduv.CFG is written back whole: lines it could not read would be lost.
-    if (configResult != LoadClean) {
-        std::fprintf(call.err,
-                     "qelinfo: Nichts geändert: VuzEduv.CFG muss dafür neu geschrieben werden "
-                     "und würde die fehlerhaften Zeilen verlieren.\n");
-        return BatchNotWritten;
-    }
-    order = order || config.UpdateOrder != 0;
+    if (const BatchExit read = readSettings(call, session, log); read != BatchOk) return read;
+    request.order = request.order || session.config.UpdateOrder != 0;
 
-    // The new catalogue is judged before anything is replaced.
-    const std::optional<std::string> bytes = newCatalogueBytes(call, file);
+    const std::optional<std::string> bytes = takeCatalogue(call, request.file, session, log);
     if (!bytes) return BatchInputMissing;
-    log.startFile();
-    if (std::optional<std::string> why = catalogueRefusal(*bytes, session.catalogue, log)) {
-        std::fprintf(call.err, "qelinfo: '%s' abgelehnt: %s; nichts geändert.\n",
-                     file ? file : kCatalogueName, terminal(*why).c_str());
-        return BatchInputMissing;
-    }
-
-    // Compared with the acknowledged catalogue; before there is one, with
-    // the catalogue this one replaces; before that too, it is the first.
-    Acknowledged acknowledged;
-    const std::optional<std::string> old = file ? hostReadFile(kCatalogueName) : bytes;
-    bool first = false;
-    bool keepOld = false;
-    if (ackRead(acknowledged) != AckRead) {
-        ScanLog quiet([](std::string_view) {});
-        first = !old || catalogueRefusal(*old, acknowledged.catalogue, quiet).has_value();
-        if (!first) acknowledged.date = catalogueDate(*old);
-        keepOld = !first && old != bytes;
-    }
-    const CatalogueChanges changes =
-        changesBetween(acknowledged.catalogue, session.catalogue, config);
-
-    // The catalogue replaced is the one compared with: it becomes the
-    // acknowledged one first (as the first catalogue, silently), so that a
-    // run that fails below leaves the changes for the next run to show.
-    if (keepOld && ackWrite(*old) != AckWritten) {
-        std::fprintf(call.err, "qelinfo: %s konnte nicht geschrieben werden; nichts geändert.\n",
-                     kAcknowledgedName);
-        return BatchNotWritten;
-    }
-    int error = 0;
-    if (file && old != bytes && !replaceFile(kCatalogueName, *bytes, error)) {
-        std::fprintf(call.err, "qelinfo: %s konnte nicht ersetzt werden (%s); nichts geändert.\n",
-                     kCatalogueName, cp437ToUtf8(hostErrorText(error)).c_str());
-        return BatchNotWritten;
-    }
+    const Comparison comparison = compareCatalogue(request.file, *bytes, session);
+    if (!replaceCatalogue(call, request.file, comparison, *bytes)) return BatchNotWritten;
     // Nothing to tell: quiet, so that cron mails only news.
-    if (first || changes.empty()) {
-        if (ackWrite(*bytes) != AckWritten) {
-            std::fprintf(call.err, "qelinfo: %s konnte nicht geschrieben werden.\n",
-                         kAcknowledgedName);
-            return BatchNotWritten;
-        }
-        return BatchOk;
-    }
+    if (comparison.first || comparison.changes.empty())
+        return acknowledge(call, *bytes, "") ? BatchOk : BatchNotWritten;
 
-    printLines(call.out, changesLines(changes, catalogueDate(*bytes), acknowledged.date));
-    adjustLinks(call, changes, config);
-    session.status.configResult = LoadClean;
-    bool done = writeRecordedOutputs(call, session);
+    printLines(call.out, changesLines(comparison.changes, catalogueDate(*bytes),
+                                      comparison.acknowledged.date));
+    linkNewAreas(call, comparison.changes, session.config);
+    dropGoneLinks(call, comparison.changes, session.config);
     bool configWritten = false;
-    if (done && order) {
-        OrderRunReport report;
-        const OrderRunResult result = orderRun(
-            session,
-            {.refuseUncleanConfig = true, .now = hostTime(), .pause = call.options.mailerPause},
-            report);
-        done = reportOrder(call, config, result, report) == BatchOk;
-        configWritten = result == OrderQueued;
-    }
-    if (!done) {
+    if (!writeOutputsAndOrder(call, session, request.order, configWritten)) {
         std::fprintf(call.err,
                      "qelinfo: Nicht bestätigt: die Änderungen zeigt der nächste Lauf noch "
                      "einmal; VuzEduv.CFG bleibt unverändert.\n");
@@ -230,17 +286,12 @@ BatchExit update(const BatchCall& call) {
     }
     // The settings first: an acknowledgement without them would lose the
     // new marks; settings without it only show the changes once more.
-    if (!configWritten && cfgWrite(config) != CfgWritten) {
+    if (!configWritten && cfgWrite(session.config) != CfgWritten) {
         std::fprintf(call.err,
                      "qelinfo: VuzEduv.CFG konnte nicht geschrieben werden; nicht bestätigt.\n");
         return BatchNotWritten;
     }
-    if (ackWrite(*bytes) != AckWritten) {
-        std::fprintf(call.err, "qelinfo: %s konnte nicht geschrieben werden; nicht bestätigt.\n",
-                     kAcknowledgedName);
-        return BatchNotWritten;
-    }
-    return BatchOk;
+    return acknowledge(call, *bytes, "; nicht bestätigt") ? BatchOk : BatchNotWritten;
 }
 
 }  // namespace batchmode

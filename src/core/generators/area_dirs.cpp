@@ -50,11 +50,11 @@ std::vector<std::string> genMakePathLevels(std::string_view path) {
     return levels;
 }
 
-int genMakePath(std::string& path) {
-    if (!path.empty() && path.back() == '\\') path.pop_back();
-    int result = 0;
-    for (const std::string& level : genMakePathLevels(path)) result = hostMakeDir(level);
-    return result;
+GenMadePath genMakePath(std::string_view path) {
+    if (!path.empty() && path.back() == '\\') path.remove_suffix(1);
+    GenMadePath made{std::string(path)};
+    for (const std::string& level : genMakePathLevels(path)) made.error = hostMakeDir(level);
+    return made;
 }
 
 GenResult genFilesBbs(std::string_view directory, std::string_view tag,
@@ -74,9 +74,9 @@ GenResult genFilesBbs(std::string_view directory, std::string_view tag,
             break;
     }
 
-    std::string made(directory);
-    const bool directoryFailed = genMakePath(made) != 0;
-    if (directoryFailed) report.failed.push_back(made);
+    const GenMadePath made = genMakePath(directory);
+    const bool directoryFailed = made.error != 0;
+    if (directoryFailed) report.failed.push_back(made.directory);
 
     const std::string tagText(tag);
     const std::string descText(description);

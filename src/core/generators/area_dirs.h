@@ -23,9 +23,16 @@ std::string genConsumerPath(std::string_view path);
 // ("" or "X:"); a relative path gets its first level too.
 std::vector<std::string> genMakePathLevels(std::string_view path);
 
-// Removes one trailing backslash from path itself, then creates every level.
-// Returns the outcome of the last creation: 0 when the directory is there.
-int genMakePath(std::string& path);
+// What genMakePath made: the directory (its path without one trailing
+// backslash) and the outcome of the last creation, 0 when the directory is
+// there, else an errno.
+struct GenMadePath {
+    std::string directory;
+    int error = 0;
+};
+
+// Creates every level of path, less one trailing backslash.
+GenMadePath genMakePath(std::string_view path);
 
 // Writes the banner into directory\FILES.BBS unless such a file (in any
 // letter case) exists already; creates the directory first (genMakePath,

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/generators/area_dirs.h"
-#include "core/rules/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/generators/tic_file.h"
 #include "core/host/host_files.h"
+#include "core/rules/consumer_values.h"
 #include "core/text/str.h"
 
 GenResult genDummyTics(const GenInput& input, GenReport& report) {
@@ -15,8 +15,9 @@ GenResult genDummyTics(const GenInput& input, GenReport& report) {
         const std::size_t failedBefore = result.failed.size();
         const std::size_t leftBefore = result.leftAlone.size();
 
-        std::string directory = config.DummyPath;
-        if (genMakePath(directory) != 0) result.failed.push_back(directory);
+        const GenMadePath made = genMakePath(config.DummyPath);
+        if (made.error != 0) result.failed.push_back(made.directory);
+        std::string directory = made.directory;
         if (directory.empty() || directory.back() != '\\') directory += '\\';
 
         const TicFields tic{config.TicOrigin, config.TicPassword, config.TicComplete != 0,

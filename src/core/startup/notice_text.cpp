@@ -35,9 +35,16 @@ std::string buildCatalogueNotice(const CatalogueChanges& changes) {
            "Areas und best\x84tigen mit OK.";
 }
 
+std::string buildAckUnreadableNotice() {
+    return "Der zuletzt best\x84tigte Area-Katalog QelAreas.ACK kann nicht gelesen werden; was "
+           "sich in QelAreas.DAT ge\x84ndert hat, ist daher nicht zu sehen. Unter "
+           "Areaverwaltung, Katalog-\x8Enderungen best\x84tigen Sie mit OK den jetzigen Katalog.";
+}
+
 std::string buildNoticeTitle(int kind) {
     switch (kind) {
         case NoticeCatalogueChanged:
+        case NoticeAckUnreadable:
             return "QEL Info - Katalog-\x8Enderungen";
         case NoticeFormCreated:
         case NoticeFormQueued:

@@ -11,16 +11,21 @@
 
 // NoticeKind: which notice is shown.
 enum NoticeKind : int {
-    NoticeConfig = 1,           // VuzEduv.CFG not read cleanly
-    NoticeAreas = 2,            // QelAreas.DAT not read cleanly
-    NoticeFormCreated = 3,      // the application form file was written
-    NoticeFormIncomplete = 4,   // a page of the application form is incomplete
-    NoticeFormQueued = 5,       // written, and queued in the mailer's outbound
-    NoticeCatalogueChanged = 6  // the catalogue changed since it was acknowledged
+    NoticeConfig = 1,            // VuzEduv.CFG not read cleanly
+    NoticeAreas = 2,             // QelAreas.DAT not read cleanly
+    NoticeFormCreated = 3,       // the application form file was written
+    NoticeFormIncomplete = 4,    // a page of the application form is incomplete
+    NoticeFormQueued = 5,        // written, and queued in the mailer's outbound
+    NoticeCatalogueChanged = 6,  // the catalogue changed since it was acknowledged
+    NoticeAckUnreadable = 7      // the catalogue last acknowledged cannot be read
 };
 
 // The notice that the catalogue changed: the counts, and where the list is.
 std::string buildCatalogueNotice(const CatalogueChanges& changes);
+
+// The notice that QelAreas.ACK cannot be read, so that no change can be
+// shown, and where the current catalogue is acknowledged instead.
+std::string buildAckUnreadableNotice();
 
 // The window title of a notice: "QEL Info - Warning" for kinds 1 and 2.
 std::string buildNoticeTitle(int kind);
