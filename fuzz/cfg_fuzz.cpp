@@ -5,7 +5,7 @@
 //   - Maximus' version is 2 or 3; at most 512 areas are linked, each a word;
 //   - every counted problem was logged, and the result tells whether any was;
 //   - what was read, written by cfgWrite and read again, reads clean and
-//     gives the same settings and links.
+//     gives the same settings and links (the whole Config compared).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -33,10 +33,13 @@ struct Snapshot {
 
 // The text settings, each with what it may hold.
 constexpr std::string Config::*kTexts[] = {
-    &Config::MaximusCtl,   &Config::AdeptPath,    &Config::JunkTickCfg,   &Config::UploadPath,
-    &Config::AreasPath,    &Config::LevelVisible, &Config::LevelDownload, &Config::LevelUpload,
-    &Config::DefaultLinks, &Config::AreaParams,   &Config::DummyPath,     &Config::TicOrigin,
-    &Config::TicPassword,  &Config::TicTo,        &Config::Outbound,      &Config::FileboneList,
+    &Config::MaximusCtl,    &Config::AdeptPath,       &Config::JunkTickCfg,
+    &Config::UploadPath,    &Config::AreasPath,       &Config::LevelVisible,
+    &Config::LevelDownload, &Config::LevelUpload,     &Config::DefaultLinks,
+    &Config::AreaParams,    &Config::DummyPath,       &Config::TicOrigin,
+    &Config::TicPassword,   &Config::TicTo,           &Config::Outbound,
+    &Config::FileboneList,  &Config::OwnAddress,      &Config::Uplink,
+    &Config::FilefixRobot,  &Config::FilefixPassword, &Config::PacketPassword,
 };
 
 // A linked tag is read as the catalogue reads one: up to a blank, so it may
@@ -79,6 +82,11 @@ Snapshot checkedSnapshot(const Config& config) {
         snap.links.push_back(tag);
     }
     FUZZ_CHECK(static_cast<int>(snap.links.size()) <= kLinkSlots);
+    FUZZ_CHECK(config.FilefixCrash == 0 || config.FilefixCrash == 1);
+    FUZZ_CHECK(config.UpdateOrder == 0 || config.UpdateOrder == 1);
+    for (const Links* list : {&config.ordered, &config.autoLinks, &config.updateOutputs})
+        for (const std::string& word : *list)
+            FUZZ_CHECK(!word.empty() && word.find('\0') == std::string::npos);
     return snap;
 }
 
@@ -123,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     int result = cfgParse(*input.text, config, input.log);
     checkLog(lines, input.log, result);
     const Snapshot read = checkedSnapshot(config);
+    const Config first = config;
 
     // Written and read again: nothing may change, nothing may be reported.
     const std::string written = crlf(cfgFormat(config));
@@ -138,5 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(cfgParse(again, config, input.log) == LoadClean);
     FUZZ_CHECK(lines.empty());
     FUZZ_CHECK(checkedSnapshot(config) == read);
+    // Every member, the newest settings and record lists among them.
+    FUZZ_CHECK(config == first);
     return 0;
 }
