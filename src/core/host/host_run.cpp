@@ -45,14 +45,22 @@ CallScope::~CallScope() {
 }
 
 void fillFromStat(Entry& entry, const std::string& path) {
+    // One question for a name that is no link; a link's target is asked
+    // for only when the link may be followed.
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && !linkTrusted(path, st)) {
-        entry.kind = EntryKind::UntrustedLink;
-        return;
-    }
-    if (::stat(path.c_str(), &st) != 0) {
+    if (::lstat(path.c_str(), &st) != 0) {
         entry.kind = EntryKind::Missing;
         return;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        if (!linkTrusted(path, st)) {
+            entry.kind = EntryKind::UntrustedLink;
+            return;
+        }
+        if (::stat(path.c_str(), &st) != 0) {
+            entry.kind = EntryKind::Missing;
+            return;
+        }
     }
     entry.kind = S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::Other;
     entry.modeKnown = true;
