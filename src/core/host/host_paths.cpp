@@ -167,12 +167,9 @@ std::optional<std::string> hostReadFile(std::string_view systemPath) {
         return std::nullopt;
     // The name judged, and nothing put there meanwhile that would wait (a
     // FIFO) or never end (a device).
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    int err = 0;
+    const int fd = openRegular(path, O_RDONLY, 0, err);
     if (fd < 0) return std::nullopt;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
     std::FILE* f = ::fdopen(fd, "rb");
     if (!f) {
         ::close(fd);

@@ -1,6 +1,7 @@
 #include "core/host/host_run.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,6 +87,24 @@ bool onlyOursMayWrite(const std::string& dir) {
 bool linkTrusted(const std::string& path, const struct stat& link) {
     const uid_t me = ::geteuid();
     return (link.st_uid == me || link.st_uid == 0) && onlyOursMayWrite(splitHostPath(path).first);
+}
+
+int openRegular(const std::string& path, int flags, mode_t mode, int& err) {
+    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+    if (fd < 0) {
+        err = errno;
+        return -1;
+    }
+    struct stat st {};
+    err = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : HostNotRegular;
+    if (err != 0) {
+        ::close(fd);
+        return -1;
+    }
+    // Reads and writes of a regular file never wait anyway; the flag is
+    // dropped so that the rest of the code sees an ordinary descriptor.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 int followTrusted(std::string& path, struct stat& st, bool& exists) {

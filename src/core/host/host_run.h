@@ -83,6 +83,11 @@ bool onlyOursMayWrite(const std::string& dir);
 // kernel's protected_symlinks rule as the model). Any other link is another
 // account's word about where a path leads, or may be replaced by one.
 bool linkTrusted(const std::string& path, const struct stat& link);
+// Opens path with flags and O_NOFOLLOW, O_NONBLOCK and O_CLOEXEC, and keeps
+// it only when it is a regular file: a link, FIFO or device put at the name
+// is never followed, waited on or read. The descriptor, which then blocks
+// as usual; -1 with err an errno value (ELOOP for a link) or HostNotRegular.
+int openRegular(const std::string& path, int flags, mode_t mode, int& err);
 // The file at path by that rule: a chain of links is followed while each
 // passes linkTrusted; path becomes the file at its end. 0 with exists false
 // when nothing has the name; HostUntrustedLink, HostDanglingLink, ELOOP or

@@ -312,20 +312,8 @@ bool TextFile::openAppend(HostPlace place) {
     // created exclusively, and a FIFO that appeared meanwhile does not hold
     // the run (opening it to write fails at once without a reader).
     const int create = exists ? 0 : O_CREAT | O_EXCL;
-    fd_ = ::open(target_.c_str(),
-                 O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | create, 0666);
-    if (fd_ < 0) {
-        error_ = errno;
-        return false;
-    }
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd_);
-        fd_ = -1;
-        error_ = HostNotRegular;
-        return false;
-    }
-    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
-    return true;
+    fd_ = openRegular(target_, O_WRONLY | O_APPEND | create, 0666, error_);
+    return fd_ >= 0;
 }
 
 void TextFile::writeOut() {
