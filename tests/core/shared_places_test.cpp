@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "batch_run.h"
 #include "core/host/host_files.h"
@@ -52,7 +54,11 @@ const char* nameOf(Plant plant) {
     return "";
 }
 
-enum class Target { Output, FilesBbs, Dummy, Packet, FlowFile };
+enum class Target { Output, FilesBbs, Dummy, Tic, Packet, FlowFile };
+
+// Every writer of an output at a path the sysop set, all at D:\QelAreas.CTL.
+const char* const kFormats[] = {"maximus", "adept",    "junktick",   "nef",
+                                "ttick",   "maximus3", "fidoconfig", "filebone"};
 
 class SharedPlacesTest : public TempWorld {
   public:
@@ -97,6 +103,8 @@ class SharedPlacesTest : public TempWorld {
                 return drive('D') / "Files/NET/OS2/UTIL/FILES.BBS";
             case Target::Dummy:
                 return drive('D') / "Dummy/Import/DUMMY.0";
+            case Target::Tic:
+                return drive('D') / "Dummy/Import/00000000.TIC";
             case Target::Packet:
                 return packet();
             case Target::FlowFile:
@@ -108,6 +116,9 @@ class SharedPlacesTest : public TempWorld {
     void writeInputs() {
         writeBytes(root_ / "VuzEduv.CFG",
                    "MaximusCtl    D:\\QelAreas.CTL\r\n"
+                   "AdeptPath     D:\\QelAreas.CTL\r\n"
+                   "JunkTickCfg   D:\\QelAreas.CTL\r\n"
+                   "FileboneList  D:\\QelAreas.CTL\r\n"
                    "AreasPath     D:\\Files\r\n"
                    "DummyPath     D:\\Dummy\\Import\r\n"
                    "TicOrigin     2:2448/12\r\n"
@@ -168,13 +179,14 @@ class SharedPlacesTest : public TempWorld {
         }
     }
 
-    BatchRun run(Target target) {
+    BatchRun run(Target target, const std::string& format = "maximus") {
         const BatchOptions options{.mailerPause = [](std::chrono::milliseconds) {}};
         switch (target) {
             case Target::Output:
             case Target::FilesBbs:
-                return runArgs({"generate", "maximus"});
+                return runArgs({"generate", format});
             case Target::Dummy:
+            case Target::Tic:
                 return runArgs({"generate", "dummytics"});
             case Target::Packet:
                 return runArgs({"order-areas"}, options);
@@ -194,6 +206,7 @@ TEST_F(SharedPlacesTest, PlantedNamesThroughEveryWriter) {
     const std::string ctl = "D:\\QelAreas.CTL";
     const std::string bbs = "D:\\Files\\NET\\OS2\\UTIL\\FILES.BBS";
     const std::string dummy = "D:\\Dummy\\Import\\DUMMY.0";
+    const std::string tic = "D:\\Dummy\\Import\\00000000.TIC";
     const std::string untrusted =
         "symbolischer Link eines anderen Kontos oder in einem Verzeichnis, in das andere "
         "schreiben";
@@ -255,6 +268,14 @@ TEST_F(SharedPlacesTest, PlantedNamesThroughEveryWriter) {
         {Target::Dummy, Plant::Directory, BatchNotWritten, notCreated(dummy)},
         {Target::Dummy, Plant::Dangling, BatchNotWritten, leftAlone(dummy, link)},
         {Target::Dummy, Plant::Appears, BatchNotWritten, leftAlone(dummy, link)},
+        // A TIC file there: the same, and it would carry TicPassword.
+        {Target::Tic, Plant::OtherLink, BatchNotWritten, leftAlone(tic, link)},
+        {Target::Tic, Plant::SysopLink, BatchNotWritten, leftAlone(tic, link)},
+        {Target::Tic, Plant::Device, BatchNotWritten, leftAlone(tic, notRegular)},
+        {Target::Tic, Plant::Fifo, BatchNotWritten, leftAlone(tic, notRegular)},
+        {Target::Tic, Plant::Directory, BatchNotWritten, notCreated(tic)},
+        {Target::Tic, Plant::Dangling, BatchNotWritten, leftAlone(tic, link)},
+        {Target::Tic, Plant::Appears, BatchNotWritten, leftAlone(tic, link)},
         // The outbound: the netmail packet.
         {Target::Packet, Plant::OtherLink, BatchNotWritten, waiting(link)},
         {Target::Packet, Plant::SysopLink, BatchNotWritten, waiting(link)},
@@ -272,60 +293,239 @@ TEST_F(SharedPlacesTest, PlantedNamesThroughEveryWriter) {
         {Target::FlowFile, Plant::Dangling, BatchNotWritten, flow(link)},
         {Target::FlowFile, Plant::Appears, BatchNotWritten, flow(appeared)},
     };
-    for (const Case& c : cases) {
-        const fs::path at = pathOf(c.target);
-        SCOPED_TRACE(at.string() + ", " + nameOf(c.plant));
+    // What each writer writes where nothing is planted: the bytes a link of
+    // the sysop's must carry to its target, and a link that appeared must
+    // give way to.
+    std::map<std::string, std::string> clean;
+    for (const char* format : kFormats) {
         freshWorld();
         writeInputs();
-        plant(c.plant, at);
-        struct stat before {};
-        const bool plantedFirst = ::lstat(at.c_str(), &before) == 0;
+        const BatchRun result = run(Target::Output, format);
+        ASSERT_EQ(result.code, BatchOk) << format << ": " << result.err;
+        clean[format] = readBytes(pathOf(Target::Output));
+        ASSERT_FALSE(clean[format].empty()) << format;
+    }
+    for (const Case& c : cases) {
+        const fs::path at = pathOf(c.target);
+        std::vector<std::string> formats{"maximus"};
+        if (c.target == Target::Output) formats.assign(std::begin(kFormats), std::end(kFormats));
+        for (const std::string& format : formats) {
+            SCOPED_TRACE(at.string() + ", " + nameOf(c.plant) + ", generate " + format);
+            freshWorld();
+            writeInputs();
+            plant(c.plant, at);
+            struct stat before {};
+            const bool plantedFirst = ::lstat(at.c_str(), &before) == 0;
 
-        const BatchRun result = run(c.target);
-        hostSetCheckSeam({});
+            const BatchRun result = run(c.target, format);
+            hostSetCheckSeam({});
+            EXPECT_EQ(result.code, c.code);
+            EXPECT_EQ(result.err, c.err);
+            EXPECT_EQ(result.err.find("FFSECRET"), std::string::npos);
+
+            struct stat after {};
+            ASSERT_EQ(::lstat(at.c_str(), &after), 0);
+            if (c.throughLink) {
+                // Written through the sysop's link in his own directory.
+                EXPECT_TRUE(S_ISLNK(after.st_mode));
+                EXPECT_EQ(readBytes(victim()), clean[format]);
+                continue;
+            }
+            EXPECT_EQ(readBytes(victim()), kVictim);
+            if (plantedFirst) {
+                // Left as it was planted: the same kind, owner and inode.
+                EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+                EXPECT_EQ(after.st_uid, before.st_uid);
+                EXPECT_EQ(after.st_ino, before.st_ino);
+            } else if (c.code == BatchOk) {
+                // An output written over a link that appeared: the link is
+                // gone, the output is a regular file of the sysop's.
+                EXPECT_TRUE(S_ISREG(after.st_mode));
+                EXPECT_EQ(after.st_uid, 0u);
+                EXPECT_EQ(readBytes(at), clean[format]);
+            } else {
+                // The link that appeared stays, the other account's.
+                EXPECT_TRUE(S_ISLNK(after.st_mode));
+                EXPECT_EQ(after.st_uid, other.uid);
+            }
+            // Beside a dummy file left alone its TIC is written, without
+            // access for others: it holds TicPassword; beside a TIC left
+            // alone its dummy file.
+            if (c.target == Target::Dummy && c.plant != Plant::Directory) {
+                const fs::path tic = pathOf(Target::Tic);
+                struct stat st {};
+                ASSERT_EQ(::lstat(tic.c_str(), &st), 0);
+                EXPECT_TRUE(S_ISREG(st.st_mode));
+                EXPECT_EQ(st.st_mode & 0007, 0u);
+                EXPECT_NE(readBytes(tic).find("Pw GEHEIM\r\n"), std::string::npos);
+            }
+            if (c.target == Target::Tic && c.plant != Plant::Directory) {
+                struct stat st {};
+                ASSERT_EQ(::lstat(pathOf(Target::Dummy).c_str(), &st), 0);
+                EXPECT_TRUE(S_ISREG(st.st_mode));
+            }
+            // Nothing was left half made beside the name.
+            for (const auto& entry : fs::directory_iterator(at.parent_path()))
+                EXPECT_EQ(entry.path().filename().string().find(".qel-"), std::string::npos);
+        }
+    }
+}
+
+// A directory level on the way that another account linked elsewhere: an
+// area directory below AreasPath (the uploads' tree, writable by the BBS's
+// group), the point directory in the outbound. Nothing is created or
+// written at the link's end, the link stays, and the run names it. The
+// sysop's own link in his own directory is followed.
+TEST_F(SharedPlacesTest, LinkedDirectoryLevelsAreFollowedOnlyWhenTheSysopsOwn) {
+    const std::string untrusted =
+        "symbolischer Link eines anderen Kontos oder in einem Verzeichnis, in das andere "
+        "schreiben";
+    const std::string areaDir = "D:\\Files\\NET\\OS2\\UTIL";
+    const std::string areaFailed = "qelinfo: Konnte nicht angelegt werden: " + areaDir +
+                                   "\nqelinfo: Bleibt unverändert: " + areaDir + "\\FILES.BBS (" +
+                                   untrusted + ")\n";
+    struct Case {
+        std::string name;
+        fs::path shared;  // made writable by the other account's group
+        fs::path link;    // where the link is planted
+        bool bySysop;
+        bool point;  // order-areas to a point of the uplink, else generate maximus
+        int code;
+        std::string err;  // "%P" stands for the outbound's path
+    };
+    const fs::path files = drive('D') / "Files";
+    const Case cases[] = {
+        {"an area directory's first level", files, files / "NET", false, false, BatchNotWritten,
+         areaFailed},
+        {"an area directory's last level", files / "NET/OS2", files / "NET/OS2/UTIL", false, false,
+         BatchNotWritten, areaFailed},
+        {"the sysop's link in his own directory", {}, files / "NET", true, false, BatchOk, ""},
+        {"the sysop's link where others write", files, files / "NET", true, false, BatchNotWritten,
+         areaFailed},
+        {"the uplink's point directory", outb(), outb() / "09900064.pnt", false, true,
+         BatchNotWritten,
+         "qelinfo: Nichts bestellt: Das Verzeichnis '%P/09900064.pnt' kann nicht angelegt werden "
+         "(" +
+             untrusted + ").\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshWorld();
+        writeInputs();
+        if (c.point)
+            writeBytes(root_ / "VuzEduv.CFG",
+                       readBytes(root_ / "VuzEduv.CFG") + "Uplink        2:2448/100.5\r\n");
+        const fs::path elsewhere = root_ / "elsewhere";
+        fs::create_directories(elsewhere);
+        if (!c.shared.empty()) {
+            fs::create_directories(c.shared);
+            for (fs::path level = c.shared; level != root_.parent_path() && level != drives_;
+                 level = level.parent_path())
+                fs::permissions(level, fs::perms(0755), fs::perm_options::add);
+            ASSERT_EQ(::chown(c.shared.c_str(), 0, other.gid), 0);
+            fs::permissions(c.shared, fs::perms(02775));
+        }
+        fs::create_directories(c.link.parent_path());
+        fs::create_directory_symlink(elsewhere, c.link);
+        if (!c.bySysop) {
+            ASSERT_EQ(::lchown(c.link.c_str(), other.uid, other.gid), 0);
+        }
+
+        const BatchOptions options{.mailerPause = [](std::chrono::milliseconds) {}};
+        const BatchRun result =
+            c.point ? runArgs({"order-areas"}, options) : runArgs({"generate", "maximus"});
+        std::string err = c.err;
+        if (const std::size_t at = err.find("%P"); at != std::string::npos)
+            err.replace(at, 2, outb().string());
         EXPECT_EQ(result.code, c.code);
-        EXPECT_EQ(result.err, c.err);
-        EXPECT_EQ(result.err.find("FFSECRET"), std::string::npos);
+        EXPECT_EQ(result.err, err);
 
+        struct stat st {};
+        ASSERT_EQ(::lstat(c.link.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        EXPECT_EQ(st.st_uid, c.bySysop ? 0u : other.uid);
+        if (c.code == BatchOk) {
+            // Followed: the banner is at the link's end.
+            EXPECT_TRUE(fs::is_regular_file(elsewhere / "OS2/UTIL/FILES.BBS"));
+        } else {
+            EXPECT_TRUE(fs::is_empty(elsewhere));
+        }
+    }
+}
+
+// A working directory that others may write (it counts as a shared place):
+// the parse log is appended only to a regular file that no link leads to,
+// and the catalogue is read only from one; a FIFO or device there neither
+// holds the run nor is read. Each run gives what the same run gives
+// without the planted name: the log as no log, the catalogue as none.
+TEST_F(SharedPlacesTest, LogAndCatalogueInASharedWorkingDirectory) {
+    // One damaged line, so that the run writes to the log.
+    const std::string damaged = std::string(mixedCatalogueFile()) + "BAD.\x01TAG X Y Z\r\n";
+    const auto baseline = [this, &damaged](bool withCatalogue) {
+        freshWorld();
+        writeInputs();
+        if (withCatalogue) {
+            writeBytes(root_ / "QelAreas.DAT", damaged);
+        } else {
+            fs::remove(root_ / "QelAreas.DAT");
+        }
+        const BatchRun result = runArgs({"check"});
+        EXPECT_TRUE(withCatalogue ? fs::exists(root_ / "QelAreas.LOG")
+                                  : !fs::exists(root_ / "QelAreas.LOG"));
+        return result;
+    };
+    const BatchRun logged = baseline(true);
+    const BatchRun noCatalogue = baseline(false);
+    EXPECT_NE(logged.code, BatchOk);
+
+    struct Case {
+        const char* name;  // of the planted file
+        Plant plant;
+        bool sharedDir;
+    };
+    const Case cases[] = {
+        {"QelAreas.LOG", Plant::OtherLink, true},  {"QelAreas.LOG", Plant::SysopLink, true},
+        {"QelAreas.LOG", Plant::Fifo, true},       {"QelAreas.LOG", Plant::Device, true},
+        {"QelAreas.DAT", Plant::OtherLink, true},  {"QelAreas.DAT", Plant::SysopLink, true},
+        {"QelAreas.DAT", Plant::Fifo, true},       {"QelAreas.DAT", Plant::Device, true},
+        {"QelAreas.DAT", Plant::OtherLink, false}, {"QelAreas.DAT", Plant::Fifo, false},
+        {"QelAreas.DAT", Plant::Device, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", " + nameOf(c.plant) +
+                     (c.sharedDir ? ", working directory shared" : ", working directory own"));
+        freshWorld();
+        writeInputs();
+        const bool catalogue = std::string(c.name) == "QelAreas.DAT";
+        writeBytes(victim(), catalogue ? damaged : kVictim);
+        if (catalogue) fs::remove(root_ / "QelAreas.DAT");
+        if (!catalogue) writeBytes(root_ / "QelAreas.DAT", damaged);
+        if (c.sharedDir) {
+            ASSERT_EQ(::chown(root_.c_str(), 0, other.gid), 0);
+            fs::permissions(root_, fs::perms(02775));
+        }
+        const fs::path at = root_ / c.name;
+        // A device that would never end: the zero device, made here.
+        if (c.plant == Plant::Device) {
+            ASSERT_EQ(::mknod(at.c_str(), S_IFCHR | 0600, ::makedev(1, 5)), 0);
+        } else {
+            plant(c.plant, at);
+        }
+        struct stat before {};
+        ASSERT_EQ(::lstat(at.c_str(), &before), 0);
+
+        const BatchRun result = runArgs({"check"});
+        const BatchRun& expected = catalogue ? noCatalogue : logged;
+        EXPECT_EQ(result.code, expected.code);
+        EXPECT_EQ(result.out, expected.out);
+        EXPECT_EQ(result.err, expected.err);
+
+        EXPECT_EQ(readBytes(victim()), catalogue ? damaged : kVictim);
         struct stat after {};
         ASSERT_EQ(::lstat(at.c_str(), &after), 0);
-        if (c.throughLink) {
-            // Written through the sysop's link in his own directory.
-            EXPECT_TRUE(S_ISLNK(after.st_mode));
-            EXPECT_NE(readBytes(victim()), kVictim);
-            EXPECT_EQ(readBytes(victim()).rfind("%", 0), 0u) << visible(readBytes(victim()));
-            continue;
-        }
-        EXPECT_EQ(readBytes(victim()), kVictim);
-        if (plantedFirst) {
-            // Left as it was planted: the same kind, owner and inode.
-            EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
-            EXPECT_EQ(after.st_uid, before.st_uid);
-            EXPECT_EQ(after.st_ino, before.st_ino);
-        } else if (c.code == BatchOk) {
-            // An output written over a link that appeared: the link is gone,
-            // the output is a regular file of the sysop's.
-            EXPECT_TRUE(S_ISREG(after.st_mode));
-            EXPECT_EQ(after.st_uid, 0u);
-            EXPECT_EQ(readBytes(at).rfind("%", 0), 0u) << visible(readBytes(at));
-        } else {
-            // The link that appeared stays, the other account's.
-            EXPECT_TRUE(S_ISLNK(after.st_mode));
-            EXPECT_EQ(after.st_uid, other.uid);
-        }
-        // Beside a dummy file left alone its TIC is written, without
-        // access for others: it holds TicPassword.
-        if (c.target == Target::Dummy && c.plant != Plant::Directory) {
-            const fs::path tic = drive('D') / "Dummy/Import/00000000.TIC";
-            struct stat st {};
-            ASSERT_EQ(::lstat(tic.c_str(), &st), 0);
-            EXPECT_TRUE(S_ISREG(st.st_mode));
-            EXPECT_EQ(st.st_mode & 0007, 0u);
-            EXPECT_NE(readBytes(tic).find("Pw GEHEIM\r\n"), std::string::npos);
-        }
-        // Nothing was left half made beside the name.
-        for (const auto& entry : fs::directory_iterator(at.parent_path()))
-            EXPECT_EQ(entry.path().filename().string().find(".qel-"), std::string::npos);
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, before.st_uid);
     }
 }
 

@@ -21,10 +21,10 @@ enum ZipResult : int {
 // an empty one).
 bool zipLooksLikeArchive(std::string_view bytes);
 
-// Unpacks the one file of the archive at `hostPath` (a path of this
-// machine) whose name, without its folders and letter case, is `name`,
-// into `bytes`, at most `bound` bytes.
-ZipResult zipTakeMember(const std::string& hostPath, std::string_view name, std::size_t bound,
+// Unpacks the one file of the archive `archive` (its bytes, as read once
+// from its file) whose name, without its folders and letter case, is
+// `name`, into `bytes`, at most `bound` bytes.
+ZipResult zipTakeMember(std::string_view archive, std::string_view name, std::size_t bound,
                         std::string& bytes);
 
 // Why, in German (code page 437), for a message.

@@ -6,15 +6,6 @@
 
 #include <memory>
 
-#ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-
-#include <iowin32.h>
-#endif
-
 #include "core/text/str.h"
 
 namespace {
@@ -28,6 +19,66 @@ using ZipHandle = std::unique_ptr<void, ZipCloser>;
 std::string_view baseName(std::string_view path) {
     const std::size_t slash = path.find_last_of("/\\");
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// The archive's bytes as minizip's file: the archive is read once, by the
+// host services' rule, and never opened again by its name (which another
+// account may have pointed elsewhere since, in a shared inbound).
+struct MemoryArchive {
+    std::string_view bytes;
+    ZPOS64_T at = 0;
+};
+
+voidpf ZCALLBACK memoryOpen(voidpf opaque, const void*, int mode) {
+    if ((mode & ZLIB_FILEFUNC_MODE_WRITE) != 0) return nullptr;
+    static_cast<MemoryArchive*>(opaque)->at = 0;
+    return opaque;
+}
+
+uLong ZCALLBACK memoryRead(voidpf, voidpf stream, void* buffer, uLong size) {
+    auto& archive = *static_cast<MemoryArchive*>(stream);
+    const ZPOS64_T left = archive.bytes.size() - archive.at;
+    const uLong n = left < size ? static_cast<uLong>(left) : size;
+    archive.bytes.copy(static_cast<char*>(buffer), n, static_cast<std::size_t>(archive.at));
+    archive.at += n;
+    return n;
+}
+
+uLong ZCALLBACK memoryWrite(voidpf, voidpf, const void*, uLong) {
+    return 0;
+}
+
+ZPOS64_T ZCALLBACK memoryTell(voidpf, voidpf stream) {
+    return static_cast<MemoryArchive*>(stream)->at;
+}
+
+long ZCALLBACK memorySeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+    auto& archive = *static_cast<MemoryArchive*>(stream);
+    const ZPOS64_T size = archive.bytes.size();
+    ZPOS64_T base = 0;
+    switch (origin) {
+        case ZLIB_FILEFUNC_SEEK_SET:
+            break;
+        case ZLIB_FILEFUNC_SEEK_CUR:
+            base = archive.at;
+            break;
+        case ZLIB_FILEFUNC_SEEK_END:
+            base = size;
+            break;
+        default:
+            return -1;
+    }
+    if (offset > size - base) return -1;
+    archive.at = base + offset;
+    return 0;
+}
+
+int ZCALLBACK memoryClose(voidpf, voidpf) {
+    return 0;
+}
+
+int ZCALLBACK memoryError(voidpf, voidpf) {
+    return 0;
 }
 
 ZipResult readCurrent(unzFile zip, std::size_t bound, std::string& bytes) {
@@ -48,29 +99,14 @@ ZipResult readCurrent(unzFile zip, std::size_t bound, std::string& bytes) {
     return ZipTaken;
 }
 
-// The archive opened for reading. A Windows host path is UTF-8: it is
-// opened by its UTF-16 name, so that it is not bound to the ANSI code page.
-unzFile openArchive(const std::string& hostPath) {
-#ifdef _WIN32
-    const int size = MultiByteToWideChar(CP_UTF8, 0, hostPath.data(),
-                                         static_cast<int>(hostPath.size()), nullptr, 0);
-    if (size <= 0) return nullptr;
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, hostPath.data(), static_cast<int>(hostPath.size()), wide.data(),
-                        size);
-    zlib_filefunc64_def files;
-    fill_win32_filefunc64W(&files);
-    return unzOpen2_64(wide.c_str(), &files);
-#else
-    return unzOpen64(hostPath.c_str());
-#endif
-}
-
 }  // namespace
 
-ZipResult zipTakeMember(const std::string& hostPath, std::string_view name, std::size_t bound,
+ZipResult zipTakeMember(std::string_view archive, std::string_view name, std::size_t bound,
                         std::string& bytes) {
-    const ZipHandle zip(openArchive(hostPath));
+    MemoryArchive memory{archive};
+    zlib_filefunc64_def functions{memoryOpen, memoryRead,  memoryWrite, memoryTell,
+                                  memorySeek, memoryClose, memoryError, &memory};
+    const ZipHandle zip(unzOpen2_64("", &functions));
     if (!zip) return ZipNotAnArchive;
     unzFile file = zip.get();
     bool found = false;

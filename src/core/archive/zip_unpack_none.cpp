@@ -3,6 +3,6 @@
 // archive but cannot unpack it.
 #include "core/archive/zip_member.h"
 
-ZipResult zipTakeMember(const std::string&, std::string_view, std::size_t, std::string&) {
+ZipResult zipTakeMember(std::string_view, std::string_view, std::size_t, std::string&) {
     return ZipUnsupported;
 }

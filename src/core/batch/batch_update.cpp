@@ -52,7 +52,7 @@ std::optional<std::string> newCatalogueBytes(const BatchCall& call, const char* 
     }
     if (file && zipLooksLikeArchive(*bytes)) {
         std::string unpacked;
-        const ZipResult result = zipTakeMember(path, kCatalogueName, kCatalogueBound, unpacked);
+        const ZipResult result = zipTakeMember(*bytes, kCatalogueName, kCatalogueBound, unpacked);
         if (result != ZipTaken) {
             std::fprintf(call.err, "qelinfo: '%s' abgelehnt: %s; nichts geändert.\n", shown,
                          terminal(zipResultText(result, kCatalogueName)).c_str());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/host/cp437.h"
+#include "core/host/host_errors.h"
 
 namespace host {
 
@@ -110,6 +111,7 @@ Resolved resolve(std::string_view path, bool lastLookup) {
         appendLevel(out.name);
         out.kind = kind;
         resolving = kind == EntryKind::Directory;
+        if (kind == EntryKind::UntrustedLink && !last) out.refused = HostUntrustedLink;
     }
     if (out.path.empty()) out.path.push_back('/');
     return out;
@@ -156,15 +158,27 @@ std::string hostMapPath(std::string_view path) {
 
 std::optional<std::string> hostReadFile(std::string_view systemPath) {
     const host::CallScope scope;
-    const std::string path = resolve(systemPath).path;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
+    const Resolved r = resolve(systemPath);
+    if (!r.parentThere) return std::nullopt;
+    std::string path = r.path;
+    struct stat st {};
+    bool exists = false;
+    if (followTrusted(path, st, exists) != 0 || !exists || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    // The name judged, and nothing put there meanwhile that would wait (a
+    // FIFO) or never end (a device).
+    int err = 0;
+    const int fd = openRegular(path, O_RDONLY, 0, err);
+    if (fd < 0) return std::nullopt;
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        ::close(fd);
+        return std::nullopt;
+    }
     std::string text;
     // Room for the whole file at once: growing by doubling would need up to
     // three times the file's size while the text is moved.
-    struct stat st {};
-    if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        text.reserve(static_cast<std::size_t>(st.st_size));
+    if (st.st_size > 0) text.reserve(static_cast<std::size_t>(st.st_size));
     char chunk[65536];
     std::size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
@@ -272,11 +286,13 @@ bool hostIsDirectory(std::string_view systemPath) {
 int hostMakeDir(std::string_view systemPath) {
     const host::CallScope scope;
     const Resolved r = resolve(systemPath);
+    if (r.refused != 0) return r.refused;
     if (r.parentThere) {
         // A level that is there is not created again.
         const EntryKind kind = kindOfPath(r);
         if (kind == EntryKind::Directory) return 0;
         if (kind == EntryKind::Other) return EEXIST;
+        if (kind == EntryKind::UntrustedLink) return HostUntrustedLink;
     }
     if (::mkdir(r.path.c_str(), 0777) == 0) {
         if (!r.dir.empty()) noteCreated(r.dir, r.name, Entry{EntryKind::Directory});
@@ -284,7 +300,15 @@ int hostMakeDir(std::string_view systemPath) {
     }
     const int err = errno;
     if (err != EEXIST) return err;
-    // Made by someone else since the run looked.
+    // Made by someone else since the run looked: judged like one that was
+    // there (a link planted in that moment is no directory of ours).
     if (!r.dir.empty()) forget(r.dir);
-    return isDirectory(r.path) ? 0 : EEXIST;
+    switch (kindOfPath(resolve(systemPath))) {
+        case EntryKind::Directory:
+            return 0;
+        case EntryKind::UntrustedLink:
+            return HostUntrustedLink;
+        default:
+            return EEXIST;
+    }
 }

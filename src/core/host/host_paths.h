@@ -27,7 +27,10 @@
 std::string hostMapPath(std::string_view systemPath);
 
 // The whole file, or nothing when it cannot be opened. An empty file gives
-// an empty string.
+// an empty string. Only a regular file is read, reached through no link
+// but those the rule for shared places follows (host_text_file.h): a FIFO,
+// device, directory or another account's link gives nothing, and never
+// waits.
 std::optional<std::string> hostReadFile(std::string_view systemPath);
 
 // True when the file exists and can be opened for reading. Opening never
@@ -56,7 +59,8 @@ HostNameState hostLookAt(std::string_view systemPath);
 bool hostIsDirectory(std::string_view systemPath);
 
 // Creates one directory level. 0 on success or when it exists already,
-// else errno.
+// else errno, or HostUntrustedLink for a link the rule for shared places
+// does not follow, at the level or above it.
 int hostMakeDir(std::string_view systemPath);
 
 namespace host {
@@ -68,10 +72,15 @@ struct Resolved {
     std::string name;  // the last level's name in dir
     EntryKind kind = EntryKind::Unknown;  // of the last level; Unknown when not looked up
     bool parentThere = true;              // every level above the last is an existing directory
+    int refused = 0;  // HostUntrustedLink: a level above the last is a link not followed
 };
 
 // Resolves the levels of a system path. With lastLookup false the last
-// level is not looked up (kind Unknown): the caller asks for it itself.
+// level is not looked up (kind Unknown): the caller asks for it itself. A
+// level that is a symbolic link is followed only by the rule for shared
+// places (linkTrusted, host_run.h): a directory level that another account
+// linked elsewhere, or that lies where others may write, ends the
+// resolving (refused), and a last level of that kind is UntrustedLink.
 Resolved resolve(std::string_view path, bool lastLookup = true);
 
 // The kind of a resolved path whose last level was not looked up in a

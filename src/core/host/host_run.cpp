@@ -1,10 +1,14 @@
 #include "core/host/host_run.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
+#include "core/host/host_errors.h"
 #include "core/text/str.h"
 
 namespace host {
@@ -42,10 +46,22 @@ CallScope::~CallScope() {
 }
 
 void fillFromStat(Entry& entry, const std::string& path) {
+    // One question for a name that is no link; a link's target is asked
+    // for only when the link may be followed.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
+    if (::lstat(path.c_str(), &st) != 0) {
         entry.kind = EntryKind::Missing;
         return;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        if (!linkTrusted(path, st)) {
+            entry.kind = EntryKind::UntrustedLink;
+            return;
+        }
+        if (::stat(path.c_str(), &st) != 0) {
+            entry.kind = EntryKind::Missing;
+            return;
+        }
     }
     entry.kind = S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::Other;
     entry.modeKnown = true;
@@ -53,6 +69,68 @@ void fillFromStat(Entry& entry, const std::string& path) {
     entry.uid = st.st_uid;
     entry.gid = st.st_gid;
     entry.ownerKnown = true;
+}
+
+std::pair<std::string, std::string> splitHostPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+bool onlyOursMayWrite(const std::string& dir) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) return false;
+    const uid_t me = ::geteuid();
+    return (st.st_uid == me || st.st_uid == 0) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool linkTrusted(const std::string& path, const struct stat& link) {
+    const uid_t me = ::geteuid();
+    return (link.st_uid == me || link.st_uid == 0) && onlyOursMayWrite(splitHostPath(path).first);
+}
+
+int openRegular(const std::string& path, int flags, mode_t mode, int& err) {
+    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+    if (fd < 0) {
+        err = errno;
+        return -1;
+    }
+    struct stat st {};
+    err = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : HostNotRegular;
+    if (err != 0) {
+        ::close(fd);
+        return -1;
+    }
+    // Reads and writes of a regular file never wait anyway; the flag is
+    // dropped so that the rest of the code sees an ordinary descriptor.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+int followTrusted(std::string& path, struct stat& st, bool& exists) {
+    exists = false;
+    for (int hops = 0;; ++hops) {
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (hops > 0 && (errno == ENOENT || errno == ENOTDIR)) return HostDanglingLink;
+            return errno == ENOENT ? 0 : errno;
+        }
+        if (!S_ISLNK(st.st_mode)) break;
+        if (hops >= 40) return ELOOP;
+        if (!linkTrusted(path, st)) return HostUntrustedLink;
+        std::string to(4096, '\0');
+        const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
+        if (n < 0) return errno;
+        to.resize(static_cast<std::size_t>(n));
+        path = to.front() == '/' ? to : childPath(splitHostPath(path).first, to);
+    }
+    exists = true;
+    // The chain's end without its "." and ".." levels, so that the run
+    // knows the directory by one name.
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        path = real;
+        std::free(real);
+    }
+    return 0;
 }
 
 std::string childPath(const std::string& dir, const std::string& name) {

@@ -9,6 +9,9 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+
+struct stat;
 
 // The host layer's own pieces, shared by its files and by nothing else.
 namespace host {
@@ -20,7 +23,9 @@ using uid_t = unsigned int;
 using gid_t = unsigned int;
 #endif
 
-enum class EntryKind { Unknown, Missing, Directory, Other };
+// UntrustedLink: a symbolic link the rule for shared places does not follow
+// (linkTrusted), whatever it leads to.
+enum class EntryKind { Unknown, Missing, Directory, Other, UntrustedLink };
 
 struct Entry {
     EntryKind kind = EntryKind::Unknown;
@@ -65,7 +70,29 @@ class CallScope {
     std::optional<Knowledge> own_;
 };
 
+// Fills entry from the file system: a link is judged by linkTrusted and
+// followed only when it passes.
 void fillFromStat(Entry& entry, const std::string& path);
+// Splits a host path into its directory and name, as the run knows them.
+std::pair<std::string, std::string> splitHostPath(const std::string& path);
+// Whether only the running user or root may change the names in dir: it is
+// theirs and neither its group nor others may write it.
+bool onlyOursMayWrite(const std::string& dir);
+// Whether the link at path (link: its lstat) may be followed: it is the
+// running user's or root's and lies in a directory only they may write (the
+// kernel's protected_symlinks rule as the model). Any other link is another
+// account's word about where a path leads, or may be replaced by one.
+bool linkTrusted(const std::string& path, const struct stat& link);
+// Opens path with flags and O_NOFOLLOW, O_NONBLOCK and O_CLOEXEC, and keeps
+// it only when it is a regular file: a link, FIFO or device put at the name
+// is never followed, waited on or read. The descriptor, which then blocks
+// as usual; -1 with err an errno value (ELOOP for a link) or HostNotRegular.
+int openRegular(const std::string& path, int flags, mode_t mode, int& err);
+// The file at path by that rule: a chain of links is followed while each
+// passes linkTrusted; path becomes the file at its end. 0 with exists false
+// when nothing has the name; HostUntrustedLink, HostDanglingLink, ELOOP or
+// an errno otherwise.
+int followTrusted(std::string& path, struct stat& st, bool& exists);
 std::string childPath(const std::string& dir, const std::string& name);
 EntryKind kindOf(DirState& state, const std::string& dir, const std::string& name);
 bool readListing(DirState& state, const std::string& dir);

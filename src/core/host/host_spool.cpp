@@ -31,29 +31,16 @@ int HostSpoolFile::open(const std::string& hostPath, bool create) {
     close();
     created_ = false;
     path_ = hostPath;
-    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer, for ever.
-    constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    fd_ = ::open(hostPath.c_str(), kFlags);
-    if (fd_ < 0 && errno == ENOENT && create) {
+    // Never through a link, and a FIFO would otherwise wait for a writer,
+    // for ever.
+    int err = 0;
+    fd_ = host::openRegular(hostPath, O_RDWR, 0, err);
+    if (fd_ < 0 && err == ENOENT && create) {
         hostRunCheckSeam(hostPath);
-        fd_ = ::open(hostPath.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+        fd_ = host::openRegular(hostPath, O_RDWR | O_CREAT | O_EXCL, 0666, err);
         created_ = fd_ >= 0;
     }
-    if (fd_ < 0) return errno;
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) {
-        const int err = errno;
-        close();
-        return err;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        close();
-        return HostNotRegular;
-    }
-    // Reads and writes of a regular file never wait anyway; the flag is
-    // dropped so that the rest of the code sees an ordinary descriptor.
-    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
-    return 0;
+    return err;
 }
 
 int HostSpoolFile::read(std::string& text, std::size_t limit) {

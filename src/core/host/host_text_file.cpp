@@ -148,55 +148,6 @@ TextFile::~TextFile() {
 
 namespace {
 
-// Splits a host path into its directory and name, as the run knows them.
-std::pair<std::string, std::string> splitHostPath(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return {".", path};
-    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
-}
-
-// Whether only the running user or root may change the names in dir: it is
-// theirs and neither its group nor others may write it.
-bool onlyOursMayWrite(const std::string& dir) {
-    struct stat st {};
-    if (::stat(dir.c_str(), &st) != 0) return false;
-    const uid_t me = ::geteuid();
-    return (st.st_uid == me || st.st_uid == 0) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
-// The file at path, for one of the sysop's own files: a chain of links is
-// followed while each link is the running user's or root's and lies in a
-// directory only they may write; path becomes the file at its end. 0 with
-// exists false when nothing has the name; HostUntrustedLink,
-// HostDanglingLink, ELOOP or an errno otherwise.
-int followTrusted(std::string& path, struct stat& st, bool& exists) {
-    exists = false;
-    const uid_t me = ::geteuid();
-    for (int hops = 0;; ++hops) {
-        if (::lstat(path.c_str(), &st) != 0) {
-            if (hops > 0 && (errno == ENOENT || errno == ENOTDIR)) return HostDanglingLink;
-            return errno == ENOENT ? 0 : errno;
-        }
-        if (!S_ISLNK(st.st_mode)) break;
-        if (hops >= 40) return ELOOP;
-        const auto [dir, name] = splitHostPath(path);
-        if ((st.st_uid != me && st.st_uid != 0) || !onlyOursMayWrite(dir)) return HostUntrustedLink;
-        std::string to(4096, '\0');
-        const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
-        if (n < 0) return errno;
-        to.resize(static_cast<std::size_t>(n));
-        path = to.front() == '/' ? to : childPath(dir, to);
-    }
-    exists = true;
-    // The chain's end without its "." and ".." levels, so that the run
-    // knows the directory by one name.
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-        path = real;
-        std::free(real);
-    }
-    return 0;
-}
-
 // What stands at the name, judged by the rule for its place: 0 with exists
 // false for a free name, 0 with exists true and st filled for a regular
 // file, else the refusal or errno.
@@ -259,15 +210,11 @@ bool TextFile::open(std::string_view systemPath, Mode mode, Access access, HostP
         error_ = err;
         return false;
     };
-    if (mode == Mode::Append) {
-        target_ = resolve(systemPath).path;
-        fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-        return fd_ >= 0 || fail(errno);
-    }
     const Resolved r = resolve(systemPath);
     target_ = r.path;
+    if (!r.parentThere) return fail(r.refused != 0 ? r.refused : ENOENT);
+    if (mode == Mode::Append) return openAppend(place);
     sync_ = mode == Mode::Replace;
-    if (!r.parentThere) return fail(ENOENT);
 
     // A directory the run made holds just what the run put there: a name
     // it knows to be missing needs no look.
@@ -350,6 +297,23 @@ bool TextFile::open(std::string_view systemPath, Mode mode, Access access, HostP
     if (chmodNeeded) ::fchmod(fd_, perms);
     mustBeNew_ = !exists && shared;
     return true;
+}
+
+bool TextFile::openAppend(HostPlace place) {
+    const bool shared =
+        place == HostPlace::Shared || !onlyOursMayWrite(splitHostPath(target_).first);
+    bool exists = false;
+    struct stat st {};
+    if (const int err = judge(target_, shared, st, exists); err != 0) {
+        error_ = err;
+        return false;
+    }
+    // The name judged, never through a link put there since; a new file is
+    // created exclusively, and a FIFO that appeared meanwhile does not hold
+    // the run (opening it to write fails at once without a reader).
+    const int create = exists ? 0 : O_CREAT | O_EXCL;
+    fd_ = openRegular(target_, O_WRONLY | O_APPEND | create, 0666, error_);
+    return fd_ >= 0;
 }
 
 void TextFile::writeOut() {

@@ -23,8 +23,8 @@
 // writing it fail or should it be dropped without commit(), it is removed
 // again. A Replace file is always written beside and renamed, also when it
 // is new, so that the area files and VuzEduv.CFG appear only whole.
-// Appended files are written in place. A temporary is named ".NAME.qel-XXXXXX"
-// and locked while it is written; one that a killed process left beside its
+// Appended files are written in place, by the same rule as the others. A temporary is named
+// ".NAME.qel-XXXXXX" and locked while it is written; one that a killed process left beside its
 // target (nobody holds its lock) is removed when the target is next written,
 // and SIGTERM, SIGHUP and SIGINT in batch mode remove the temporaries and
 // new files being written (host_temps.h, host_signals.h).
@@ -49,6 +49,11 @@
 //   temporary goes beside the file at the end of the chain and is renamed
 //   over that file, so the link stays a link and its target gets the new
 //   bytes atomically. The target must be a regular file or missing.
+// - A directory level on the way to either (a point directory in the
+//   outbound, an area directory below AreasPath) that is a link is followed
+//   by that same rule, never by the place's: a link another account made,
+//   or one in a directory others may write, ends the path there
+//   (HostUntrustedLink), and nothing is created or written below it.
 // - Anything else is refused and nothing is written there: a device, FIFO
 //   or socket (HostNotRegular), a directory (EISDIR), a link in a shared
 //   place (ELOOP), a link that breaks the rule above (HostUntrustedLink), a
@@ -124,7 +129,8 @@ class TextFile {
 
   private:
     void discard();
-    void writeOut();  // the buffer to the file
+    bool openAppend(HostPlace place);  // open() of an Append file, target_ resolved
+    void writeOut();                   // the buffer to the file
 
     int fd_ = -1;
     std::string buffer_;      // written text not yet passed to the file
