@@ -202,6 +202,34 @@ TEST_F(UpdateTest, TakesTheCatalogueOutOfAZipArchive) {
     expectTossedOrder(readBytes(packet()), "\r+QEL.OS2.TOOLS\r-QEL.NEWS\r");
 }
 
+// FILE as the shell gives it, UTF-8: a name of code page 437's letters is
+// taken, by its full path and relative to the caller's directory; one with a
+// letter the code page lacks cannot be named in the system's form and is
+// refused as such, with every file as it was.
+TEST_F(UpdateTest, AFileNamedWithLettersBeyondAscii) {
+    writeBytes(sysop_ / "VuzEduv.CFG", settings(outb()));
+    const fs::path dir = root_ / "Eing\xC3\xA4nge";     // "Eingänge"
+    const fs::path taken = dir / "K\xC3\xA4talog.DAT";  // "Kätalog.DAT"
+    writeBytes(taken, kNew);
+    const BatchRun run = hook({taken.string()});
+    ASSERT_EQ(run.code, BatchOk) << run.err;
+    EXPECT_EQ(readBytes(sysop_ / "QelAreas.DAT"), kNew);
+    EXPECT_EQ(readBytes(sysop_ / "QelAreas.ACK"), kNew);
+
+    const fs::path beyond = dir / "Katalog-\xC5\x82.DAT";  // "ł" is not in code page 437
+    writeBytes(beyond, kOld);
+    const auto before = everything();
+    const BatchRun refused = hook({beyond.string()});
+    EXPECT_EQ(refused.code, BatchInputMissing);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "qelinfo: '" + beyond.string() +
+                               "' kann nicht ge\xC3\xB6"
+                               "ffnet werden: der Name hat ein Zeichen "
+                               "au\xC3\x9F"
+                               "erhalb der Codepage 437; nichts ge\xC3\xA4ndert.\n");
+    EXPECT_EQ(everything(), before);
+}
+
 // A file that cannot serve as the catalogue is refused with the reason, and
 // every file stays as it was.
 TEST_F(UpdateTest, ARefusedCatalogueChangesNothing) {

@@ -43,7 +43,19 @@ bool replaceFile(const char* name, std::string_view text, int& error) {
 // archive, or QelAreas.DAT itself. The bytes, or nothing after saying why.
 std::optional<std::string> newCatalogueBytes(const BatchCall& call, const char* file) {
     const char* shown = file ? file : kCatalogueName;
-    const std::string path = file ? hostPathOf(call, file) : hostMapPath(kCatalogueName);
+    // hostReadFile takes a path in the system's form, code page 437; the
+    // path of this machine that FILE names is UTF-8, so it goes in as the
+    // code page 437 text that maps back to the same name. A name with a
+    // character the code page lacks cannot be named so.
+    const std::string hostPath = file ? hostPathOf(call, file) : hostMapPath(kCatalogueName);
+    const std::string path = utf8ToCp437(hostPath);
+    if (cp437ToUtf8(path) != hostPath) {
+        std::fprintf(call.err,
+                     "qelinfo: '%s' kann nicht geöffnet werden: der Name hat ein Zeichen außerhalb "
+                     "der Codepage 437; nichts geändert.\n",
+                     shown);
+        return std::nullopt;
+    }
     std::optional<std::string> bytes = hostReadFile(path);
     if (!bytes) {
         std::fprintf(call.err, "qelinfo: '%s' kann nicht geöffnet werden; nichts geändert.\n",
