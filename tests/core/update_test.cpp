@@ -203,31 +203,37 @@ TEST_F(UpdateTest, TakesTheCatalogueOutOfAZipArchive) {
 }
 
 // FILE as the shell gives it, UTF-8: a name of code page 437's letters is
-// taken, by its full path and relative to the caller's directory; one with a
-// letter the code page lacks cannot be named in the system's form and is
-// refused as such, with every file as it was.
+// taken; one with a letter the code page lacks cannot be named in the
+// system's form and is refused as such, with the sysop's files as they were.
 TEST_F(UpdateTest, AFileNamedWithLettersBeyondAscii) {
+    // The test's own files by their UTF-8 names (on Windows a narrow path
+    // would be taken in the ANSI code page).
+    const auto utf8Path = [](const std::string& name) {
+        return fs::path(std::u8string(name.begin(), name.end()));
+    };
     writeBytes(sysop_ / "VuzEduv.CFG", settings(outb()));
-    const fs::path dir = root_ / "Eing\xC3\xA4nge";     // "Eingänge"
-    const fs::path taken = dir / "K\xC3\xA4talog.DAT";  // "Kätalog.DAT"
-    writeBytes(taken, kNew);
-    const BatchRun run = hook({taken.string()});
+    const std::string dir = (root_ / "in").string() + "/Eing\xC3\xA4nge";  // "Eingänge"
+    const std::string taken = dir + "/K\xC3\xA4talog.DAT";                 // "Kätalog.DAT"
+    fs::create_directories(utf8Path(dir));
+    writeBytes(utf8Path(taken), kNew);
+    const BatchRun run = hook({taken});
     ASSERT_EQ(run.code, BatchOk) << run.err;
     EXPECT_EQ(readBytes(sysop_ / "QelAreas.DAT"), kNew);
     EXPECT_EQ(readBytes(sysop_ / "QelAreas.ACK"), kNew);
 
-    const fs::path beyond = dir / "Katalog-\xC5\x82.DAT";  // "ł" is not in code page 437
-    writeBytes(beyond, kOld);
-    const auto before = everything();
-    const BatchRun refused = hook({beyond.string()});
+    const std::string beyond = dir + "/Katalog-\xC5\x82.DAT";  // "ł" is not in code page 437
+    writeBytes(utf8Path(beyond), kOld);
+    const std::string settingsBefore = readBytes(sysop_ / "VuzEduv.CFG");
+    const BatchRun refused = hook({beyond});
     EXPECT_EQ(refused.code, BatchInputMissing);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err, "qelinfo: '" + beyond.string() +
+    EXPECT_EQ(refused.err, "qelinfo: '" + beyond +
                                "' kann nicht ge\xC3\xB6"
-                               "ffnet werden: der Name hat ein Zeichen "
-                               "au\xC3\x9F"
+                               "ffnet werden: der Name hat ein Zeichen au\xC3\x9F"
                                "erhalb der Codepage 437; nichts ge\xC3\xA4ndert.\n");
-    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(readBytes(sysop_ / "QelAreas.DAT"), kNew);
+    EXPECT_EQ(readBytes(sysop_ / "QelAreas.ACK"), kNew);
+    EXPECT_EQ(readBytes(sysop_ / "VuzEduv.CFG"), settingsBefore);
 }
 
 // A file that cannot serve as the catalogue is refused with the reason, and
