@@ -97,6 +97,19 @@ TEST_F(HostFilesTest, RunsNoticeChangesMadeBehindTheirBack) {
     EXPECT_EQ(hostMapPath("D:\\NEW\\X.TXT"), (drives_ / "D" / "new" / "x.txt").string());
 }
 
+// A directory the run forgets is looked up again for every path through
+// it, also below a prefix it had resolved before.
+TEST_F(HostFilesTest, ForgottenDirectoriesAreLookedUpAgainBelow) {
+    fs::create_directories(drives_ / "D" / "A" / "B");
+    const HostRun run;
+    EXPECT_EQ(hostMapPath("D:\\A\\B\\x"), (drives_ / "D" / "A" / "B" / "x").string());
+    EXPECT_FALSE(hostExists("D:\\A\\C"));
+    fs::rename(drives_ / "D" / "A" / "B", drives_ / "D" / "A" / "b");
+    fs::create_directory(drives_ / "D" / "A" / "C");
+    EXPECT_EQ(hostMakeDir("D:\\A\\C"), 0);  // taken meanwhile: D:\A is asked again
+    EXPECT_EQ(hostMapPath("D:\\A\\B\\y"), (drives_ / "D" / "A" / "b" / "y").string());
+}
+
 // New files are made in place with the usual permissions; replaced files
 // keep theirs; a new file that is not finished does not stay.
 TEST_F(HostFilesTest, NewFilesInPlaceReplacedFilesKeepPermissions) {

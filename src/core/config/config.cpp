@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "core/host/host_files.h"
 #include "core/text/str.h"
@@ -107,12 +108,21 @@ constexpr Setting kSettings[] = {
 };
 constexpr int kSettingCount = static_cast<int>(std::size(kSettings));
 
-// The keywords in table order, for scanFindKeyword.
-const std::array<const char*, kSettingCount> kKeywords = [] {
-    std::array<const char*, kSettingCount> keywords{};
-    for (int i = 0; i < kSettingCount; ++i) keywords[i] = kSettings[i].keyword;
-    return keywords;
-}();
+// The setting whose keyword is the word at p, letter case aside, followed
+// by a separator: its index, or -1. One look in a table by folded keyword.
+int findSetting(const char* p) {
+    static const std::unordered_map<std::string, int> byKeyword = [] {
+        std::unordered_map<std::string, int> table;
+        for (int i = 0; i < kSettingCount; ++i)
+            table.try_emplace(strFolded(kSettings[i].keyword), i);
+        return table;
+    }();
+    const char* end = p;
+    while (*end != '\0' && !scanIsSeparator(static_cast<unsigned char>(*end))) ++end;
+    if (*end == '\0') return -1;
+    const auto it = byKeyword.find(strFolded(std::string_view(p, end - p)));
+    return it == byKeyword.end() ? -1 : it->second;
+}
 
 const Setting* findText(std::string Config::*member) {
     for (const Setting& s : kSettings)
@@ -196,7 +206,7 @@ void parseConfig(ScanLog& log, const char* p, Config& config) {
     for (;;) {
         p = scanSkipFiller(log, p);
         if (*p == '\0') return;
-        const int index = scanFindKeyword(p, kKeywords.data(), kSettingCount);
+        const int index = findSetting(p);
         if (index < 0) {
             log.problem(kMsgUnknownKeyword);
             p = scanSkipLine(log, p);

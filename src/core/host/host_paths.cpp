@@ -40,78 +40,120 @@ void ensureDrive(const std::string& base) {
     knowledge().drives.insert(base);
 }
 
-}  // namespace
-
-Resolved resolve(std::string_view path, bool lastLookup) {
-    std::string base;
-    std::string_view rest = path;
-    if (!path.empty() && path[0] == '/') {
-        base = "";  // an absolute path of this machine
-    } else if (path.size() >= 2 && path[1] == ':' &&
-               ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'))) {
+// The directory a system path starts from on this machine; rest becomes
+// the text below it.
+std::string baseOf(std::string_view path, std::string_view& rest) {
+    rest = path;
+    if (!path.empty() && path[0] == '/') return "";  // an absolute path of this machine
+    if (path.size() >= 2 && path[1] == ':' &&
+        ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'))) {
         const char letter = static_cast<char>(path[0] & ~0x20);
-        base = knowledge().driveRoot + "/" + letter;
+        std::string base = knowledge().driveRoot + "/" + letter;
         ensureDrive(base);
         rest = path.substr(2);
-    } else if (!path.empty() && isSeparator(path[0])) {
-        base = knowledge().driveRoot + "/C";
-        ensureDrive(base);
-    } else {
-        base = ".";
+        return base;
     }
+    if (!path.empty() && isSeparator(path[0])) {
+        std::string base = knowledge().driveRoot + "/C";
+        ensureDrive(base);
+        return base;
+    }
+    return ".";
+}
 
-    // Levels below the base; ".." never climbs above a drive's root.
-    std::vector<std::string> levels;
-    const bool clampAtBase = base != "." && !base.empty();
+// One level of a system path, and where its text ends in the path.
+struct Level {
+    std::string_view text;
+    std::size_t end;
+};
+
+// The levels of rest, a part of path; ".." never climbs above a drive's
+// root. plain: no level was "." or "..".
+std::vector<Level> levelsOf(std::string_view path, std::string_view rest, bool clampAtBase,
+                            bool& plain) {
+    std::vector<Level> levels;
+    levels.reserve(8);
+    plain = true;
+    const std::size_t offset = path.size() - rest.size();
     std::size_t i = 0;
     while (i < rest.size()) {
         while (i < rest.size() && isSeparator(rest[i])) ++i;
         std::size_t j = i;
         while (j < rest.size() && !isSeparator(rest[j])) ++j;
-        if (j > i) {
-            const std::string_view level = rest.substr(i, j - i);
-            if (level == "..") {
-                if (!levels.empty() && levels.back() != "..")
-                    levels.pop_back();
-                else if (!clampAtBase)
-                    levels.emplace_back("..");
-            } else if (level != ".") {
-                levels.emplace_back(cp437ToUtf8(level));
-            }
+        const std::string_view level = rest.substr(i, j - i);
+        if (level == "." || level == "..") plain = false;
+        if (level == "..") {
+            if (!levels.empty() && levels.back().text != "..")
+                levels.pop_back();
+            else if (!clampAtBase)
+                levels.push_back({level, offset + j});
+        } else if (!level.empty() && level != ".") {
+            levels.push_back({level, offset + j});
         }
         i = j;
     }
+    return levels;
+}
+
+// How many levels of a plain path the run has resolved already, as one
+// directory prefix (never the last level); hostPath becomes its host path.
+std::size_t knownLevels(std::string_view path, const std::vector<Level>& levels,
+                        std::string& hostPath) {
+    const auto& known = knowledge().resolvedDirs;
+    if (known.empty() || levels.size() < 2) return 0;
+    std::string prefix;
+    for (std::size_t n = levels.size() - 1; n > 0; --n) {
+        prefix.assign(path.substr(0, levels[n - 1].end));
+        const auto it = known.find(prefix);
+        if (it == known.end()) continue;
+        hostPath = it->second;
+        return n;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Resolved resolve(std::string_view path, bool lastLookup) {
+    std::string_view rest;
+    std::string base = baseOf(path, rest);
+    bool plain = true;
+    const std::vector<Level> levels = levelsOf(path, rest, base != "." && !base.empty(), plain);
+    // Within a run, a directory prefix of a plain path is resolved once.
+    const bool remember = plain && knowledge().inRun;
 
     Resolved out;
-    out.path = base;
+    out.path = std::move(base);
+    const std::size_t first = remember ? knownLevels(path, levels, out.path) : 0;
     const auto appendLevel = [&out](const std::string& name) {
         if (out.path.empty() || out.path.back() != '/') out.path.push_back('/');
         out.path.append(name);
     };
     bool resolving = true;
-    for (std::size_t n = 0; n < levels.size(); ++n) {
-        const std::string& level = levels[n];
+    for (std::size_t n = first; n < levels.size(); ++n) {
+        const std::string level = cp437ToUtf8(levels[n].text);
         const bool last = n + 1 == levels.size();
-        const std::string dir = out.path.empty() ? "/" : out.path;
         out.kind = EntryKind::Unknown;
-        out.dir.clear();
         if (last) out.parentThere = resolving;
         if (!resolving || level == "..") {
+            out.dir.clear();
             appendLevel(level);
             continue;
         }
-        out.dir = dir;
+        out.dir.assign(out.path.empty() ? "/" : out.path);
         if (last && !lastLookup) {
             out.name = level;
             appendLevel(level);
             break;
         }
         EntryKind kind;
-        out.name = lookup(dir, level, last, kind);
+        out.name = lookup(out.dir, level, last, kind);
         appendLevel(out.name);
         out.kind = kind;
         resolving = kind == EntryKind::Directory;
         if (kind == EntryKind::UntrustedLink && !last) out.refused = HostUntrustedLink;
+        if (remember && resolving && !last)
+            knowledge().resolvedDirs.emplace(path.substr(0, levels[n].end), out.path);
     }
     if (out.path.empty()) out.path.push_back('/');
     return out;
@@ -207,13 +249,13 @@ bool hostCanRead(std::string_view systemPath) {
                 ::close(fd);
                 if (!statted) return false;
                 const bool isFile = !S_ISDIR(st.st_mode);
-                host::knowledge().dirs[r.dir].entries[r.name] =
-                    Entry{isFile ? EntryKind::Other : EntryKind::Directory, true,
-                          static_cast<mode_t>(st.st_mode & 07777)};
+                host::noteEntry(host::knowledge().dirs[r.dir], r.name,
+                                Entry{isFile ? EntryKind::Other : EntryKind::Directory, true,
+                                      static_cast<mode_t>(st.st_mode & 07777)});
                 return isFile;
             }
             if (errno != ENOENT) return false;
-            host::knowledge().dirs[r.dir].entries[r.name] = Entry{EntryKind::Missing};
+            host::noteEntry(host::knowledge().dirs[r.dir], r.name, Entry{EntryKind::Missing});
         }
         EntryKind kind;
         const std::string name = lookup(r.dir, r.name, true, kind);

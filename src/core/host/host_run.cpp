@@ -173,6 +173,17 @@ bool readListing(DirState& state, const std::string& dir) {
 // Something changed dir behind the run's back: ask again from now on.
 void forget(const std::string& dir) {
     knowledge().dirs.erase(dir);
+    knowledge().resolvedDirs.clear();
+}
+
+void noteEntry(DirState& state, const std::string& name, const Entry& entry) {
+    Entry& known = state.entries[name];
+    // A directory that is no longer known as one may lie on the way of a
+    // resolved prefix. A new one does not: the run makes a directory only
+    // where no name of any spelling led to one.
+    if (known.kind == EntryKind::Directory && entry.kind != EntryKind::Directory)
+        knowledge().resolvedDirs.clear();
+    known = entry;
 }
 
 // The program made dir/name: a directory, or a file (with its permissions
@@ -181,11 +192,13 @@ void noteCreated(const std::string& dir, const std::string& name, const Entry& e
     const auto it = knowledge().dirs.find(dir);
     if (it == knowledge().dirs.end()) return;
     DirState& state = it->second;
-    state.entries[name] = entry;
+    noteEntry(state, name, entry);
     if (state.listed) state.firstByFold.try_emplace(strFolded(name), name);
     const EntryKind kind = entry.kind;
     if (kind == EntryKind::Directory) {
-        DirState& made = knowledge().dirs[childPath(dir, name)];
+        const auto [madeAt, fresh] = knowledge().dirs.try_emplace(childPath(dir, name));
+        if (!fresh) knowledge().resolvedDirs.clear();  // what was known of it is dropped
+        DirState& made = madeAt->second;
         made = DirState{};
         made.listed = true;
         made.createdHere = true;
@@ -194,7 +207,7 @@ void noteCreated(const std::string& dir, const std::string& name, const Entry& e
 
 void noteMissing(const std::string& dir, const std::string& name) {
     const auto it = knowledge().dirs.find(dir);
-    if (it != knowledge().dirs.end()) it->second.entries[name] = Entry{EntryKind::Missing};
+    if (it != knowledge().dirs.end()) noteEntry(it->second, name, Entry{EntryKind::Missing});
 }
 
 // The entry of dir whose name equals name without regard to ASCII case:

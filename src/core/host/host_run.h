@@ -52,6 +52,12 @@ struct Knowledge {
     std::string driveRoot;  // $QELINFO_DRIVES, else under $XDG_DATA_HOME or ~
     std::unordered_map<std::string, DirState> dirs;  // by host path
     std::unordered_set<std::string> drives;          // drive folders known to exist
+    // System text of a directory (no "." or ".." level) -> its host path,
+    // every level of it found an existing directory in dirs; what a path
+    // below it resolves to past this prefix is looked up level by level.
+    // Emptied whenever an entry on the way could have changed (noteEntry,
+    // forget, noteMissing).
+    std::unordered_map<std::string, std::string> resolvedDirs;
 };
 
 // The knowledge of the run in progress; only valid inside a CallScope.
@@ -97,6 +103,8 @@ std::string childPath(const std::string& dir, const std::string& name);
 EntryKind kindOf(DirState& state, const std::string& dir, const std::string& name);
 bool readListing(DirState& state, const std::string& dir);
 void forget(const std::string& dir);
+// Sets what the run knows of the entry name of state.
+void noteEntry(DirState& state, const std::string& name, const Entry& entry);
 void noteCreated(const std::string& dir, const std::string& name, const Entry& entry);
 void noteMissing(const std::string& dir, const std::string& name);
 std::string lookup(const std::string& dir, const std::string& name, bool lastLevel,
