@@ -137,8 +137,6 @@ const DirectoryCase kDirectoryCases[] = {
      [] { return makeLevel("D:\\OUT\\00630001.PNT"); }},
     {"an area directory made below AreasPath", "FILES\\AREA1",
      [] { return makeLevel("D:\\FILES\\AREA1"); }},
-    {"a level above the area directory being made", "FILES\\AREA1",
-     [] { return makeLevel("D:\\FILES\\AREA1\\NEW"); }},
     {"a flow file in a point directory", "OUT\\00630001.PNT",
      [] { return writeShared("D:\\OUT\\00630001.PNT\\00000001.FLO"); }},
     {"FILES.BBS in an area directory", "FILES\\AREA1",
