@@ -36,29 +36,64 @@ bool isReparsePoint(const fs::path& path) {
     return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
+// Runs a Unix program from Wine's Z: drive with Unix paths as its
+// arguments; false where there is none to start.
+bool runUnix(const wchar_t* program, const std::wstring& arguments) {
+    if (!fs::exists(program)) return false;
+    std::wstring command = fs::path(program).filename().wstring() + L" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(program, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &process))
+        return false;
+    ::WaitForSingleObject(process.hProcess, 10000);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return true;
+}
+
+std::wstring quoted(const std::string& unixPath) {
+    return L"\"" + fs::path(unixPath).wstring() + L"\"";
+}
+
+// The links a test planted, removed again before the drives are emptied:
+// Wine's std::filesystem cannot remove a Unix link it shows as a reparse
+// point, and would leave the folders above it to the next test.
+struct Planted {
+    fs::path at;
+    bool unix;
+};
+std::vector<Planted> planted;
+
+void unplantAll() {
+    for (const Planted& link : planted) {
+        if (link.unix)
+            runUnix(L"Z:\\bin\\rm", L"-f " + quoted(unixPathOf(link.at)));
+        else if (!::RemoveDirectoryW(link.at.wstring().c_str()))
+            ::DeleteFileW(link.at.wstring().c_str());
+        for (int tries = 0; tries < 100 && fs::exists(fs::symlink_status(link.at)); ++tries)
+            ::Sleep(20);
+    }
+    planted.clear();
+}
+
 // A link at `at` to `target`; false when none this system shows as a
 // reparse point can be made.
 bool plantLink(const fs::path& target, const fs::path& at, bool directory) {
     const DWORD flags = (directory ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0) |
                         SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE;
     if (::CreateSymbolicLinkW(at.wstring().c_str(), target.wstring().c_str(), flags) &&
-        isReparsePoint(at))
+        isReparsePoint(at)) {
+        planted.push_back({at, false});
         return true;
+    }
     // Wine's CreateSymbolicLinkW answers TRUE and makes nothing; its
     // processes may start Unix programs, and ln makes the link Wine shows.
     const std::string from = unixPathOf(target), to = unixPathOf(at);
-    if (from.empty() || to.empty() || !fs::exists("Z:\\bin\\ln")) return false;
-    std::wstring command =
-        L"ln -s \"" + fs::path(from).wstring() + L"\" \"" + fs::path(to).wstring() + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!::CreateProcessW(L"Z:\\bin\\ln", command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          nullptr, &startup, &process))
-        return false;
-    ::WaitForSingleObject(process.hProcess, 10000);
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
+    if (from.empty() || to.empty()) return false;
+    if (!runUnix(L"Z:\\bin\\ln", L"-s " + quoted(from) + L" " + quoted(to))) return false;
+    planted.push_back({at, true});
     // Wine may signal the end of a Unix program before the program ran:
     // the link is waited for, a few seconds at most.
     for (int tries = 0; tries < 100 && !isReparsePoint(at); ++tries) ::Sleep(20);
@@ -95,6 +130,10 @@ class ReparsePointsTest : public TempDirTest {
         TempDirTest::SetUp();
         if (IsSkipped()) return;
         makeFolders();
+    }
+    void TearDown() override {
+        unplantAll();
+        TempDirTest::TearDown();
     }
     // The victim and the outbound, anew for each case of a table.
     void makeFolders() {
@@ -151,6 +190,7 @@ const DirectoryCase kDirectoryCases[] = {
 TEST_F(ReparsePointsTest, PlantedDirectoryLinksInSharedPlacesAreNotFollowed) {
     for (const DirectoryCase& c : kDirectoryCases) {
         SCOPED_TRACE(c.what);
+        unplantAll();
         clearDrives();
         makeFolders();
         const fs::path at = drive('D') / c.linked;
