@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/host/cp437.h"
+#include "core/host/host_errors.h"
 #include "core/host/host_run.h"
 #include "core/host/host_win32.h"
 
@@ -96,10 +97,23 @@ std::string hostMapPath(std::string_view path) {
 }
 
 std::optional<std::string> hostReadFile(std::string_view systemPath) {
-    const HANDLE h = ::CreateFileW(hostWidePath(mapPath(systemPath)).c_str(), GENERIC_READ,
+    // Read by the rule for the sysop's own files: a link on the way or at
+    // the name only when hostFollowOwn follows it, and then its target
+    // opened without following anything put there since.
+    std::string path = mapPath(systemPath);
+    if (hostCheckLevels(path, false) != 0 || hostFollowOwn(path) != 0) return std::nullopt;
+    const HANDLE h = ::CreateFileW(hostWidePath(path).c_str(), GENERIC_READ,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                   OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    // Only a file on a disk: no device (NUL, CON, COM1 answer at every
+    // folder's name), pipe, folder or reparse point.
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (::GetFileType(h) != FILE_TYPE_DISK || !::GetFileInformationByHandle(h, &info) ||
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+        ::CloseHandle(h);
+        return std::nullopt;
+    }
     std::string text;
     // Room for the whole file at once, as on every system.
     LARGE_INTEGER size{};
@@ -164,26 +178,33 @@ HostNameState hostLookAt(std::string_view systemPath) {
 }
 
 bool hostIsDirectory(std::string_view systemPath) {
-    const std::string path = mapPath(systemPath);
+    // A link on the way or at the name counts only where hostFollowOwn
+    // follows it.
+    std::string path = mapPath(systemPath);
+    if (hostCheckLevels(path, false) != 0 || hostFollowOwn(path) != 0) return false;
     const DWORD attr = hostAttributes(path);
-    if (attr == INVALID_FILE_ATTRIBUTES) return false;
-    if (!(attr & FILE_ATTRIBUTE_REPARSE_POINT)) return (attr & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    // A link: what it leads to.
-    const HANDLE h = hostOpenToAsk(path);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    BY_HANDLE_FILE_INFORMATION info{};
-    const bool dir = ::GetFileInformationByHandle(h, &info) &&
-                     (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
-    ::CloseHandle(h);
-    return dir;
+    return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_DIRECTORY) &&
+           !(attr & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
 int hostMakeDir(std::string_view systemPath) {
     const std::string path = mapPath(systemPath);
+    if (const int err = hostCheckLevels(path, false); err != 0) return err;
+    // A directory made here is never a reparse point: one at the level to
+    // make (a point directory in the outbound, an area directory below
+    // AreasPath, where others may write) is another account's word about
+    // where the level leads, and is not followed.
+    const auto judge = [&path](int err) {
+        const DWORD attr = hostAttributes(path);
+        if (attr == INVALID_FILE_ATTRIBUTES) return err;
+        if (attr & FILE_ATTRIBUTE_REPARSE_POINT) return static_cast<int>(HostUntrustedLink);
+        return (attr & FILE_ATTRIBUTE_DIRECTORY) ? 0 : EEXIST;
+    };
+    if (hostAttributes(path) != INVALID_FILE_ATTRIBUTES) return judge(EEXIST);
     if (::CreateDirectoryW(hostWidePath(path).c_str(), nullptr)) return 0;
     const int err = hostLastErrno();
     if (err != EEXIST && err != EACCES) return err;
-    // A drive's root answers "access denied" where it exists.
-    if (hostIsDirectory(systemPath)) return 0;
-    return err == EEXIST ? EEXIST : err;
+    // Made by someone else since, or a drive's root, which answers "access
+    // denied" where it exists.
+    return judge(err);
 }

@@ -41,6 +41,8 @@ int HostSpoolFile::open(const std::string& hostPath, bool create) {
     close();
     created_ = false;
     path_ = hostPath;
+    // The outbound's point directory holding the file is no link either.
+    if (const int err = hostCheckLevels(hostPath, true); err != 0) return err;
     const std::wstring wide = hostWidePath(hostPath);
     const DWORD attr = ::GetFileAttributesW(wide.c_str());
     if (attr != INVALID_FILE_ATTRIBUTES) {

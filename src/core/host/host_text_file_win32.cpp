@@ -58,44 +58,6 @@ bool isDirectory(const std::string& path) {
     return isDirectoryAttr(hostAttributes(path));
 }
 
-// The file at the end of a link's chain, as a host path.
-std::string finalPath(HANDLE handle) {
-    wchar_t small[MAX_PATH + 8];
-    DWORD n = ::GetFinalPathNameByHandleW(handle, small, MAX_PATH + 8, FILE_NAME_NORMALIZED);
-    std::wstring path;
-    if (n > 0 && n < MAX_PATH + 8) {
-        path.assign(small, n);
-    } else if (n > 0) {
-        path.assign(n, L'\0');
-        n = ::GetFinalPathNameByHandleW(handle, path.data(), n, FILE_NAME_NORMALIZED);
-        path.resize(n);
-    }
-    if (path.starts_with(L"\\\\?\\UNC\\"))
-        path = L"\\\\" + path.substr(8);
-    else if (path.starts_with(L"\\\\?\\"))
-        path = path.substr(4);
-    return hostNarrow(path);
-}
-
-// A file to replace that is a link (a reparse point): `target` becomes the
-// file at the end of its chain. 0 (also for no link); HostDanglingLink when
-// that file is missing; the errno of a chain that cannot be followed.
-int followLink(std::string& target, bool& linked) {
-    const DWORD attr = hostAttributes(target);
-    linked = attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-    if (!linked) return 0;
-    const HANDLE h = hostOpenToAsk(target);
-    if (h == INVALID_HANDLE_VALUE) {
-        const int err = hostLastErrno();
-        return err == ENOENT ? HostDanglingLink : err;
-    }
-    const std::string real = finalPath(h);
-    ::CloseHandle(h);
-    if (real.empty()) return HostDanglingLink;
-    target = real;
-    return 0;
-}
-
 bool writeAll(HANDLE h, const char* data, std::size_t size) {
     while (size > 0) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
@@ -198,10 +160,10 @@ struct Judged {
 
 // The rule for a name to write, in Windows' terms: in a shared place a
 // reparse point (a symbolic link or a junction) is never followed and
-// refused (ELOOP); in the sysop's own places a link is followed to its end,
-// which must be there (HostDanglingLink). Making a symbolic link takes a
-// privilege on Windows, so a link in the sysop's own folders is the
-// sysop's. What is found must be a regular file on a disk.
+// refused (ELOOP); in the sysop's own places a link is followed to its end
+// while each link passes the owner rule (hostFollowOwn: HostUntrustedLink
+// otherwise), and that end must be there (HostDanglingLink). What is found
+// must be a regular file on a disk.
 int judge(std::string& path, bool shared, Judged& out) {
     out = Judged{};
     const DWORD attr = hostAttributes(path);
@@ -211,8 +173,7 @@ int judge(std::string& path, bool shared, Judged& out) {
     }
     if (attr & FILE_ATTRIBUTE_REPARSE_POINT) {
         if (shared) return ELOOP;
-        bool linked = false;
-        if (const int err = followLink(path, linked); err != 0) return err;
+        if (const int err = hostFollowOwn(path); err != 0) return err;
     } else if (attr & FILE_ATTRIBUTE_DIRECTORY) {
         return EISDIR;
     }
@@ -316,18 +277,13 @@ bool TextFile::open(std::string_view systemPath, Mode mode, Access access, HostP
         return false;
     };
     target_ = hostMapPath(systemPath);
-    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    if (mode == Mode::Append) {
-        const HANDLE h = ::CreateFileW(hostWidePath(target_).c_str(), FILE_APPEND_DATA, kShareAll,
-                                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h == INVALID_HANDLE_VALUE) return fail(hostLastErrno());
-        fd_ = adopt(h);
-        return fd_ >= 0 || fail(EMFILE);
-    }
+    const bool shared = place == HostPlace::Shared;
+    // No directory on the way is a link the rule does not follow.
+    if (const int err = hostCheckLevels(target_, shared); err != 0) return fail(err);
+    if (mode == Mode::Append) return openAppend(place);
     sync_ = mode == Mode::Replace;
     if (const std::string dir = splitHostPath(target_).first; dir != "." && !isDirectory(dir))
         return fail(ENOENT);
-    const bool shared = place == HostPlace::Shared;
     Judged judged;
     if (const int err = judge(target_, shared, judged); err != 0) return fail(err);
     if (expect && (!judged.exists || judged.device != expectDev_ || judged.inode != expectIno_))
@@ -388,6 +344,46 @@ bool TextFile::open(std::string_view systemPath, Mode mode, Access access, HostP
     hostTempAdd(temp_);
     mustBeNew_ = !judged.exists && shared;
     return true;
+}
+
+bool TextFile::openAppend(HostPlace place) {
+    const auto fail = [this](int err) {
+        error_ = err;
+        return false;
+    };
+    // The name judged like any other, then opened without following a
+    // reparse point put there since; whatever the open found must be a file
+    // on a disk (a device name such as NUL answers in every folder).
+    const DWORD attr = hostAttributes(target_);
+    if (attr != INVALID_FILE_ATTRIBUTES) {
+        if (attr & FILE_ATTRIBUTE_REPARSE_POINT) {
+            if (place == HostPlace::Shared) return fail(ELOOP);
+            if (const int err = hostFollowOwn(target_); err != 0) return fail(err);
+        } else if (attr & FILE_ATTRIBUTE_DIRECTORY) {
+            return fail(EISDIR);
+        }
+    }
+    const HANDLE h = ::CreateFileW(hostWidePath(target_).c_str(), FILE_APPEND_DATA,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_ALWAYS, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const int err = hostLastErrno();
+        return fail(err == EACCES && isDirectory(target_) ? EISDIR : err);
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool disk = ::GetFileType(h) == FILE_TYPE_DISK;
+    const bool known = disk && ::GetFileInformationByHandle(h, &info);
+    const int err = !disk                                                    ? HostNotRegular
+                    : !known                                                 ? EIO
+                    : (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ? ELOOP
+                    : (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)     ? EISDIR
+                                                                             : 0;
+    if (err != 0) {
+        ::CloseHandle(h);
+        return fail(err);
+    }
+    fd_ = adopt(h);
+    return fd_ >= 0 || fail(EMFILE);
 }
 
 void TextFile::writeOut() {
