@@ -209,7 +209,11 @@ TEST_F(UpdateTest, AFileNamedWithLettersBeyondAscii) {
     // The test's own files by their UTF-8 names (on Windows a narrow path
     // would be taken in the ANSI code page).
     const auto utf8Path = [](const std::string& name) {
+#if defined(__cpp_char8_t)
         return fs::path(std::u8string(name.begin(), name.end()));
+#else
+        return fs::u8path(name);  // C++17, where it is not yet deprecated
+#endif
     };
     writeBytes(sysop_ / "VuzEduv.CFG", settings(outb()));
     const std::string dir = (root_ / "in").string() + "/Eing\xC3\xA4nge";  // "Eingänge"
