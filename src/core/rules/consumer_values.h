@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "core/text/str.h"
 
@@ -114,10 +114,10 @@ class GenNames {
     // Nothing when name is new (letter case ignored) and now taken;
     // otherwise the reason.
     GenProblem take(const char* what, std::string_view name) {
-        if (taken_.insert(strFolded(name)).second) return std::nullopt;
+        if (taken_.emplace(name).second) return std::nullopt;
         return genRefusal(what, name, "kommt schon vor (Gro\xE1-/Kleinschreibung z\x84hlt nicht)");
     }
 
   private:
-    std::set<std::string> taken_;
+    std::unordered_set<std::string, StrFoldHash, StrFoldEqual> taken_;
 };

@@ -26,6 +26,16 @@ std::string strFolded(std::string_view text) {
     return out;
 }
 
+std::size_t StrFoldHash::operator()(std::string_view text) const {
+    // FNV-1a over the folded bytes.
+    std::size_t hash = static_cast<std::size_t>(14695981039346656037ull);
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(strFoldCase(c));
+        hash *= static_cast<std::size_t>(1099511628211ull);
+    }
+    return hash;
+}
+
 bool strEqualNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
