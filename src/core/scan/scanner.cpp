@@ -136,19 +136,6 @@ LoadResult scanTakeText(std::string bytes, std::string& text) {
     return LoadClean;
 }
 
-bool scanIsBlank(unsigned char c) {
-    return c == 0x09 || c == 0x20 || c == 0xFF;
-}
-bool scanIsLineEnd(unsigned char c) {
-    return c == 0x0A || c == 0x0C || c == 0x0D;
-}
-bool scanIsSeparator(unsigned char c) {
-    return scanIsBlank(c) || scanIsLineEnd(c);
-}
-bool scanIsValueStart(unsigned char c) {
-    return c >= 0x21 && c <= 0xFE;
-}
-
 const char* scanStep(ScanLog& log, const char* p) {
     if (*p == '\0') return p;
     if (*p == '\n') log.nextLine();
