@@ -134,7 +134,11 @@ int followTrusted(std::string& path, struct stat& st, bool& exists) {
 }
 
 std::string childPath(const std::string& dir, const std::string& name) {
-    return dir == "/" ? "/" + name : dir + "/" + name;
+    std::string path;
+    path.reserve(dir.size() + 1 + name.size());
+    if (dir != "/") path.append(dir);
+    path.append(1, '/').append(name);
+    return path;
 }
 
 // The kind of dir/name, asking the file system at most once per run.
