@@ -200,11 +200,13 @@ const char* readValue(ScanLog& log, const char* p, std::string& value, std::size
     if (capacity == 0) return p;
     if (*p == ';') return scanSkipLine(log, p);
     if (!scanIsValueStart(at(p))) return p;
-    while (value.size() < capacity) {
-        value += *p;
-        p = scanStep(log, p);
-        if (endsAt(at(p))) return p;
-    }
+    // The value's bytes are taken at once; none of them is a line end, so
+    // no line is counted on the way.
+    std::size_t size = 1;
+    while (!endsAt(at(p + size)) && size < capacity) ++size;
+    value.assign(p, size);
+    p += size;
+    if (endsAt(at(p))) return p;
     log.log(kMsgStringTooLarge);
     return scanSkipLine(log, p);
 }
