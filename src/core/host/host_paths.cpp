@@ -104,8 +104,13 @@ std::size_t knownLevels(std::string_view path, const std::vector<Level>& levels,
                         std::string& hostPath) {
     const auto& known = knowledge().resolvedDirs;
     if (known.empty() || levels.size() < 2) return 0;
+    // One buffer for every prefix tried (the map is asked with a string:
+    // the compiler baseline's library has no lookup by a view).
+    std::string prefix;
+    prefix.reserve(levels[levels.size() - 2].end);
     for (std::size_t n = levels.size() - 1; n > 0; --n) {
-        const auto it = known.find(path.substr(0, levels[n - 1].end));
+        prefix.assign(path.substr(0, levels[n - 1].end));
+        const auto it = known.find(prefix);
         if (it == known.end()) continue;
         hostPath = it->second;
         return n;

@@ -5,11 +5,8 @@
 
 #include <sys/types.h>
 
-#include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -27,15 +24,6 @@ namespace host {
 using uid_t = unsigned int;
 using gid_t = unsigned int;
 #endif
-
-// The standard hash of a text, for maps keyed by std::string that are
-// asked with a part of a longer text (heterogeneous lookup).
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-        return std::hash<std::string_view>{}(text);
-    }
-};
 
 // UntrustedLink: a symbolic link the rule for shared places does not follow
 // (linkTrusted), whatever it leads to.
@@ -71,7 +59,7 @@ struct Knowledge {
     // below it resolves to past this prefix is looked up level by level.
     // Emptied whenever an entry on the way could have changed (noteEntry,
     // forget, noteMissing).
-    std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> resolvedDirs;
+    std::unordered_map<std::string, std::string> resolvedDirs;
 };
 
 // The knowledge of the run in progress; only valid inside a CallScope.
