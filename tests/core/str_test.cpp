@@ -24,4 +24,21 @@ TEST(Strings, FoldTouchesOnlyAsciiCapitals) {
     EXPECT_FALSE(strEqualNoCase("@", "`"));
 }
 
+// The folding hash gives a text and its folded form the same value, over
+// every length around its eight-byte steps and for every byte value.
+TEST(Strings, FoldHashAgreesWithTheFold) {
+    const StrFoldHash hash;
+    std::string text;
+    for (int i = 0; i < 256; ++i) {
+        text.push_back(static_cast<char>(i));
+        EXPECT_EQ(hash(text), hash(strFolded(text))) << i;
+        EXPECT_EQ(hash(std::string(1, static_cast<char>(i))),
+                  hash(std::string(1, strFoldCase(static_cast<char>(i)))))
+            << i;
+    }
+    EXPECT_EQ(hash("QEL.GROUP07.AREA123"), hash("qel.group07.area123"));
+    EXPECT_TRUE(StrFoldEqual{}("QEL.Info", "qel.INFO"));
+    EXPECT_FALSE(StrFoldEqual{}("\x8E", "\x84"));
+}
+
 }  // namespace

@@ -35,10 +35,10 @@ std::string shownTag(std::string_view tag) {
 
 // Reads the lines of a loaded catalogue into `areas`.
 void parseCatalogue(ScanLog& log, const char* p, std::vector<Area>& areas) {
-    // The tags read so far, folded: a repeated one is found without a walk
-    // over all areas for every line.
-    std::unordered_set<std::string> folded;
-    for (const Area& area : areas) folded.insert(strFolded(area.tag));
+    // The tags read so far, letter case aside: a repeated one is found
+    // without a walk over all areas for every line.
+    std::unordered_set<std::string, StrFoldHash, StrFoldEqual> folded;
+    for (const Area& area : areas) folded.insert(area.tag);
     for (;;) {
         p = scanSkipFiller(log, p);
         if (*p == '\0') return;
@@ -61,7 +61,7 @@ void parseCatalogue(ScanLog& log, const char* p, std::vector<Area>& areas) {
             log.problem(kMsgUnsafeTag + shownTag(*tag));
             continue;
         }
-        if (!folded.insert(strFolded(*tag)).second) {
+        if (!folded.insert(*tag).second) {
             log.problem(kMsgDuplicateTag + shownTag(*tag));
             continue;
         }

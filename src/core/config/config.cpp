@@ -111,16 +111,16 @@ constexpr int kSettingCount = static_cast<int>(std::size(kSettings));
 // The setting whose keyword is the word at p, letter case aside, followed
 // by a separator: its index, or -1. One look in a table by folded keyword.
 int findSetting(const char* p) {
-    static const std::unordered_map<std::string, int> byKeyword = [] {
-        std::unordered_map<std::string, int> table;
-        for (int i = 0; i < kSettingCount; ++i)
-            table.try_emplace(strFolded(kSettings[i].keyword), i);
+    using Table = std::unordered_map<std::string_view, int, StrFoldHash, StrFoldEqual>;
+    static const Table byKeyword = [] {
+        Table table;
+        for (int i = 0; i < kSettingCount; ++i) table.try_emplace(kSettings[i].keyword, i);
         return table;
     }();
     const char* end = p;
     while (*end != '\0' && !scanIsSeparator(static_cast<unsigned char>(*end))) ++end;
     if (*end == '\0') return -1;
-    const auto it = byKeyword.find(strFolded(std::string_view(p, end - p)));
+    const auto it = byKeyword.find(std::string_view(p, end - p));
     return it == byKeyword.end() ? -1 : it->second;
 }
 

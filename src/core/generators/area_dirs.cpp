@@ -1,5 +1,8 @@
 #include "core/generators/area_dirs.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
 #include "core/text/str.h"
@@ -25,10 +28,13 @@ const std::string kBannerFoot = "- " + std::string(77, '\xC4') + "\n\n";
 }  // namespace
 
 std::string genAreaDirPath(std::string_view areasPath, std::string_view tag) {
-    std::string path(areasPath);
+    std::string path;
+    path.reserve(areasPath.size() + 1 + tag.size());
+    path.append(areasPath);
     if (path.empty() || path.back() != '\\') path += '\\';
-    path.reserve(path.size() + tag.size());
-    for (char c : tag) path += (c == '.') ? '\\' : c;
+    const std::size_t tagStart = path.size();
+    path.append(tag);
+    std::replace(path.begin() + static_cast<std::ptrdiff_t>(tagStart), path.end(), '.', '\\');
     return path;
 }
 
@@ -59,7 +65,10 @@ GenMadePath genMakePath(std::string_view path) {
 
 GenResult genFilesBbs(std::string_view directory, std::string_view tag,
                       std::string_view description, GenReport& report) {
-    const std::string name = std::string(directory) + "\\FILES.BBS";
+    constexpr std::string_view kFileName = "\\FILES.BBS";
+    std::string name;
+    name.reserve(directory.size() + kFileName.size());
+    name.append(directory).append(kFileName);
     // Asked of the file system's metadata alone: nothing is opened, so a
     // tree that has its banners costs one look per area.
     switch (hostLookAt(name)) {

@@ -17,14 +17,14 @@ GenRequest genRequestFrom(const Config& config, bool useUploadPath) {
 
 void genForEachLinkedArea(const GenInput& input, GenStarAreas starAreas,
                           const std::function<void(const GenArea&)>& visit) {
-    // The linked tags folded once, so that each area is looked up at once
-    // and not against every link (Links::contains).
-    std::unordered_set<std::string> linked;
-    for (const std::string& tag : input.config.links) linked.insert(strFolded(tag));
+    // The linked tags in a set keyed by the case fold, so that each area is
+    // looked up at once and not against every link (Links::contains).
+    std::unordered_set<std::string_view, StrFoldHash, StrFoldEqual> linked;
+    for (const std::string& tag : input.config.links) linked.insert(tag);
     const std::vector<Area>& areas = input.catalogue.areas;
     for (std::size_t i = 0; i < areas.size(); ++i) {
         const Area& area = areas[i];
-        if (!linked.contains(strFolded(area.tag))) continue;
+        if (!linked.contains(area.tag)) continue;
         if (starAreas == GenStarAreas::Leave && !area.shortName.empty() &&
             area.shortName.front() == '*')
             continue;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/scan/scanner.h"
 #include "core/generators/area_dirs.h"
-#include "core/rules/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
+#include "core/rules/consumer_values.h"
+#include "core/scan/scanner.h"
 
 namespace {
 
@@ -31,6 +31,7 @@ GenResult writeTickerFile(Format format, const GenInput& input, GenReport& repor
         const std::string& params = config.AreaParams;
 
         GenNames names;
+        std::string line;
         genForEachLinkedArea(input, GenStarAreas::Take, [&](const GenArea& linked) {
             const Area& area = linked.area;
             const std::string& tag = area.tag;
@@ -54,13 +55,20 @@ GenResult writeTickerFile(Format format, const GenInput& input, GenReport& repor
 
             switch (format) {
                 case Format::JunkTick: {
+                    // "Area       <tag> <directory>\ <description> -$<group> -C
+                    // <links>", each value up to its first NUL byte, as "%s"
+                    // would write it; built in one buffer kept for all areas.
+                    line.assign("Area       ").append(tag.c_str()).append(" ");
+                    line.append(directory.c_str()).append("\\ ");
                     // JunkTick reads the description as one word; the catalogue
                     // keeps its blanks for every other output.
-                    std::string oneWord = description;
-                    for (char& c : oneWord)
-                        if (scanIsBlank(static_cast<unsigned char>(c))) c = '_';
-                    out.printf("Area       %s %s\\ %s -$%s -C %s\n", tag.c_str(), directory.c_str(),
-                               oneWord.c_str(), group.c_str(), links.c_str());
+                    const std::size_t word = line.size();
+                    line.append(description.c_str());
+                    for (std::size_t i = word; i < line.size(); ++i)
+                        if (scanIsBlank(static_cast<unsigned char>(line[i]))) line[i] = '_';
+                    line.append(" -$").append(group.c_str()).append(" -C ");
+                    line.append(links.c_str()).append("\n");
+                    out.write(line);
                     break;
                 }
                 case Format::Nef:

@@ -43,9 +43,14 @@ char byteFor(char32_t c) {
 }  // namespace
 
 std::string cp437ToUtf8(std::string_view text) {
+    // An ASCII byte is its own UTF-8: the run of them at the start, often
+    // the whole text, is copied at once.
+    std::size_t ascii = 0;
+    while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
     std::string out;
     out.reserve(text.size());
-    for (unsigned char b : text) appendUtf8(out, b < 0x80 ? b : kHighHalf[b - 0x80]);
+    out.append(text.substr(0, ascii));
+    for (unsigned char b : text.substr(ascii)) appendUtf8(out, b < 0x80 ? b : kHighHalf[b - 0x80]);
     return out;
 }
 

@@ -48,7 +48,10 @@ std::string baseOf(std::string_view path, std::string_view& rest) {
     if (path.size() >= 2 && path[1] == ':' &&
         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'))) {
         const char letter = static_cast<char>(path[0] & ~0x20);
-        std::string base = knowledge().driveRoot + "/" + letter;
+        const std::string& root = knowledge().driveRoot;
+        std::string base;
+        base.reserve(root.size() + 2);
+        base.append(root).append(1, '/').append(1, letter);
         ensureDrive(base);
         rest = path.substr(2);
         return base;
@@ -101,7 +104,10 @@ std::size_t knownLevels(std::string_view path, const std::vector<Level>& levels,
                         std::string& hostPath) {
     const auto& known = knowledge().resolvedDirs;
     if (known.empty() || levels.size() < 2) return 0;
+    // One buffer for every prefix tried (the map is asked with a string:
+    // the compiler baseline's library has no lookup by a view).
     std::string prefix;
+    prefix.reserve(levels[levels.size() - 2].end);
     for (std::size_t n = levels.size() - 1; n > 0; --n) {
         prefix.assign(path.substr(0, levels[n - 1].end));
         const auto it = known.find(prefix);

@@ -134,7 +134,11 @@ int followTrusted(std::string& path, struct stat& st, bool& exists) {
 }
 
 std::string childPath(const std::string& dir, const std::string& name) {
-    return dir == "/" ? "/" + name : dir + "/" + name;
+    std::string path;
+    path.reserve(dir.size() + 1 + name.size());
+    if (dir != "/") path.append(dir);
+    path.append(1, '/').append(name);
+    return path;
 }
 
 // The kind of dir/name, asking the file system at most once per run.
@@ -163,7 +167,7 @@ bool readListing(DirState& state, const std::string& dir) {
                 break;
         }
         state.entries.try_emplace(e->d_name, Entry{kind});
-        state.firstByFold.try_emplace(strFolded(e->d_name), e->d_name);
+        state.firstByFold.emplace(e->d_name);
     }
     ::closedir(d);
     state.listed = true;
@@ -193,7 +197,7 @@ void noteCreated(const std::string& dir, const std::string& name, const Entry& e
     if (it == knowledge().dirs.end()) return;
     DirState& state = it->second;
     noteEntry(state, name, entry);
-    if (state.listed) state.firstByFold.try_emplace(strFolded(name), name);
+    if (state.listed) state.firstByFold.emplace(name);
     const EntryKind kind = entry.kind;
     if (kind == EntryKind::Directory) {
         const auto [madeAt, fresh] = knowledge().dirs.try_emplace(childPath(dir, name));
@@ -244,12 +248,12 @@ std::string lookup(const std::string& dir, const std::string& name, bool lastLev
         kind = EntryKind::Missing;
         return name;
     }
-    const auto variant = state.firstByFold.find(strFolded(name));
+    const auto variant = state.firstByFold.find(name);
     if (variant == state.firstByFold.end()) {
         kind = EntryKind::Missing;
         return name;
     }
-    const std::string found = variant->second;
+    const std::string found = *variant;
     kind = kindOf(state, dir, found);
     return found;
 }

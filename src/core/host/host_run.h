@@ -11,6 +11,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "core/text/str.h"
+
 struct stat;
 
 // The host layer's own pieces, shared by its files and by nothing else.
@@ -40,8 +42,8 @@ struct DirState {
     bool listed = false;       // every name of the directory is in entries
     bool createdHere = false;  // made in this run: holds just what the run put there
     std::unordered_map<std::string, Entry> entries;  // names on disk (and names found missing)
-    std::unordered_map<std::string, std::string>
-        firstByFold;  // folded name -> first in the listing
+    // The first name of the listing of each spelling, letter case aside.
+    std::unordered_set<std::string, StrFoldHash, StrFoldEqual> firstByFold;
 };
 
 // What one run knows. The drive directory comes from the environment once,

@@ -333,8 +333,7 @@ void TextFile::write(std::string_view text) {
         return;
     }
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n') continue;
+    for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', start)) {
         buffer_.append(text.data() + start, i - start);
         buffer_.append("\r\n", 2);
         start = i + 1;

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "core/text/str.h"
 
@@ -73,11 +73,20 @@ inline GenProblem genFirstProblem(std::initializer_list<GenProblem> problems) {
 // A word of a configuration line that must come back as itself: none of
 // `refused` may be in it (comment and quote characters of its reader).
 inline GenProblem genWordProblem(std::string_view word, std::string_view refused) {
-    if (word.find_first_of(refused) != std::string_view::npos) {
-        if (word.find('"') != std::string_view::npos) return "enth\x84lt ein Anf\x81hrungszeichen";
+    // One pass over the word; the reasons keep their order: a refused
+    // character first (a quote named before a comment character), then a
+    // blank, then a control byte.
+    bool hasRefused = false, hasQuote = false, hasBlank = false;
+    for (char c : word) {
+        for (char r : refused) hasRefused = hasRefused || c == r;
+        hasQuote = hasQuote || c == '"';
+        hasBlank = hasBlank || genIsBlank(c);
+    }
+    if (hasRefused) {
+        if (hasQuote) return "enth\x84lt ein Anf\x81hrungszeichen";
         return "enth\x84lt ein Kommentarzeichen";
     }
-    if (GenProblem blank = genBlankProblem(word)) return blank;
+    if (hasBlank) return genBlankProblem(word);
     return genControlProblem(word);
 }
 
@@ -105,10 +114,10 @@ class GenNames {
     // Nothing when name is new (letter case ignored) and now taken;
     // otherwise the reason.
     GenProblem take(const char* what, std::string_view name) {
-        if (taken_.insert(strFolded(name)).second) return std::nullopt;
+        if (taken_.emplace(name).second) return std::nullopt;
         return genRefusal(what, name, "kommt schon vor (Gro\xE1-/Kleinschreibung z\x84hlt nicht)");
     }
 
   private:
-    std::set<std::string> taken_;
+    std::unordered_set<std::string, StrFoldHash, StrFoldEqual> taken_;
 };

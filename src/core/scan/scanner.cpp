@@ -136,19 +136,6 @@ LoadResult scanTakeText(std::string bytes, std::string& text) {
     return LoadClean;
 }
 
-bool scanIsBlank(unsigned char c) {
-    return c == 0x09 || c == 0x20 || c == 0xFF;
-}
-bool scanIsLineEnd(unsigned char c) {
-    return c == 0x0A || c == 0x0C || c == 0x0D;
-}
-bool scanIsSeparator(unsigned char c) {
-    return scanIsBlank(c) || scanIsLineEnd(c);
-}
-bool scanIsValueStart(unsigned char c) {
-    return c >= 0x21 && c <= 0xFE;
-}
-
 const char* scanStep(ScanLog& log, const char* p) {
     if (*p == '\0') return p;
     if (*p == '\n') log.nextLine();
@@ -213,11 +200,13 @@ const char* readValue(ScanLog& log, const char* p, std::string& value, std::size
     if (capacity == 0) return p;
     if (*p == ';') return scanSkipLine(log, p);
     if (!scanIsValueStart(at(p))) return p;
-    while (value.size() < capacity) {
-        value += *p;
-        p = scanStep(log, p);
-        if (endsAt(at(p))) return p;
-    }
+    // The value's bytes are taken at once; none of them is a line end, so
+    // no line is counted on the way.
+    std::size_t size = 1;
+    while (!endsAt(at(p + size)) && size < capacity) ++size;
+    value.assign(p, size);
+    p += size;
+    if (endsAt(at(p))) return p;
     log.log(kMsgStringTooLarge);
     return scanSkipLine(log, p);
 }

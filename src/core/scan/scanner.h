@@ -105,10 +105,19 @@ LoadResult scanTakeText(std::string bytes, std::string& text);
 // `name` in `directory` as a path of the system; `name` alone when empty.
 std::string scanJoinPath(std::string_view directory, std::string_view name);
 
-bool scanIsBlank(unsigned char c);       // TAB, space, 0xFF
-bool scanIsLineEnd(unsigned char c);     // LF, FF, CR
-bool scanIsSeparator(unsigned char c);   // blank or line end
-bool scanIsValueStart(unsigned char c);  // 0x21..0xFE
+// The byte classes, asked for every byte a reader looks at.
+inline bool scanIsBlank(unsigned char c) {  // TAB, space, 0xFF
+    return c == 0x09 || c == 0x20 || c == 0xFF;
+}
+inline bool scanIsLineEnd(unsigned char c) {  // LF, FF, CR
+    return c == 0x0A || c == 0x0C || c == 0x0D;
+}
+inline bool scanIsSeparator(unsigned char c) {  // blank or line end
+    return scanIsBlank(c) || scanIsLineEnd(c);
+}
+inline bool scanIsValueStart(unsigned char c) {  // 0x21..0xFE
+    return c >= 0x21 && c <= 0xFE;
+}
 
 const char* scanStep(ScanLog& log, const char* p);
 const char* scanSkipLine(ScanLog& log, const char* p);

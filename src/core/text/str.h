@@ -4,6 +4,7 @@
 // letters too) is compared as it is, as the system's readers do.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,3 +30,15 @@ std::string strFolded(std::string_view text);
 
 // Equal but for the case of ASCII letters.
 bool strEqualNoCase(std::string_view a, std::string_view b);
+
+// Hash and equality of texts by the case fold, for sets and maps that key
+// by a name whatever its letter case: a name is found without a folded
+// copy being made of it. Both take any string type (heterogeneous lookup).
+struct StrFoldHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const;
+};
+struct StrFoldEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return strEqualNoCase(a, b); }
+};
