@@ -51,33 +51,44 @@ TEST(MakePathLevels, ShallowestFirstAndRelativePathsFromTheirFirstLevel) {
     }
 }
 
+// Each call in a writer run of its own, as a writer makes one.
+GenMadePath makePath(std::string_view path) {
+    HostRun run;
+    return genMakePath(run, path);
+}
+GenResult filesBbs(std::string_view directory, std::string_view tag, std::string_view description,
+                   GenReport& report) {
+    HostRun run;
+    return genFilesBbs(run, directory, tag, description, report);
+}
+
 TEST_F(AreaDirsTest, MakePathCreatesEveryLevelAndDropsOneTrailingBackslash) {
-    const GenMadePath absolute = genMakePath("D:\\A\\B\\C\\");
+    const GenMadePath absolute = makePath("D:\\A\\B\\C\\");
     EXPECT_EQ(absolute.error, 0);
     EXPECT_EQ(absolute.directory, "D:\\A\\B\\C");
     EXPECT_TRUE(fs::is_directory(drive('D') / "A/B/C"));
 
-    EXPECT_EQ(genMakePath("D:\\A\\B\\\\").directory, "D:\\A\\B\\");
+    EXPECT_EQ(makePath("D:\\A\\B\\\\").directory, "D:\\A\\B\\");
 
     // A relative path whose first level is missing as well.
-    const GenMadePath relative = genMakePath("files\\NET\\OS2");
+    const GenMadePath relative = makePath("files\\NET\\OS2");
     EXPECT_EQ(relative.error, 0);
     EXPECT_EQ(relative.directory, "files\\NET\\OS2");
     EXPECT_TRUE(fs::is_directory(root_ / "files/NET/OS2"));
 
     // A level that is a file: the last creation reports the failure.
     writeBytes(drive('D') / "Plain", "x");
-    EXPECT_NE(genMakePath("D:\\Plain\\Sub").error, 0);
+    EXPECT_NE(makePath("D:\\Plain\\Sub").error, 0);
 }
 
 TEST_F(AreaDirsTest, BannerIsWrittenOnceAndNeverOverAnExistingFile) {
     std::string directory = "D:\\Files\\NET\\OS2";
     GenReport report;
-    EXPECT_EQ(genFilesBbs(directory, "NET.OS2", "OS/2 files", report), 0);
+    EXPECT_EQ(filesBbs(directory, "NET.OS2", "OS/2 files", report), 0);
     const std::string first = readBytes(drive('D') / "Files/NET/OS2/FILES.BBS");
     EXPECT_EQ(report.banners, 1);
 
-    EXPECT_EQ(genFilesBbs(directory, "NET.OS2", "changed", report), 0);
+    EXPECT_EQ(filesBbs(directory, "NET.OS2", "changed", report), 0);
     EXPECT_EQ(readBytes(drive('D') / "Files/NET/OS2/FILES.BBS"), first);
     EXPECT_EQ(report.banners, 1);
 
@@ -87,7 +98,7 @@ TEST_F(AreaDirsTest, BannerIsWrittenOnceAndNeverOverAnExistingFile) {
         freshWorld();
         writeBytes(drive('E') / "Areas/NEWS" / name, "Sysop's own\r\n");
         std::string existing = "E:\\Areas\\NEWS\\";
-        EXPECT_EQ(genFilesBbs(existing, "NEWS", "News", report), 0);
+        EXPECT_EQ(filesBbs(existing, "NEWS", "News", report), 0);
         EXPECT_EQ(existing, "E:\\Areas\\NEWS\\");
         EXPECT_EQ(readTree(drive('E')),
                   (std::map<std::string, std::string>{
@@ -99,7 +110,7 @@ TEST_F(AreaDirsTest, BannerReportsWhatItCouldNotCreate) {
     writeBytes(drive('D') / "Files/NET", "a file in the way");
     std::string directory = "D:\\Files\\NET\\OS2";
     GenReport report;
-    EXPECT_EQ(genFilesBbs(directory, "NET.OS2", "OS/2 files", report), 1);
+    EXPECT_EQ(filesBbs(directory, "NET.OS2", "OS/2 files", report), 1);
     EXPECT_EQ(report.failed, std::vector<std::string>{"D:\\Files\\NET\\OS2"});
     EXPECT_EQ(report.banners, 0);
 }

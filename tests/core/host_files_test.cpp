@@ -43,7 +43,7 @@ TEST_F(HostFilesTest, MapsSystemPaths) {
         if (inRun) run.emplace();
         for (const Case& c : cases) {
             SCOPED_TRACE(c.path);
-            EXPECT_EQ(hostMapPath(c.path), c.expected.string());
+            EXPECT_EQ(run ? hostMapPath(*run, c.path) : hostMapPath(c.path), c.expected.string());
         }
     }
     EXPECT_TRUE(fs::is_directory(drives_ / "C"));  // drive folders appear on first use
@@ -56,11 +56,13 @@ TEST_F(HostFilesTest, ExistingNamesAreNotDuplicated) {
         writeFile(drives_ / "C" / "Net" / "files.bbs", "old");
         std::optional<HostRun> run;
         if (inRun) run.emplace();
-        EXPECT_TRUE(hostCanRead("C:\\NET\\Files.Bbs"));
-        EXPECT_EQ(hostMakeDir("C:\\net"), 0);
+        EXPECT_TRUE(run ? hostCanRead(*run, "C:\\NET\\Files.Bbs")
+                        : hostCanRead("C:\\NET\\Files.Bbs"));
+        EXPECT_EQ(run ? hostMakeDir(*run, "C:\\net") : hostMakeDir("C:\\net"), 0);
         for (const TextFile::Mode mode : {TextFile::Mode::Replace, TextFile::Mode::ReplaceNoSync}) {
             TextFile f;
-            ASSERT_TRUE(f.open("C:\\NET\\FILES.BBS", mode));
+            ASSERT_TRUE(run ? f.open(*run, "C:\\NET\\FILES.BBS", mode)
+                            : f.open("C:\\NET\\FILES.BBS", mode));
             f.line("new");
             ASSERT_TRUE(f.commit());
         }
@@ -77,14 +79,14 @@ TEST_F(HostFilesTest, ExistingNamesAreNotDuplicated) {
 // it matters (a name taken), and the next run asks again.
 TEST_F(HostFilesTest, RunsNoticeChangesMadeBehindTheirBack) {
     {
-        const HostRun run;
-        ASSERT_EQ(hostMakeDir("D:\\New"), 0);
-        EXPECT_FALSE(hostCanRead("D:\\New\\x.txt"));
+        HostRun run;
+        ASSERT_EQ(hostMakeDir(run, "D:\\New"), 0);
+        EXPECT_FALSE(hostCanRead(run, "D:\\New\\x.txt"));
         writeFile(drives_ / "D" / "New" / "x.txt", "someone else's");
         fs::create_directory(drives_ / "D" / "New" / "Sub");
-        EXPECT_EQ(hostMakeDir("D:\\New\\Sub"), 0);
+        EXPECT_EQ(hostMakeDir(run, "D:\\New\\Sub"), 0);
         TextFile f;
-        ASSERT_TRUE(f.open("D:\\New\\x.txt", TextFile::Mode::ReplaceNoSync));
+        ASSERT_TRUE(f.open(run, "D:\\New\\x.txt", TextFile::Mode::ReplaceNoSync));
         f.write("mine");
         ASSERT_TRUE(f.commit());
     }
@@ -93,21 +95,21 @@ TEST_F(HostFilesTest, RunsNoticeChangesMadeBehindTheirBack) {
         std::distance(fs::directory_iterator(drives_ / "D" / "New"), fs::directory_iterator()), 2);
 
     fs::rename(drives_ / "D" / "New", drives_ / "D" / "new");
-    const HostRun run;
-    EXPECT_EQ(hostMapPath("D:\\NEW\\X.TXT"), (drives_ / "D" / "new" / "x.txt").string());
+    HostRun run;
+    EXPECT_EQ(hostMapPath(run, "D:\\NEW\\X.TXT"), (drives_ / "D" / "new" / "x.txt").string());
 }
 
 // A directory the run forgets is looked up again for every path through
 // it, also below a prefix it had resolved before.
 TEST_F(HostFilesTest, ForgottenDirectoriesAreLookedUpAgainBelow) {
     fs::create_directories(drives_ / "D" / "A" / "B");
-    const HostRun run;
-    EXPECT_EQ(hostMapPath("D:\\A\\B\\x"), (drives_ / "D" / "A" / "B" / "x").string());
-    EXPECT_FALSE(hostExists("D:\\A\\C"));
+    HostRun run;
+    EXPECT_EQ(hostMapPath(run, "D:\\A\\B\\x"), (drives_ / "D" / "A" / "B" / "x").string());
+    EXPECT_FALSE(hostExists(run, "D:\\A\\C"));
     fs::rename(drives_ / "D" / "A" / "B", drives_ / "D" / "A" / "b");
     fs::create_directory(drives_ / "D" / "A" / "C");
-    EXPECT_EQ(hostMakeDir("D:\\A\\C"), 0);  // taken meanwhile: D:\A is asked again
-    EXPECT_EQ(hostMapPath("D:\\A\\B\\y"), (drives_ / "D" / "A" / "b" / "y").string());
+    EXPECT_EQ(hostMakeDir(run, "D:\\A\\C"), 0);  // taken meanwhile: D:\A is asked again
+    EXPECT_EQ(hostMapPath(run, "D:\\A\\B\\y"), (drives_ / "D" / "A" / "b" / "y").string());
 }
 
 // New files are made in place with the usual permissions; replaced files
@@ -123,12 +125,12 @@ TEST_F(HostFilesTest, NewFilesInPlaceReplacedFilesKeepPermissions) {
     writeFile("tool.cmd", "old");
     fs::permissions("tool.cmd", static_cast<fs::perms>(0755));
 
-    const HostRun run;
+    HostRun run;
     for (const char* name : {"new.txt", "shared.txt", "tool.cmd", "secret.cfg"}) {
         TextFile f;
         const auto access = std::string_view(name) == "secret.cfg" ? TextFile::Access::OwnerOnly
                                                                    : TextFile::Access::Usual;
-        ASSERT_TRUE(f.open(name, TextFile::Mode::ReplaceNoSync, access)) << name;
+        ASSERT_TRUE(f.open(run, name, TextFile::Mode::ReplaceNoSync, access)) << name;
         f.write("new");
         ASSERT_TRUE(f.commit()) << name;
         EXPECT_EQ(readFile(name), "new");

@@ -56,14 +56,14 @@ std::vector<std::string> genMakePathLevels(std::string_view path) {
     return levels;
 }
 
-GenMadePath genMakePath(std::string_view path) {
+GenMadePath genMakePath(HostRun& run, std::string_view path) {
     if (!path.empty() && path.back() == '\\') path.remove_suffix(1);
     GenMadePath made{std::string(path)};
-    for (const std::string& level : genMakePathLevels(path)) made.error = hostMakeDir(level);
+    for (const std::string& level : genMakePathLevels(path)) made.error = hostMakeDir(run, level);
     return made;
 }
 
-GenResult genFilesBbs(std::string_view directory, std::string_view tag,
+GenResult genFilesBbs(HostRun& run, std::string_view directory, std::string_view tag,
                       std::string_view description, GenReport& report) {
     constexpr std::string_view kFileName = "\\FILES.BBS";
     std::string name;
@@ -71,7 +71,7 @@ GenResult genFilesBbs(std::string_view directory, std::string_view tag,
     name.append(directory).append(kFileName);
     // Asked of the file system's metadata alone: nothing is opened, so a
     // tree that has its banners costs one look per area.
-    switch (hostLookAt(name)) {
+    switch (hostLookAt(run, name)) {
         case HostNameState::Readable:
             return GenWritten;
         case HostNameState::Unreadable:
@@ -83,7 +83,7 @@ GenResult genFilesBbs(std::string_view directory, std::string_view tag,
             break;
     }
 
-    const GenMadePath made = genMakePath(directory);
+    const GenMadePath made = genMakePath(run, directory);
     const bool directoryFailed = made.error != 0;
     if (directoryFailed) report.failed.push_back(made.directory);
 
@@ -97,7 +97,7 @@ GenResult genFilesBbs(std::string_view directory, std::string_view tag,
     // Created exclusively: a FILES.BBS (or a link) that an uploader puts
     // there meanwhile is left alone and named.
     GenReport written;
-    if (genWriteSmallFile(name, banner, written, GenSmallFile::Banner)) {
+    if (genWriteSmallFile(run, name, banner, written, GenSmallFile::Banner)) {
         ++report.banners;
         return GenWritten;
     }

@@ -7,6 +7,8 @@
 
 #include "core/generators/gen_report.h"
 
+class HostRun;
+
 // areasPath (AreasPath), one backslash, then the tag with a backslash for
 // every dot.
 std::string genAreaDirPath(std::string_view areasPath, std::string_view tag);
@@ -32,7 +34,7 @@ struct GenMadePath {
 };
 
 // Creates every level of path, less one trailing backslash.
-GenMadePath genMakePath(std::string_view path);
+GenMadePath genMakePath(HostRun& run, std::string_view path);
 
 // Writes the banner into directory\FILES.BBS unless such a file (in any
 // letter case) exists already; creates the directory first (genMakePath,
@@ -40,5 +42,5 @@ GenMadePath genMakePath(std::string_view path);
 // GenWritten when the banner is in place, GenNotWritten when it could not be
 // written or an existing FILES.BBS cannot be read (report.leftAlone);
 // failures go to report.
-GenResult genFilesBbs(std::string_view directory, std::string_view tag,
+GenResult genFilesBbs(HostRun& run, std::string_view directory, std::string_view tag,
                       std::string_view description, GenReport& report);

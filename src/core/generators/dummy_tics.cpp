@@ -11,11 +11,11 @@
 
 GenResult genDummyTics(const GenInput& input, GenReport& report) {
     const Config& config = input.config;
-    return genRun(report, [&](GenReport& result) {
+    return genRun(report, [&](HostRun& run, GenReport& result) {
         const std::size_t failedBefore = result.failed.size();
         const std::size_t leftBefore = result.leftAlone.size();
 
-        const GenMadePath made = genMakePath(config.DummyPath);
+        const GenMadePath made = genMakePath(run, config.DummyPath);
         if (made.error != 0) result.failed.push_back(made.directory);
         std::string directory = made.directory;
         if (directory.empty() || directory.back() != '\\') directory += '\\';
@@ -26,7 +26,7 @@ GenResult genDummyTics(const GenInput& input, GenReport& report) {
         // Every file is passed over when it cannot be created; its name goes
         // to the report.
         auto writeFile = [&](const std::string& path, const std::string& text, GenSmallFile kind) {
-            if (genWriteSmallFile(path, text, result, kind)) ++result.files;
+            if (genWriteSmallFile(run, path, text, result, kind)) ++result.files;
         };
 
         genForEachLinkedArea(input, GenStarAreas::Take, [&](const GenArea& linked) {

@@ -1,9 +1,9 @@
 #include "core/generators/fidoconfig.h"
 
 #include "core/generators/area_dirs.h"
-#include "core/rules/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
+#include "core/rules/consumer_values.h"
 #include "core/text/str.h"
 
 namespace {
@@ -95,33 +95,34 @@ std::string genFidoLine(std::string_view tag, std::string_view directory,
 
 GenResult genFidoconfigFile(const GenInput& input, GenReport& report) {
     const Config& config = input.config;
-    return genWriteOutput(config.JunkTickCfg, report, [&](TextFile& out, GenReport& result) {
-        out.setLineEnd(TextFile::LineEnd::Lf);
-        out.write(kFidoHeader);
-        const std::string& params = config.AreaParams;
-        const std::string& links = config.DefaultLinks;
+    return genWriteOutput(
+        config.JunkTickCfg, report, [&](TextFile& out, GenReport& result, HostRun& run) {
+            out.setLineEnd(TextFile::LineEnd::Lf);
+            out.write(kFidoHeader);
+            const std::string& params = config.AreaParams;
+            const std::string& links = config.DefaultLinks;
 
-        // fidoconfig refuses the whole configuration, the sysop's other
-        // areas with it, when a tag is defined twice in any letter case.
-        GenNames names;
-        genForEachLinkedArea(input, GenStarAreas::Take, [&](const GenArea& linked) {
-            const Area& area = linked.area;
-            const std::string directory = genAreaDirPath(config.AreasPath, area.tag);
-            // Checked in the system's form first: an area that cannot be
-            // written gets no directory either.
-            GenProblem problem =
-                genFirstProblem({genFidoProblem(area.tag, directory, area.description),
-                                 genBannerProblem(area.tag, area.description)});
-            if (!problem) problem = names.take("Area-Tag", area.tag);
-            if (problem) {
-                result.skipped.push_back(area.tag + ": " + *problem);
-                return;
-            }
-            genFilesBbs(directory, area.tag, area.description, result);
-            // Then written as the consumer finds the directory just made.
-            out.write(
-                genFidoLine(area.tag, genConsumerPath(directory), area.description, params, links));
-            ++result.areas;
+            // fidoconfig refuses the whole configuration, the sysop's other
+            // areas with it, when a tag is defined twice in any letter case.
+            GenNames names;
+            genForEachLinkedArea(input, GenStarAreas::Take, [&](const GenArea& linked) {
+                const Area& area = linked.area;
+                const std::string directory = genAreaDirPath(config.AreasPath, area.tag);
+                // Checked in the system's form first: an area that cannot be
+                // written gets no directory either.
+                GenProblem problem =
+                    genFirstProblem({genFidoProblem(area.tag, directory, area.description),
+                                     genBannerProblem(area.tag, area.description)});
+                if (!problem) problem = names.take("Area-Tag", area.tag);
+                if (problem) {
+                    result.skipped.push_back(area.tag + ": " + *problem);
+                    return;
+                }
+                genFilesBbs(run, directory, area.tag, area.description, result);
+                // Then written as the consumer finds the directory just made.
+                out.write(genFidoLine(area.tag, genConsumerPath(directory), area.description,
+                                      params, links));
+                ++result.areas;
+            });
         });
-    });
 }

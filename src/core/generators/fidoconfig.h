@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/rules/consumer_values.h"
 #include "core/generators/frame.h"
+#include "core/rules/consumer_values.h"
 
 // The comment line that opens the file.
 inline constexpr const char* kFidoHeader = "# File created by QEL Info\n";

@@ -1,9 +1,9 @@
 #include "core/generators/filebone.h"
 
-#include "core/rules/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/generators/maximus.h"
 #include "core/host/host_files.h"
+#include "core/rules/consumer_values.h"
 #include "core/text/str.h"
 
 std::string genFileboneHeader(std::string_view stamp) {
@@ -30,24 +30,25 @@ std::string genFileboneLine(std::string_view tag, std::string_view description) 
 }
 
 GenResult genFileboneFile(const GenInput& input, GenReport& report) {
-    return genWriteOutput(input.config.FileboneList, report, [&](TextFile& out, GenReport& result) {
-        out.write(genFileboneHeader(genTimeStamp(hostLocalTime(input.now))));
-        int listed = 0;
-        // The readers create one file base per tag.
-        GenNames names;
-        genForEachLinkedArea(input, GenStarAreas::Leave, [&](const GenArea& linked) {
-            const Area& area = linked.area;
-            GenProblem problem = genFileboneProblem(area.tag, area.description);
-            if (!problem) problem = names.take("Area-Tag", area.tag);
-            if (problem) {
-                result.skipped.push_back(area.tag + ": " + *problem);
-                return;
-            }
-            const std::string line = genFileboneLine(area.tag, area.description);
-            out.write(line);
-            ++listed;
+    return genWriteOutput(
+        input.config.FileboneList, report, [&](TextFile& out, GenReport& result, HostRun&) {
+            out.write(genFileboneHeader(genTimeStamp(hostLocalTime(input.now))));
+            int listed = 0;
+            // The readers create one file base per tag.
+            GenNames names;
+            genForEachLinkedArea(input, GenStarAreas::Leave, [&](const GenArea& linked) {
+                const Area& area = linked.area;
+                GenProblem problem = genFileboneProblem(area.tag, area.description);
+                if (!problem) problem = names.take("Area-Tag", area.tag);
+                if (problem) {
+                    result.skipped.push_back(area.tag + ": " + *problem);
+                    return;
+                }
+                const std::string line = genFileboneLine(area.tag, area.description);
+                out.write(line);
+                ++listed;
+            });
+            out.write(genFileboneFooter(listed));
+            result.areas += listed;
         });
-        out.write(genFileboneFooter(listed));
-        result.areas += listed;
-    });
 }

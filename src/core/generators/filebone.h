@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/rules/consumer_values.h"
 #include "core/generators/frame.h"
+#include "core/rules/consumer_values.h"
 
 // The comment line that opens the list, with the time stamp of genTimeStamp.
 std::string genFileboneHeader(std::string_view stamp);

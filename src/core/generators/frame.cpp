@@ -43,21 +43,22 @@ void genForEachMailboxArea(const GenInput& input, int64_t spacing,
     });
 }
 
-GenResult genRun(GenReport& report, const std::function<GenResult(GenReport&)>& body) {
+GenResult genRun(GenReport& report, const std::function<GenResult(HostRun&, GenReport&)>& body) {
     // One run: every directory level is asked for once (see HostRun).
-    const HostRun run;
-    return body(report);
+    HostRun run;
+    return body(run, report);
 }
 
-GenResult genWriteOutput(const std::string& target, GenReport& report,
-                         const std::function<void(TextFile& out, GenReport& report)>& body) {
-    return genRun(report, [&](GenReport& result) {
+GenResult genWriteOutput(
+    const std::string& target, GenReport& report,
+    const std::function<void(TextFile& out, GenReport& report, HostRun& run)>& body) {
+    return genRun(report, [&](HostRun& run, GenReport& result) {
         TextFile out;
-        if (!out.open(target, TextFile::Mode::Replace)) {
+        if (!out.open(run, target, TextFile::Mode::Replace)) {
             genReportNotWritten(result, target, out.error());
             return GenNotWritten;
         }
-        body(out, result);
+        body(out, result, run);
         if (!out.commit()) {
             genReportNotWritten(result, target, out.error());
             return GenNotWritten;
@@ -73,16 +74,16 @@ void genReportNotWritten(GenReport& report, const std::string& path, int error) 
         report.failed.push_back(path);
 }
 
-bool genWriteSmallFile(const std::string& path, std::string_view text, GenReport& report,
-                       GenSmallFile kind) {
+bool genWriteSmallFile(HostRun& run, const std::string& path, std::string_view text,
+                       GenReport& report, GenSmallFile kind) {
     TextFile file;
-    const bool opened =
-        kind == GenSmallFile::Banner
-            ? file.open(path, TextFile::Mode::CreateNew, TextFile::Access::Usual, HostPlace::Shared)
-            : file.open(path, TextFile::Mode::ReplaceNoSync,
-                        kind == GenSmallFile::Tic ? TextFile::Access::NoOthersUsual
-                                                  : TextFile::Access::Usual,
-                        HostPlace::Shared);
+    const bool opened = kind == GenSmallFile::Banner
+                            ? file.open(run, path, TextFile::Mode::CreateNew,
+                                        TextFile::Access::Usual, HostPlace::Shared)
+                            : file.open(run, path, TextFile::Mode::ReplaceNoSync,
+                                        kind == GenSmallFile::Tic ? TextFile::Access::NoOthersUsual
+                                                                  : TextFile::Access::Usual,
+                                        HostPlace::Shared);
     if (opened) {
         file.write(text);
         if (file.commit()) return true;

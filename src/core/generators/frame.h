@@ -16,6 +16,7 @@
 #include "core/config/config.h"
 #include "core/generators/gen_report.h"
 
+class HostRun;
 class TextFile;
 
 // What the caller decided for one run beyond the stored settings.
@@ -71,18 +72,20 @@ struct GenMailboxArea {
 void genForEachMailboxArea(const GenInput& input, int64_t spacing,
                            const std::function<void(const GenMailboxArea&)>& visit);
 
-// Runs one writer: body fills the report and its result is returned. What
-// the host services learn about directories during the run is kept until
-// it ends.
-GenResult genRun(GenReport& report, const std::function<GenResult(GenReport&)>& body);
+// Runs one writer: body fills the report and its result is returned. The
+// run (HostRun) is passed to body, which passes it to every host call it
+// makes, so that what the host services learn about directories is kept
+// until the run ends.
+GenResult genRun(GenReport& report, const std::function<GenResult(HostRun&, GenReport&)>& body);
 
 // Runs one writer of a file named by a setting: creates target, lets body
 // write it and commits it (an old file is replaced only by the complete,
 // synced new one). When the file could not be created or
 // finished, target goes to report.failed, and body does not run when it
-// could not be created.
-GenResult genWriteOutput(const std::string& target, GenReport& report,
-                         const std::function<void(TextFile& out, GenReport& report)>& body);
+// could not be created. body gets the run the file was opened in.
+GenResult genWriteOutput(
+    const std::string& target, GenReport& report,
+    const std::function<void(TextFile& out, GenReport& report, HostRun& run)>& body);
 
 // A path that could not be written goes to the report: to leftAlone with
 // the reason when the host services refused the name (a link, device or
@@ -100,5 +103,5 @@ enum class GenSmallFile { Banner, Dummy, Tic };
 // banner, a dummy or TIC file) with its whole text, by the rule for shared
 // places. True when it is complete in place; else the path is reported
 // (genReportNotWritten).
-bool genWriteSmallFile(const std::string& path, std::string_view text, GenReport& report,
-                       GenSmallFile kind);
+bool genWriteSmallFile(HostRun& run, const std::string& path, std::string_view text,
+                       GenReport& report, GenSmallFile kind);

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "core/generators/area_dirs.h"
-#include "core/rules/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/host/host_files.h"
+#include "core/rules/consumer_values.h"
 #include "core/text/str.h"
 
 namespace {
@@ -75,49 +75,52 @@ std::string genTimeStamp(const std::tm& time) {
 
 GenResult genMaximusFile(const GenInput& input, GenReport& report) {
     const Config& config = input.config;
-    return genWriteOutput(config.MaximusCtl, report, [&](TextFile& out, GenReport& result) {
-        out.write(genMaximusHeader("QEL Area Definitionen f\x81r Maximus/2 CBCS",
-                                   genTimeStamp(hostLocalTime(input.now))));
-        const std::string percentLine = genMaximusPercentLine();
+    return genWriteOutput(
+        config.MaximusCtl, report, [&](TextFile& out, GenReport& result, HostRun& run) {
+            out.write(genMaximusHeader("QEL Area Definitionen f\x81r Maximus/2 CBCS",
+                                       genTimeStamp(hostLocalTime(input.now))));
+            const std::string percentLine = genMaximusPercentLine();
 
-        const bool useNames = config.UseAreaNames != 0;
-        const bool useUploadPath = input.request.useUploadPath;
-        const std::string& visible = config.LevelVisible;
-        const std::string& download = config.LevelDownload;
-        const std::string& upload = config.LevelUpload;
-        const std::string& uploadPath = config.UploadPath;
+            const bool useNames = config.UseAreaNames != 0;
+            const bool useUploadPath = input.request.useUploadPath;
+            const std::string& visible = config.LevelVisible;
+            const std::string& download = config.LevelDownload;
+            const std::string& upload = config.LevelUpload;
+            const std::string& uploadPath = config.UploadPath;
 
-        GenNames names;
-        genForEachMailboxArea(input, input.request.areaNoDiff, [&](const GenMailboxArea& walked) {
-            const Area& area = walked.area;
-            const std::string& directory = walked.directory;
-            const std::string name = useNames ? area.shortName : std::to_string(walked.number);
-            const std::string& description = area.description;
-            // An area the compiler would misread keeps its number, so that
-            // both Maximus files number every area alike, and gets no block,
-            // directory or banner.
-            GenProblem problem = genFirstProblem(
-                {blockProblem(name, description, config, directory,
-                              useUploadPath ? std::string_view(uploadPath) : directory),
-                 genBannerProblem(area.tag, description)});
-            if (!problem) problem = names.take("Area-Name", name);
-            if (problem) {
-                result.skipped.push_back(area.tag + ": " + *problem);
-                return;
-            }
+            GenNames names;
+            genForEachMailboxArea(
+                input, input.request.areaNoDiff, [&](const GenMailboxArea& walked) {
+                    const Area& area = walked.area;
+                    const std::string& directory = walked.directory;
+                    const std::string name =
+                        useNames ? area.shortName : std::to_string(walked.number);
+                    const std::string& description = area.description;
+                    // An area the compiler would misread keeps its number, so that
+                    // both Maximus files number every area alike, and gets no block,
+                    // directory or banner.
+                    GenProblem problem = genFirstProblem(
+                        {blockProblem(name, description, config, directory,
+                                      useUploadPath ? std::string_view(uploadPath) : directory),
+                         genBannerProblem(area.tag, description)});
+                    if (!problem) problem = names.take("Area-Name", name);
+                    if (problem) {
+                        result.skipped.push_back(area.tag + ": " + *problem);
+                        return;
+                    }
 
-            out.printf("\n\nAREA %s\n\n", name.c_str());
-            out.printf("     FileInfo     %s\n", description.c_str());
-            out.printf("     FileAccess   %s\n\n", visible.c_str());
-            out.printf("     FileOverride D %s\n", download.c_str());
-            out.printf("     FileOverride U %s\n\n", upload.c_str());
-            out.printf("     Download     %s\n", directory.c_str());
-            out.printf("     Upload       %s\n\nEND AREA\n",
-                       useUploadPath ? uploadPath.c_str() : directory.c_str());
-            genFilesBbs(directory, area.tag, description, result);
-            out.write("\n\n");
-            out.write(percentLine);
-            ++result.areas;
+                    out.printf("\n\nAREA %s\n\n", name.c_str());
+                    out.printf("     FileInfo     %s\n", description.c_str());
+                    out.printf("     FileAccess   %s\n\n", visible.c_str());
+                    out.printf("     FileOverride D %s\n", download.c_str());
+                    out.printf("     FileOverride U %s\n\n", upload.c_str());
+                    out.printf("     Download     %s\n", directory.c_str());
+                    out.printf("     Upload       %s\n\nEND AREA\n",
+                               useUploadPath ? uploadPath.c_str() : directory.c_str());
+                    genFilesBbs(run, directory, area.tag, description, result);
+                    out.write("\n\n");
+                    out.write(percentLine);
+                    ++result.areas;
+                });
         });
-    });
 }

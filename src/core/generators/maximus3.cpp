@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "core/generators/area_dirs.h"
-#include "core/rules/consumer_values.h"
 #include "core/generators/frame.h"
 #include "core/generators/maximus.h"
 #include "core/host/host_files.h"
+#include "core/rules/consumer_values.h"
 
 namespace {
 
@@ -93,54 +93,57 @@ std::string genMax3Block(const Max3Area& area) {
 
 GenResult genMaximus3File(const GenInput& input, GenReport& report) {
     const Config& config = input.config;
-    return genWriteOutput(config.MaximusCtl, report, [&](TextFile& out, GenReport& result) {
-        out.setLineEnd(TextFile::LineEnd::Lf);
-        out.write(genMax3Header(genTimeStamp(hostLocalTime(input.now))));
+    return genWriteOutput(
+        config.MaximusCtl, report, [&](TextFile& out, GenReport& result, HostRun& run) {
+            out.setLineEnd(TextFile::LineEnd::Lf);
+            out.write(genMax3Header(genTimeStamp(hostLocalTime(input.now))));
 
-        const bool useNames = config.UseAreaNames != 0;
-        const bool useUploadPath = input.request.useUploadPath;
-        const std::string uploadPath = genConsumerPath(config.UploadPath);
+            const bool useNames = config.UseAreaNames != 0;
+            const bool useUploadPath = input.request.useUploadPath;
+            const std::string uploadPath = genConsumerPath(config.UploadPath);
 
-        GenNames names;
-        genForEachMailboxArea(input, input.request.areaNoDiff, [&](const GenMailboxArea& walked) {
-            const Area& area = walked.area;
-            const std::string name = useNames ? area.shortName : std::to_string(walked.number);
-            const std::string& directory = walked.directory;
-            Max3Area block{name,
-                           area.description,
-                           config.LevelVisible,
-                           config.LevelDownload,
-                           config.LevelUpload,
-                           directory,
-                           useUploadPath ? std::string_view(uploadPath) : directory};
-            // Checked in the system's form first: an area that cannot be
-            // written gets no directory either.
-            GenProblem problem = genFirstProblem(
-                {genMax3Problem(block), genBannerProblem(area.tag, area.description)});
-            if (!problem) problem = names.take("Area-Name", name);
-            if (problem) {
-                result.skipped.push_back(area.tag + ": " + *problem);
-                return;
-            }
-            std::string text = genMax3Block(block);
-            genFilesBbs(directory, area.tag, area.description, result);
-            // Then written as the consumer finds the directory just made; the
-            // block is built anew only where that form differs.
-            const std::string downloadDir = genConsumerPath(directory);
-            if (downloadDir != directory) {
-                block.downloadDir = downloadDir;
-                if (!useUploadPath) block.uploadDir = downloadDir;
-                // The consumer's form of a path is as long as the system's,
-                // so the block still fits; should it not, the area is named
-                // all the same.
-                if (GenProblem again = genMax3Problem(block)) {
-                    result.skipped.push_back(area.tag + ": " + *again);
-                    return;
-                }
-                text = genMax3Block(block);
-            }
-            out.write(text);
-            ++result.areas;
+            GenNames names;
+            genForEachMailboxArea(
+                input, input.request.areaNoDiff, [&](const GenMailboxArea& walked) {
+                    const Area& area = walked.area;
+                    const std::string name =
+                        useNames ? area.shortName : std::to_string(walked.number);
+                    const std::string& directory = walked.directory;
+                    Max3Area block{name,
+                                   area.description,
+                                   config.LevelVisible,
+                                   config.LevelDownload,
+                                   config.LevelUpload,
+                                   directory,
+                                   useUploadPath ? std::string_view(uploadPath) : directory};
+                    // Checked in the system's form first: an area that cannot be
+                    // written gets no directory either.
+                    GenProblem problem = genFirstProblem(
+                        {genMax3Problem(block), genBannerProblem(area.tag, area.description)});
+                    if (!problem) problem = names.take("Area-Name", name);
+                    if (problem) {
+                        result.skipped.push_back(area.tag + ": " + *problem);
+                        return;
+                    }
+                    std::string text = genMax3Block(block);
+                    genFilesBbs(run, directory, area.tag, area.description, result);
+                    // Then written as the consumer finds the directory just made; the
+                    // block is built anew only where that form differs.
+                    const std::string downloadDir = genConsumerPath(directory);
+                    if (downloadDir != directory) {
+                        block.downloadDir = downloadDir;
+                        if (!useUploadPath) block.uploadDir = downloadDir;
+                        // The consumer's form of a path is as long as the system's,
+                        // so the block still fits; should it not, the area is named
+                        // all the same.
+                        if (GenProblem again = genMax3Problem(block)) {
+                            result.skipped.push_back(area.tag + ": " + *again);
+                            return;
+                        }
+                        text = genMax3Block(block);
+                    }
+                    out.write(text);
+                    ++result.areas;
+                });
         });
-    });
 }

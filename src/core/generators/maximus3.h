@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/rules/consumer_values.h"
 #include "core/generators/frame.h"
+#include "core/rules/consumer_values.h"
 
 // The comment lines that open the file, with the time stamp of genTimeStamp.
 std::string genMax3Header(std::string_view stamp);

@@ -33,32 +33,32 @@ void makeDirs(const std::string& path) {
 }
 
 // The drive folder of a path, created on first use.
-void ensureDrive(const std::string& base) {
-    if (knowledge().drives.count(base)) return;
+void ensureDrive(Knowledge& known, const std::string& base) {
+    if (known.drives.count(base)) return;
     // Usually only the drive's own folder is missing.
     if (!isDirectory(base) && ::mkdir(base.c_str(), 0777) != 0 && errno == ENOENT) makeDirs(base);
-    knowledge().drives.insert(base);
+    known.drives.insert(base);
 }
 
 // The directory a system path starts from on this machine; rest becomes
 // the text below it.
-std::string baseOf(std::string_view path, std::string_view& rest) {
+std::string baseOf(Knowledge& known, std::string_view path, std::string_view& rest) {
     rest = path;
     if (!path.empty() && path[0] == '/') return "";  // an absolute path of this machine
     if (path.size() >= 2 && path[1] == ':' &&
         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'))) {
         const char letter = static_cast<char>(path[0] & ~0x20);
-        const std::string& root = knowledge().driveRoot;
+        const std::string& root = known.driveRoot;
         std::string base;
         base.reserve(root.size() + 2);
         base.append(root).append(1, '/').append(1, letter);
-        ensureDrive(base);
+        ensureDrive(known, base);
         rest = path.substr(2);
         return base;
     }
     if (!path.empty() && isSeparator(path[0])) {
-        std::string base = knowledge().driveRoot + "/C";
-        ensureDrive(base);
+        std::string base = known.driveRoot + "/C";
+        ensureDrive(known, base);
         return base;
     }
     return ".";
@@ -100,9 +100,9 @@ std::vector<Level> levelsOf(std::string_view path, std::string_view rest, bool c
 
 // How many levels of a plain path the run has resolved already, as one
 // directory prefix (never the last level); hostPath becomes its host path.
-std::size_t knownLevels(std::string_view path, const std::vector<Level>& levels,
-                        std::string& hostPath) {
-    const auto& known = knowledge().resolvedDirs;
+std::size_t knownLevels(const Knowledge& run, std::string_view path,
+                        const std::vector<Level>& levels, std::string& hostPath) {
+    const auto& known = run.resolvedDirs;
     if (known.empty() || levels.size() < 2) return 0;
     // One buffer for every prefix tried (the map is asked with a string:
     // the compiler baseline's library has no lookup by a view).
@@ -120,17 +120,17 @@ std::size_t knownLevels(std::string_view path, const std::vector<Level>& levels,
 
 }  // namespace
 
-Resolved resolve(std::string_view path, bool lastLookup) {
+Resolved resolve(Knowledge& known, std::string_view path, bool lastLookup) {
     std::string_view rest;
-    std::string base = baseOf(path, rest);
+    std::string base = baseOf(known, path, rest);
     bool plain = true;
     const std::vector<Level> levels = levelsOf(path, rest, base != "." && !base.empty(), plain);
     // Within a run, a directory prefix of a plain path is resolved once.
-    const bool remember = plain && knowledge().inRun;
+    const bool remember = plain && known.inRun;
 
     Resolved out;
     out.path = std::move(base);
-    const std::size_t first = remember ? knownLevels(path, levels, out.path) : 0;
+    const std::size_t first = remember ? knownLevels(known, path, levels, out.path) : 0;
     const auto appendLevel = [&out](const std::string& name) {
         if (out.path.empty() || out.path.back() != '/') out.path.push_back('/');
         out.path.append(name);
@@ -153,13 +153,13 @@ Resolved resolve(std::string_view path, bool lastLookup) {
             break;
         }
         EntryKind kind;
-        out.name = lookup(out.dir, level, last, kind);
+        out.name = lookup(known, out.dir, level, last, kind);
         appendLevel(out.name);
         out.kind = kind;
         resolving = kind == EntryKind::Directory;
         if (kind == EntryKind::UntrustedLink && !last) out.refused = HostUntrustedLink;
         if (remember && resolving && !last)
-            knowledge().resolvedDirs.emplace(path.substr(0, levels[n].end), out.path);
+            known.resolvedDirs.emplace(path.substr(0, levels[n].end), out.path);
     }
     if (out.path.empty()) out.path.push_back('/');
     return out;
@@ -197,16 +197,12 @@ bool bitsAllowReading(const Entry& entry) {
     return (entry.mode & S_IROTH) != 0;
 }
 
-}  // namespace
-
-std::string hostMapPath(std::string_view path) {
-    const host::CallScope scope;
-    return resolve(path).path;
+std::string mapPathIn(Knowledge& known, std::string_view path) {
+    return resolve(known, path).path;
 }
 
-std::optional<std::string> hostReadFile(std::string_view systemPath) {
-    const host::CallScope scope;
-    const Resolved r = resolve(systemPath);
+std::optional<std::string> readFileIn(Knowledge& known, std::string_view systemPath) {
+    const Resolved r = resolve(known, systemPath);
     if (!r.parentThere) return std::nullopt;
     std::string path = r.path;
     struct stat st {};
@@ -234,18 +230,17 @@ std::optional<std::string> hostReadFile(std::string_view systemPath) {
     return text;
 }
 
-bool hostCanRead(std::string_view systemPath) {
-    const host::CallScope scope;
+bool canReadIn(Knowledge& known, std::string_view systemPath) {
     // The last level is opened by its exact spelling before anything is
     // looked up, unless the run knows its directory already: opening is
     // the one question a probe of an existing file needs.
-    Resolved r = resolve(systemPath, false);
+    Resolved r = resolve(known, systemPath, false);
     if (!r.parentThere) return false;
     if (r.dir.empty()) {
         if (kindOfPath(r) != EntryKind::Other) return false;
     } else {
-        const auto state = host::knowledge().dirs.find(r.dir);
-        const bool dirKnown = state != host::knowledge().dirs.end() &&
+        const auto state = known.dirs.find(r.dir);
+        const bool dirKnown = state != known.dirs.end() &&
                               (state->second.listed || state->second.entries.count(r.name));
         if (!dirKnown) {
             const int fd = ::open(r.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -255,16 +250,16 @@ bool hostCanRead(std::string_view systemPath) {
                 ::close(fd);
                 if (!statted) return false;
                 const bool isFile = !S_ISDIR(st.st_mode);
-                host::noteEntry(host::knowledge().dirs[r.dir], r.name,
+                host::noteEntry(known, known.dirs[r.dir], r.name,
                                 Entry{isFile ? EntryKind::Other : EntryKind::Directory, true,
                                       static_cast<mode_t>(st.st_mode & 07777)});
                 return isFile;
             }
             if (errno != ENOENT) return false;
-            host::noteEntry(host::knowledge().dirs[r.dir], r.name, Entry{EntryKind::Missing});
+            host::noteEntry(known, known.dirs[r.dir], r.name, Entry{EntryKind::Missing});
         }
         EntryKind kind;
-        const std::string name = lookup(r.dir, r.name, true, kind);
+        const std::string name = lookup(known, r.dir, r.name, true, kind);
         if (kind != EntryKind::Other) return false;
         r.path = childPath(r.dir, name);
     }
@@ -274,17 +269,15 @@ bool hostCanRead(std::string_view systemPath) {
     return true;
 }
 
-std::string hostNameOnDisk(std::string_view systemPath) {
-    const host::CallScope scope;
+std::string nameOnDiskIn(Knowledge& known, std::string_view systemPath) {
     // The mapping spells existing levels as they are on disk already.
-    const std::string path = resolve(systemPath).path;
+    const std::string path = resolve(known, systemPath).path;
     const std::size_t slash = path.rfind('/');
     return utf8ToCp437(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
-bool hostExists(std::string_view systemPath) {
-    const host::CallScope scope;
-    const Resolved r = resolve(systemPath);
+bool existsIn(Knowledge& known, std::string_view systemPath) {
+    const Resolved r = resolve(known, systemPath);
     if (!r.parentThere) return false;
     if (kindOfPath(r) != EntryKind::Missing) return true;
     // Levels are judged through their links; a link without a target is
@@ -293,9 +286,8 @@ bool hostExists(std::string_view systemPath) {
     return ::lstat(r.path.c_str(), &st) == 0;
 }
 
-HostNameState hostLookAt(std::string_view systemPath) {
-    const host::CallScope scope;
-    const Resolved r = resolve(systemPath);
+HostNameState lookAtIn(Knowledge& known, std::string_view systemPath) {
+    const Resolved r = resolve(known, systemPath);
     if (!r.parentThere) return HostNameState::Missing;
     switch (kindOfPath(r)) {
         case EntryKind::Directory:
@@ -313,8 +305,8 @@ HostNameState hostLookAt(std::string_view systemPath) {
     // reading; the kernel is asked where they do not (an access control
     // list may still allow it).
     if (!r.dir.empty()) {
-        const auto state = knowledge().dirs.find(r.dir);
-        if (state != knowledge().dirs.end()) {
+        const auto state = known.dirs.find(r.dir);
+        if (state != known.dirs.end()) {
             const auto e = state->second.entries.find(r.name);
             if (e != state->second.entries.end() && e->second.ownerKnown &&
                 bitsAllowReading(e->second))
@@ -325,15 +317,13 @@ HostNameState hostLookAt(std::string_view systemPath) {
                                                                         : HostNameState::Unreadable;
 }
 
-bool hostIsDirectory(std::string_view systemPath) {
-    const host::CallScope scope;
-    const Resolved r = resolve(systemPath);
+bool isDirectoryIn(Knowledge& known, std::string_view systemPath) {
+    const Resolved r = resolve(known, systemPath);
     return r.parentThere && kindOfPath(r) == EntryKind::Directory;
 }
 
-int hostMakeDir(std::string_view systemPath) {
-    const host::CallScope scope;
-    const Resolved r = resolve(systemPath);
+int makeDirIn(Knowledge& known, std::string_view systemPath) {
+    const Resolved r = resolve(known, systemPath);
     if (r.refused != 0) return r.refused;
     if (r.parentThere) {
         // A level that is there is not created again.
@@ -343,15 +333,15 @@ int hostMakeDir(std::string_view systemPath) {
         if (kind == EntryKind::UntrustedLink) return HostUntrustedLink;
     }
     if (::mkdir(r.path.c_str(), 0777) == 0) {
-        if (!r.dir.empty()) noteCreated(r.dir, r.name, Entry{EntryKind::Directory});
+        if (!r.dir.empty()) noteCreated(known, r.dir, r.name, Entry{EntryKind::Directory});
         return 0;
     }
     const int err = errno;
     if (err != EEXIST) return err;
     // Made by someone else since the run looked: judged like one that was
     // there (a link planted in that moment is no directory of ours).
-    if (!r.dir.empty()) forget(r.dir);
-    switch (kindOfPath(resolve(systemPath))) {
+    if (!r.dir.empty()) forget(known, r.dir);
+    switch (kindOfPath(resolve(known, systemPath))) {
         case EntryKind::Directory:
             return 0;
         case EntryKind::UntrustedLink:
@@ -359,4 +349,78 @@ int hostMakeDir(std::string_view systemPath) {
         default:
             return EEXIST;
     }
+}
+
+}  // namespace
+
+std::string hostMapPath(std::string_view path) {
+    Knowledge once(false);
+    return mapPathIn(once, path);
+}
+
+std::string hostMapPath(HostRun& run, std::string_view path) {
+    return mapPathIn(run.knowledge(), path);
+}
+
+std::optional<std::string> hostReadFile(std::string_view systemPath) {
+    Knowledge once(false);
+    return readFileIn(once, systemPath);
+}
+
+bool hostCanRead(std::string_view systemPath) {
+    Knowledge once(false);
+    return canReadIn(once, systemPath);
+}
+
+std::string hostNameOnDisk(std::string_view systemPath) {
+    Knowledge once(false);
+    return nameOnDiskIn(once, systemPath);
+}
+
+bool hostExists(std::string_view systemPath) {
+    Knowledge once(false);
+    return existsIn(once, systemPath);
+}
+
+HostNameState hostLookAt(std::string_view systemPath) {
+    Knowledge once(false);
+    return lookAtIn(once, systemPath);
+}
+
+HostNameState hostLookAt(HostRun& run, std::string_view systemPath) {
+    return lookAtIn(run.knowledge(), systemPath);
+}
+
+bool hostIsDirectory(std::string_view systemPath) {
+    Knowledge once(false);
+    return isDirectoryIn(once, systemPath);
+}
+
+int hostMakeDir(std::string_view systemPath) {
+    Knowledge once(false);
+    return makeDirIn(once, systemPath);
+}
+
+int hostMakeDir(HostRun& run, std::string_view systemPath) {
+    return makeDirIn(run.knowledge(), systemPath);
+}
+
+std::optional<std::string> hostReadFile(HostRun& run, std::string_view systemPath) {
+    return readFileIn(run.knowledge(), systemPath);
+}
+
+bool hostCanRead(HostRun& run, std::string_view systemPath) {
+    return canReadIn(run.knowledge(), systemPath);
+}
+
+std::string hostNameOnDisk(HostRun& run, std::string_view systemPath) {
+    return nameOnDiskIn(run.knowledge(), systemPath);
+}
+
+bool hostExists(HostRun& run, std::string_view systemPath) {
+    return existsIn(run.knowledge(), systemPath);
+}
+
+bool hostIsDirectory(HostRun& run, std::string_view systemPath) {
+    return isDirectoryIn(run.knowledge(), systemPath);
 }

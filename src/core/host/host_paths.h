@@ -25,6 +25,7 @@
 // existing levels without regard to letter case. Never fails: levels that do
 // not exist keep the spelling given.
 std::string hostMapPath(std::string_view systemPath);
+std::string hostMapPath(HostRun& run, std::string_view systemPath);
 
 // The whole file, or nothing when it cannot be opened. An empty file gives
 // an empty string. Only a regular file is read, reached through no link
@@ -32,20 +33,24 @@ std::string hostMapPath(std::string_view systemPath);
 // device, directory or another account's link gives nothing, and never
 // waits.
 std::optional<std::string> hostReadFile(std::string_view systemPath);
+std::optional<std::string> hostReadFile(HostRun& run, std::string_view systemPath);
 
 // True when the file exists and can be opened for reading. Opening never
 // waits (a FIFO counts as readable).
 bool hostCanRead(std::string_view systemPath);
+bool hostCanRead(HostRun& run, std::string_view systemPath);
 
 // True when the name exists in any letter case, whatever it is and whether
 // or not it can be read: a symbolic link counts also when its target is
 // missing.
 bool hostExists(std::string_view systemPath);
+bool hostExists(HostRun& run, std::string_view systemPath);
 
 // The last level of `systemPath` spelled as it is on disk, in code page
 // 437 as the system's paths are ("09900064.BSY" where "09900064.bsy" was
 // asked for); as given when nothing of that name exists.
 std::string hostNameOnDisk(std::string_view systemPath);
+std::string hostNameOnDisk(HostRun& run, std::string_view systemPath);
 
 // What stands at a name, asked of the file system's metadata alone
 // (nothing is opened, a FIFO or device never waits or wakes): nothing in
@@ -54,14 +59,17 @@ std::string hostNameOnDisk(std::string_view systemPath);
 // directory, a link to nothing, a file of another account).
 enum class HostNameState { Missing, Readable, Unreadable };
 HostNameState hostLookAt(std::string_view systemPath);
+HostNameState hostLookAt(HostRun& run, std::string_view systemPath);
 
 // True for an existing directory (or a link to one).
 bool hostIsDirectory(std::string_view systemPath);
+bool hostIsDirectory(HostRun& run, std::string_view systemPath);
 
 // Creates one directory level. 0 on success or when it exists already,
 // else errno, or HostUntrustedLink for a link the rule for shared places
 // does not follow, at the level or above it.
 int hostMakeDir(std::string_view systemPath);
+int hostMakeDir(HostRun& run, std::string_view systemPath);
 
 namespace host {
 
@@ -81,7 +89,7 @@ struct Resolved {
 // places (linkTrusted, host_run.h): a directory level that another account
 // linked elsewhere, or that lies where others may write, ends the
 // resolving (refused), and a last level of that kind is UntrustedLink.
-Resolved resolve(std::string_view path, bool lastLookup = true);
+Resolved resolve(Knowledge& known, std::string_view path, bool lastLookup = true);
 
 // The kind of a resolved path whose last level was not looked up in a
 // directory (a root, a drive, "..").

@@ -208,3 +208,43 @@ int hostMakeDir(std::string_view systemPath) {
     // denied" where it exists.
     return judge(err);
 }
+
+std::string hostMapPath(HostRun& run, std::string_view systemPath) {
+    (void)run;
+    return hostMapPath(systemPath);
+}
+
+HostNameState hostLookAt(HostRun& run, std::string_view systemPath) {
+    (void)run;
+    return hostLookAt(systemPath);
+}
+
+int hostMakeDir(HostRun& run, std::string_view systemPath) {
+    (void)run;
+    return hostMakeDir(systemPath);
+}
+
+std::optional<std::string> hostReadFile(HostRun& run, std::string_view systemPath) {
+    (void)run;
+    return hostReadFile(systemPath);
+}
+
+bool hostCanRead(HostRun& run, std::string_view systemPath) {
+    (void)run;
+    return hostCanRead(systemPath);
+}
+
+std::string hostNameOnDisk(HostRun& run, std::string_view systemPath) {
+    (void)run;
+    return hostNameOnDisk(systemPath);
+}
+
+bool hostExists(HostRun& run, std::string_view systemPath) {
+    (void)run;
+    return hostExists(systemPath);
+}
+
+bool hostIsDirectory(HostRun& run, std::string_view systemPath) {
+    (void)run;
+    return hostIsDirectory(systemPath);
+}

@@ -15,9 +15,6 @@ namespace host {
 
 namespace {
 
-// The knowledge in use: the outermost HostRun's, else the outermost call's.
-Knowledge* active = nullptr;
-
 // Directory that holds one folder per drive letter ("C", "D", ...).
 std::string driveRootFromEnvironment() {
     if (const char* env = std::getenv("QELINFO_DRIVES"); env && *env) return env;
@@ -30,20 +27,6 @@ std::string driveRootFromEnvironment() {
 }  // namespace
 
 Knowledge::Knowledge(bool run) : inRun(run), driveRoot(driveRootFromEnvironment()) {}
-
-Knowledge& knowledge() {
-    return *active;
-}
-
-CallScope::CallScope() {
-    if (active) return;
-    own_.emplace(false);
-    active = &*own_;
-}
-
-CallScope::~CallScope() {
-    if (own_) active = nullptr;
-}
 
 void fillFromStat(Entry& entry, const std::string& path) {
     // One question for a name that is no link; a link's target is asked
@@ -175,33 +158,34 @@ bool readListing(DirState& state, const std::string& dir) {
 }
 
 // Something changed dir behind the run's back: ask again from now on.
-void forget(const std::string& dir) {
-    knowledge().dirs.erase(dir);
-    knowledge().resolvedDirs.clear();
+void forget(Knowledge& known, const std::string& dir) {
+    known.dirs.erase(dir);
+    known.resolvedDirs.clear();
 }
 
-void noteEntry(DirState& state, const std::string& name, const Entry& entry) {
+void noteEntry(Knowledge& run, DirState& state, const std::string& name, const Entry& entry) {
     Entry& known = state.entries[name];
     // A directory that is no longer known as one may lie on the way of a
     // resolved prefix. A new one does not: the run makes a directory only
     // where no name of any spelling led to one.
     if (known.kind == EntryKind::Directory && entry.kind != EntryKind::Directory)
-        knowledge().resolvedDirs.clear();
+        run.resolvedDirs.clear();
     known = entry;
 }
 
 // The program made dir/name: a directory, or a file (with its permissions
 // when the entry knows them).
-void noteCreated(const std::string& dir, const std::string& name, const Entry& entry) {
-    const auto it = knowledge().dirs.find(dir);
-    if (it == knowledge().dirs.end()) return;
+void noteCreated(Knowledge& known, const std::string& dir, const std::string& name,
+                 const Entry& entry) {
+    const auto it = known.dirs.find(dir);
+    if (it == known.dirs.end()) return;
     DirState& state = it->second;
-    noteEntry(state, name, entry);
+    noteEntry(known, state, name, entry);
     if (state.listed) state.firstByFold.emplace(name);
     const EntryKind kind = entry.kind;
     if (kind == EntryKind::Directory) {
-        const auto [madeAt, fresh] = knowledge().dirs.try_emplace(childPath(dir, name));
-        if (!fresh) knowledge().resolvedDirs.clear();  // what was known of it is dropped
+        const auto [madeAt, fresh] = known.dirs.try_emplace(childPath(dir, name));
+        if (!fresh) known.resolvedDirs.clear();  // what was known of it is dropped
         DirState& made = madeAt->second;
         made = DirState{};
         made.listed = true;
@@ -209,9 +193,9 @@ void noteCreated(const std::string& dir, const std::string& name, const Entry& e
     }
 }
 
-void noteMissing(const std::string& dir, const std::string& name) {
-    const auto it = knowledge().dirs.find(dir);
-    if (it != knowledge().dirs.end()) noteEntry(it->second, name, Entry{EntryKind::Missing});
+void noteMissing(Knowledge& known, const std::string& dir, const std::string& name) {
+    const auto it = known.dirs.find(dir);
+    if (it != known.dirs.end()) noteEntry(known, it->second, name, Entry{EntryKind::Missing});
 }
 
 // The entry of dir whose name equals name without regard to ASCII case:
@@ -222,9 +206,9 @@ void noteMissing(const std::string& dir, const std::string& name) {
 // every level of a single call outside a run (whose listing would be thrown
 // away at once), is tried by its exact spelling first, so that a directory
 // of many files is not read for one.
-std::string lookup(const std::string& dir, const std::string& name, bool lastLevel,
-                   EntryKind& kind) {
-    DirState& state = knowledge().dirs[dir];
+std::string lookup(Knowledge& known, const std::string& dir, const std::string& name,
+                   bool lastLevel, EntryKind& kind) {
+    DirState& state = known.dirs[dir];
     const auto cached = state.entries.find(name);
     if (cached != state.entries.end() && cached->second.kind != EntryKind::Unknown &&
         cached->second.kind != EntryKind::Missing) {
@@ -234,7 +218,7 @@ std::string lookup(const std::string& dir, const std::string& name, bool lastLev
     const bool exactAsked =
         cached != state.entries.end() && cached->second.kind != EntryKind::Unknown;
     if (!exactAsked) {
-        if (!state.listed && !lastLevel && knowledge().inRun) readListing(state, dir);
+        if (!state.listed && !lastLevel && known.inRun) readListing(state, dir);
         const bool inListing = state.entries.count(name) != 0;
         // A name the listing does not show may still be there on access
         // (an automounted share); one the run created the directory for
@@ -260,12 +244,5 @@ std::string lookup(const std::string& dir, const std::string& name, bool lastLev
 
 }  // namespace host
 
-HostRun::HostRun() {
-    if (host::active) return;
-    host::active = &knowledge_;
-    outermost_ = true;
-}
-
-HostRun::~HostRun() {
-    if (outermost_) host::active = nullptr;
-}
+HostRun::HostRun() = default;
+HostRun::~HostRun() = default;

@@ -5,7 +5,6 @@
 
 #include <sys/types.h>
 
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -62,22 +61,6 @@ struct Knowledge {
     std::unordered_map<std::string, std::string> resolvedDirs;
 };
 
-// The knowledge of the run in progress; only valid inside a CallScope.
-Knowledge& knowledge();
-
-// Every public entry point of the host services holds one: without a
-// HostRun, what a call learned is dropped when the outermost call returns.
-class CallScope {
-  public:
-    CallScope();
-    ~CallScope();
-    CallScope(const CallScope&) = delete;
-    CallScope& operator=(const CallScope&) = delete;
-
-  private:
-    std::optional<Knowledge> own_;
-};
-
 // Fills entry from the file system: a link is judged by linkTrusted and
 // followed only when it passes.
 void fillFromStat(Entry& entry, const std::string& path);
@@ -104,13 +87,14 @@ int followTrusted(std::string& path, struct stat& st, bool& exists);
 std::string childPath(const std::string& dir, const std::string& name);
 EntryKind kindOf(DirState& state, const std::string& dir, const std::string& name);
 bool readListing(DirState& state, const std::string& dir);
-void forget(const std::string& dir);
+void forget(Knowledge& known, const std::string& dir);
 // Sets what the run knows of the entry name of state.
-void noteEntry(DirState& state, const std::string& name, const Entry& entry);
-void noteCreated(const std::string& dir, const std::string& name, const Entry& entry);
-void noteMissing(const std::string& dir, const std::string& name);
-std::string lookup(const std::string& dir, const std::string& name, bool lastLevel,
-                   EntryKind& kind);
+void noteEntry(Knowledge& known, DirState& state, const std::string& name, const Entry& entry);
+void noteCreated(Knowledge& known, const std::string& dir, const std::string& name,
+                 const Entry& entry);
+void noteMissing(Knowledge& known, const std::string& dir, const std::string& name);
+std::string lookup(Knowledge& known, const std::string& dir, const std::string& name,
+                   bool lastLevel, EntryKind& kind);
 
 }  // namespace host
 
@@ -132,11 +116,11 @@ std::string lookup(const std::string& dir, const std::string& name, bool lastLev
 // directory creation or an exclusive create that finds the name taken
 // makes the services forget that directory and ask again.
 //
-// The knowledge is a member of the run object; the services reach the
-// outermost run's through one pointer, set while it lives (host::knowledge),
-// so that their signatures stay as they were. Without a HostRun every call
-// asks the file system anew, with knowledge of its own that lasts as long as
-// the call. Runs may nest; the outermost one decides. One thread only.
+// The knowledge is a member of the run object, and the run is passed to
+// every host call made within it (hostLookAt(run, ...), hostMakeDir(run,
+// ...), TextFile::open(run, ...)): nothing of it is kept elsewhere. A call
+// made without a run asks the file system anew, with knowledge of its own
+// that lasts as long as the call. One thread only.
 class HostRun {
   public:
     HostRun();
@@ -144,7 +128,9 @@ class HostRun {
     HostRun(const HostRun&) = delete;
     HostRun& operator=(const HostRun&) = delete;
 
+    // For the host services themselves.
+    host::Knowledge& knowledge() { return knowledge_; }
+
   private:
     host::Knowledge knowledge_{true};
-    bool outermost_ = false;
 };

@@ -120,7 +120,8 @@ TextFile::TextFile(TextFile&& other) noexcept
       failed_(other.failed_),
       error_(other.error_),
       sync_(other.sync_),
-      crlf_(other.crlf_) {}
+      crlf_(other.crlf_),
+      run_(other.run_) {}
 
 TextFile& TextFile::operator=(TextFile&& other) noexcept {
     if (this != &other) {
@@ -138,6 +139,7 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
         error_ = other.error_;
         sync_ = other.sync_;
         crlf_ = other.crlf_;
+        run_ = other.run_;
     }
     return *this;
 }
@@ -167,10 +169,10 @@ int judge(std::string& path, bool shared, struct stat& st, bool& exists) {
 
 // Before target is written: the temporaries a killed write left beside it
 // go (host_temps). A directory this run made holds none.
-void removeLeftovers(const std::string& target) {
+void removeLeftovers(const Knowledge& known, const std::string& target) {
     const auto [dir, name] = splitHostPath(target);
-    const auto state = knowledge().dirs.find(dir);
-    if (state != knowledge().dirs.end() && state->second.createdHere) return;
+    const auto state = known.dirs.find(dir);
+    if (state != known.dirs.end() && state->second.createdHere) return;
     hostRemoveStaleTemporaries(dir, name);
 }
 
@@ -178,7 +180,8 @@ void removeLeftovers(const std::string& target) {
 
 void TextFile::discard() {
     if (fd_ < 0) return;
-    const CallScope scope;
+    Knowledge once(false);
+    Knowledge& known = run_ ? run_->knowledge() : once;
     ::close(fd_);
     fd_ = -1;
     buffer_.clear();
@@ -192,15 +195,28 @@ void TextFile::discard() {
         ::unlink(target_.c_str());
         hostTempDrop(target_);
         const auto [dir, name] = splitHostPath(target_);
-        noteMissing(dir, name);
+        noteMissing(known, dir, name);
         inPlace_ = false;
     }
 }
 
 bool TextFile::open(std::string_view systemPath, Mode mode, Access access, HostPlace place) {
-    const bool expect = std::exchange(expect_, false);
     discard();
-    const CallScope scope;
+    run_ = nullptr;
+    Knowledge once(false);
+    return openIn(once, systemPath, mode, access, place);
+}
+
+bool TextFile::open(HostRun& run, std::string_view systemPath, Mode mode, Access access,
+                    HostPlace place) {
+    discard();
+    run_ = &run;
+    return openIn(run.knowledge(), systemPath, mode, access, place);
+}
+
+bool TextFile::openIn(Knowledge& known, std::string_view systemPath, Mode mode, Access access,
+                      HostPlace place) {
+    const bool expect = std::exchange(expect_, false);
     failed_ = false;
     error_ = 0;
     inPlace_ = false;
@@ -210,7 +226,7 @@ bool TextFile::open(std::string_view systemPath, Mode mode, Access access, HostP
         error_ = err;
         return false;
     };
-    const Resolved r = resolve(systemPath);
+    const Resolved r = resolve(known, systemPath);
     target_ = r.path;
     if (!r.parentThere) return fail(r.refused != 0 ? r.refused : ENOENT);
     if (mode == Mode::Append) return openAppend(place);
@@ -218,8 +234,8 @@ bool TextFile::open(std::string_view systemPath, Mode mode, Access access, HostP
 
     // A directory the run made holds just what the run put there: a name
     // it knows to be missing needs no look.
-    const auto state = knowledge().dirs.find(r.dir);
-    const bool madeHere = state != knowledge().dirs.end() && state->second.createdHere;
+    const auto state = known.dirs.find(r.dir);
+    const bool madeHere = state != known.dirs.end() && state->second.createdHere;
     const bool shared = place == HostPlace::Shared ||
                         (!madeHere && !onlyOursMayWrite(splitHostPath(target_).first));
     bool exists = false;
@@ -231,7 +247,7 @@ bool TextFile::open(std::string_view systemPath, Mode mode, Access access, HostP
         return fail(HostChanged);
     if (mode == Mode::CreateNew && exists) return fail(EEXIST);
     if (checkSeam) checkSeam(target_);
-    removeLeftovers(target_);
+    removeLeftovers(known, target_);
 
     const mode_t createPerms = access == Access::Usual           ? 0666
                                : access == Access::NoOthersUsual ? 0660
@@ -248,14 +264,14 @@ bool TextFile::open(std::string_view systemPath, Mode mode, Access access, HostP
             inPlace_ = true;
             const auto [dir, name] = splitHostPath(target_);
             noteCreated(
-                dir, name,
+                known, dir, name,
                 Entry{EntryKind::Other, true, static_cast<mode_t>(createPerms & ~processUmask())});
             return true;
         }
         if (errno != EEXIST) return fail(errno);
         // Made by someone else since the run looked: a new file leaves it
         // alone; a replace judges it like any name that was there.
-        if (!r.dir.empty()) forget(r.dir);
+        if (!r.dir.empty()) forget(known, r.dir);
         if (mode == Mode::CreateNew) return fail(EEXIST);
         if (const int err = judge(target_, shared, st, exists); err != 0) return fail(err);
         if (!exists) return fail(EEXIST);
@@ -374,7 +390,8 @@ void TextFile::flush() {
 
 bool TextFile::commit() {
     if (fd_ < 0) return false;
-    const CallScope scope;
+    Knowledge once(false);
+    Knowledge& known = run_ ? run_->knowledge() : once;
     writeOut();
     bool ok = !failed_;
     const auto step = [this, &ok](bool done) {
@@ -398,7 +415,7 @@ bool TextFile::commit() {
             step(mustBeNew_ ? renameNoReplace(temp_, target_)
                             : ::rename(temp_.c_str(), target_.c_str()) == 0);
         if (ok) {
-            noteCreated(dir, name, Entry{EntryKind::Other});
+            noteCreated(known, dir, name, Entry{EntryKind::Other});
         } else {
             ::unlink(temp_.c_str());
         }
@@ -408,7 +425,7 @@ bool TextFile::commit() {
     } else if (inPlace_) {
         if (!ok) {
             ::unlink(target_.c_str());
-            noteMissing(dir, name);
+            noteMissing(known, dir, name);
         }
         hostTempDrop(target_);
     }

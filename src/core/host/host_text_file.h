@@ -11,6 +11,11 @@
 
 #include "core/text/str.h"
 
+class HostRun;
+namespace host {
+struct Knowledge;
+}
+
 // A text file being written: every LF becomes CR LF on disk (unless the file
 // is set to LF line ends), all other bytes pass unchanged (code page 437).
 //
@@ -104,6 +109,10 @@ class TextFile {
     // cannot be created or opened, or is refused.
     bool open(std::string_view systemPath, Mode mode, Access access = Access::Usual,
               HostPlace place = HostPlace::Own);
+    // The same within a writer run, which knows the directories on the way
+    // (HostRun); the run outlives the file.
+    bool open(HostRun& run, std::string_view systemPath, Mode mode, Access access = Access::Usual,
+              HostPlace place = HostPlace::Own);
     // The file a replace must find at the name: the one the caller read
     // (its device and inode). open() refuses anything else with HostChanged.
     void expectFile(dev_t device, ino_t inode) {
@@ -129,6 +138,8 @@ class TextFile {
 
   private:
     void discard();
+    bool openIn(host::Knowledge& known, std::string_view systemPath, Mode mode, Access access,
+                HostPlace place);
     bool openAppend(HostPlace place);  // open() of an Append file, target_ resolved
     void writeOut();                   // the buffer to the file
 
@@ -145,4 +156,5 @@ class TextFile {
     int error_ = 0;
     bool sync_ = true;
     bool crlf_ = true;
+    HostRun* run_ = nullptr;  // the run it was opened in; none: each call asks anew
 };

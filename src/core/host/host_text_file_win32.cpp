@@ -220,7 +220,8 @@ TextFile::TextFile(TextFile&& other) noexcept
       failed_(other.failed_),
       error_(other.error_),
       sync_(other.sync_),
-      crlf_(other.crlf_) {}
+      crlf_(other.crlf_),
+      run_(other.run_) {}
 
 TextFile& TextFile::operator=(TextFile&& other) noexcept {
     if (this != &other) {
@@ -238,6 +239,7 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
         error_ = other.error_;
         sync_ = other.sync_;
         crlf_ = other.crlf_;
+        run_ = other.run_;
     }
     return *this;
 }
@@ -262,6 +264,14 @@ void TextFile::discard() {
         hostTempDrop(target_);
         inPlace_ = false;
     }
+}
+
+// Windows keeps no knowledge of a run: its file systems match names
+// without regard to case themselves.
+bool TextFile::open(HostRun& run, std::string_view systemPath, Mode mode, Access access,
+                    HostPlace place) {
+    (void)run;
+    return open(systemPath, mode, access, place);
 }
 
 bool TextFile::open(std::string_view systemPath, Mode mode, Access access, HostPlace place) {
