@@ -15,7 +15,6 @@
 #include <sddl.h>
 
 #include <cerrno>
-#include <cstdarg>
 #include <cstring>
 #include <random>
 #include <utility>
@@ -27,8 +26,6 @@
 #include "core/host/host_win32.h"
 
 namespace {
-
-std::function<void(const std::string&)> checkSeam;
 
 HANDLE handleOf(int fd) {
     return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
@@ -195,58 +192,7 @@ int judge(std::string& path, bool shared, Judged& out) {
     return 0;
 }
 
-constexpr std::size_t kBufferSize = 65536;
-
 }  // namespace
-
-void hostSetCheckSeam(std::function<void(const std::string& hostPath)> seam) {
-    checkSeam = std::move(seam);
-}
-
-void hostRunCheckSeam(const std::string& hostPath) {
-    if (checkSeam) checkSeam(hostPath);
-}
-
-TextFile::TextFile(TextFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
-      buffer_(std::move(other.buffer_)),
-      target_(std::move(other.target_)),
-      temp_(std::move(other.temp_)),
-      inPlace_(other.inPlace_),
-      mustBeNew_(other.mustBeNew_),
-      expect_(other.expect_),
-      expectDev_(other.expectDev_),
-      expectIno_(other.expectIno_),
-      failed_(other.failed_),
-      error_(other.error_),
-      sync_(other.sync_),
-      crlf_(other.crlf_),
-      run_(other.run_) {}
-
-TextFile& TextFile::operator=(TextFile&& other) noexcept {
-    if (this != &other) {
-        discard();
-        fd_ = std::exchange(other.fd_, -1);
-        buffer_ = std::move(other.buffer_);
-        target_ = std::move(other.target_);
-        temp_ = std::move(other.temp_);
-        inPlace_ = other.inPlace_;
-        mustBeNew_ = other.mustBeNew_;
-        expect_ = other.expect_;
-        expectDev_ = other.expectDev_;
-        expectIno_ = other.expectIno_;
-        failed_ = other.failed_;
-        error_ = other.error_;
-        sync_ = other.sync_;
-        crlf_ = other.crlf_;
-        run_ = other.run_;
-    }
-    return *this;
-}
-
-TextFile::~TextFile() {
-    discard();
-}
 
 void TextFile::discard() {
     if (fd_ < 0) return;
@@ -299,7 +245,7 @@ bool TextFile::open(std::string_view systemPath, Mode mode, Access access, HostP
     if (expect && (!judged.exists || judged.device != expectDev_ || judged.inode != expectIno_))
         return fail(HostChanged);
     if (mode == Mode::CreateNew && judged.exists) return fail(EEXIST);
-    if (checkSeam) checkSeam(target_);
+    hostRunCheckSeam(target_);
     {
         const auto [dir, name] = splitHostPath(target_);
         hostRemoveStaleTemporaries(dir, name);
@@ -403,54 +349,6 @@ void TextFile::writeOut() {
         failed_ = true;
     }
     buffer_.clear();
-}
-
-void TextFile::write(std::string_view text) {
-    if (fd_ < 0) return;
-    if (!crlf_) {
-        buffer_.append(text);
-        if (buffer_.size() >= kBufferSize) writeOut();
-        return;
-    }
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n') continue;
-        buffer_.append(text.data() + start, i - start);
-        buffer_.append("\r\n", 2);
-        start = i + 1;
-    }
-    buffer_.append(text.data() + start, text.size() - start);
-    if (buffer_.size() >= kBufferSize) writeOut();
-}
-
-void TextFile::line(std::string_view text) {
-    write(text);
-    write("\n");
-}
-
-void TextFile::printf(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    char small[512];
-    const int n = std::vsnprintf(small, sizeof small, format, args);
-    va_end(args);
-    if (n < 0) {
-        failed_ = true;
-    } else if (static_cast<std::size_t>(n) < sizeof small) {
-        write(std::string_view(small, n));
-    } else {
-        std::string big(static_cast<std::size_t>(n) + 1, '\0');
-        std::vsnprintf(big.data(), big.size(), format, copy);
-        big.pop_back();
-        write(big);
-    }
-    va_end(copy);
-}
-
-void TextFile::flush() {
-    writeOut();
 }
 
 bool TextFile::commit() {
