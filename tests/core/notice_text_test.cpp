@@ -8,10 +8,10 @@ namespace {
 
 TEST(NoticeText, TitlesAndMessagesOfEveryKind) {
     StartupStatus status;
-    status.configResult = 1;
+    status.configResult = LoadProblems;
     status.configErrorCount = 3;
     status.configFirstErrorLine = 7;
-    status.areasResult = 2;
+    status.areasResult = LoadCannotOpen;
     struct Case {
         int kind;
         const char* title;

@@ -187,7 +187,8 @@ std::string terminal(std::string_view text) {
     return shown;
 }
 
-bool inputUsable(std::FILE* err, const char* file, int result, int errorCount, int firstLine) {
+bool inputUsable(std::FILE* err, const char* file, LoadResult result, int errorCount,
+                 int firstLine) {
     switch (result) {
         case LoadCannotOpen:
             std::fprintf(err, "qelinfo: '%s' kann nicht geöffnet werden.\n", file);
@@ -385,7 +386,7 @@ BatchExit sendForm(const BatchCall& call) {
     Config config;
     ScanLog log;
     log.startFile();
-    const int result = cfgRead(config, log);
+    const LoadResult result = cfgRead(config, log);
     if (result == LoadProblems)
         inputUsable(call.err, "VuzEduv.CFG", result, log.errorCount(), log.firstErrorLine());
     if (config.Outbound.empty()) {

@@ -32,7 +32,8 @@ std::string terminal(std::string_view text);
 
 // Stops a command when an input cannot serve; warns when it was read with
 // problems. False when the command must not go on.
-bool inputUsable(std::FILE* err, const char* file, int result, int errorCount, int firstLine);
+bool inputUsable(std::FILE* err, const char* file, LoadResult result, int errorCount,
+                 int firstLine);
 
 // A file named on the command line as a path of this machine: relative to
 // the directory the command was called from; a name that does not exist so

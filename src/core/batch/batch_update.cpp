@@ -143,7 +143,7 @@ bool readRequest(const BatchCall& call, UpdateRequest& request) {
 // fault, since update writes it back whole.
 BatchExit readSettings(const BatchCall& call, Session& session, ScanLog& log) {
     log.startFile();
-    const int configResult = cfgRead(session.config, log);
+    const LoadResult configResult = cfgRead(session.config, log);
     if (!inputUsable(call.err, "VuzEduv.CFG", configResult, log.errorCount(), log.firstErrorLine()))
         return BatchInputMissing;
     // VuzEduv.CFG is written back whole: lines it could not read would be lost.
@@ -247,7 +247,7 @@ BatchExit changes(const BatchCall& call) {
     Config config;
     ScanLog log;
     log.startFile();
-    const int configResult = cfgRead(config, log);
+    const LoadResult configResult = cfgRead(config, log);
     if (configResult == LoadProblems)
         inputUsable(call.err, "VuzEduv.CFG", configResult, log.errorCount(), log.firstErrorLine());
     CatalogueReview review;

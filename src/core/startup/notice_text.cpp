@@ -12,8 +12,8 @@ const char* text(unsigned long id) {
 }
 
 // The part of a start-up notice that names what went wrong with one file.
-std::string fileProblem(int result, int errorCount, int firstErrorLine, unsigned long cannotOpen,
-                        unsigned long problems, unsigned long empty) {
+std::string fileProblem(LoadResult result, int errorCount, int firstErrorLine,
+                        unsigned long cannotOpen, unsigned long problems, unsigned long empty) {
     switch (result) {
         case LoadCannotOpen:
             return text(cannotOpen);

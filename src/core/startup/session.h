@@ -14,10 +14,10 @@
 // The figures of the start, kept for the notices (dialog 3041) and for the
 // batch mode's "check".
 struct StartupStatus {
-    int32_t configResult = 0;  // LoadResult of VuzEduv.CFG
+    LoadResult configResult = LoadClean;  // of VuzEduv.CFG
     int32_t configFirstErrorLine = 0;
     int32_t configErrorCount = 0;
-    int32_t areasResult = 0;  // LoadResult of QelAreas.DAT
+    LoadResult areasResult = LoadClean;  // of QelAreas.DAT
     int32_t areasFirstErrorLine = 0;
     int32_t areasErrorCount = 0;
 };
