@@ -410,7 +410,10 @@ CfgWriteResult cfgAppendOutput(std::string_view batchName, std::string_view dire
         const bool crlf = text.find("\r\n") != std::string::npos;
         std::string line;
         appendLine(line, listKeyword(&Config::updateOutputs), batchName);
-        if (crlf) line.insert(line.size() - 1, "\r");
+        if (crlf && !line.empty()) {  // the line's end as the file has them
+            line.back() = '\r';
+            line.push_back('\n');
+        }
         std::size_t at = text.rfind(kEndOfFile);
         if (at == std::string::npos || (at > 0 && text[at - 1] != '\n')) {
             // At the end, but before an old editor's end-of-file mark.
